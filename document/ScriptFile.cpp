@@ -1,0 +1,69 @@
+#include "document/ScriptFile.h"
+
+#include "platform/AtomicFile.h"
+#include "platform/Failure.h"
+#include "platform/Messages.h"
+
+#include <QFileInfo>
+
+namespace {
+
+QStringList SplitAnyBreaks(const QString& text) {
+    QStringList runs;
+    qsizetype start = 0;
+    const qsizetype size = text.size();
+    for (qsizetype i = 0; i < size; ++i) {
+        const QChar c = text[i];
+        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
+            continue;
+        runs << text.mid(start, i - start);
+        if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
+            ++i;
+        start = i + 1;
+    }
+    runs << text.mid(start);
+    return runs;
+}
+
+} // namespace
+
+ScriptText LoadScript(const QString& path, TextEncoding& encoding) {
+    const QByteArray bytes = ReadWholeFile(path);
+    if (bytes.contains('\0'))
+        throw Failure(Messages::HoldsNulByte(path));
+    DecodedText decoded = DecodeBytes(bytes);
+    if (decoded.text.size() > MemoCapacity)
+        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
+    encoding = decoded.encoding;
+    return ScriptText::FromRuns(SplitAnyBreaks(decoded.text));
+}
+
+ScriptFile ReadScriptFile(const QString& path) {
+    ScriptFile file;
+    file.script = LoadScript(path, file.encoding);
+    // The whole first line, so that a long header is not cut short.
+    QString headerLine = file.script.Line(0);
+    if (headerLine.isEmpty())
+        headerLine = QStringLiteral("#");
+    if (headerLine.startsWith(QLatin1Char('#'))) {
+        file.comment = headerLine.mid(1);
+        file.script.Delete(0);
+    } else {
+        file.comment = FileNameOf(path);
+    }
+    return file;
+}
+
+QByteArray ComposeFileBytes(const QString& header, const QString& crlfScript,
+                            TextEncoding& encoding) {
+    return EncodeText(QLatin1Char('#') + header + QStringLiteral("\r\n") + crlfScript, encoding);
+}
+
+void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
+                     TextEncoding& encoding) {
+    TextEncoding used = encoding;
+    WriteFileAtomically(target, ComposeFileBytes(header, crlfScript, used));
+    encoding = used;
+}
+
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }

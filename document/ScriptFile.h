@@ -1,0 +1,34 @@
+#pragma once
+
+#include "document/ScriptText.h"
+#include "document/TextCodec.h"
+
+#include <QString>
+
+// The most text the script box takes; more would leave it unresponsive.
+inline constexpr qsizetype MemoCapacity = 16 * 1024 * 1024;
+
+// What reading a script file gives: its comment, its script, and how its bytes were encoded.
+struct ScriptFile {
+    QString comment;
+    ScriptText script;
+    TextEncoding encoding = TextEncoding::Utf8;
+};
+
+// Reads every byte; CR LF, a lone CR and a lone LF each make one line break.
+ScriptText LoadScript(const QString& path, TextEncoding& encoding);
+
+// Loads the file, then splits off its "#" header line as the comment; a file without one gets its
+// own name as comment and keeps its first line.
+ScriptFile ReadScriptFile(const QString& path);
+
+// The bytes "#" + header + CR LF + script, no final break added.
+QByteArray ComposeFileBytes(const QString& header, const QString& crlfScript,
+                            TextEncoding& encoding);
+
+// Writes those bytes to the target in one step; a failed write leaves the old file as it was.
+void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
+                     TextEncoding& encoding);
+
+// The file name without its folder.
+QString FileNameOf(const QString& path);

@@ -1,0 +1,26 @@
+#include "document/TextCodec.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+
+DecodedText DecodeBytes(const QByteArray& bytes) {
+    // Stateless: a sequence cut off at the end is an error, not silently held back.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
+    QString text = utf8(bytes);
+    if (!utf8.hasError())
+        return {std::move(text), TextEncoding::Utf8};
+    return {QString::fromLatin1(bytes), TextEncoding::Latin1};
+}
+
+QByteArray EncodeText(const QString& text, TextEncoding& encoding) {
+    if (encoding == TextEncoding::Latin1) {
+        QStringEncoder latin1(QStringEncoder::Latin1, QStringEncoder::Flag::Stateless);
+        QByteArray bytes = latin1(text);
+        if (!latin1.hasError())
+            return bytes;
+        encoding = TextEncoding::Utf8;
+    }
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    return utf8(text);
+}

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "files/RecentFiles.h"
+
+#include <QString>
+#include <optional>
+
+// What the file commands need of the main window.
+class EditorWindow {
+public:
+    virtual ~EditorWindow() = default;
+
+    // The two boxes' texts with CR LF breaks; setting the script fills its box in one step.
+    virtual QString Script() const = 0;
+    virtual void SetScript(const QString& crlfText) = 0;
+    virtual QString Comment() const = 0;
+    virtual void SetComment(const QString& text) = 0;
+
+    // The modified state is the enabled state of Save.
+    virtual bool IsModified() const = 0;
+    virtual void SetModified(bool modified) = 0;
+
+    // The boxes, the commands of the open state and the picture's cursor.
+    virtual void SetOpenState(bool open) = 0;
+    virtual void SetCaption(const QString& caption) = 0;
+    virtual void SetStatus(int panel, const QString& text) = 0;
+    // Focuses the script box when it is enabled.
+    virtual void FocusScript() = 0;
+    virtual void SetWaitCursor(bool waiting) = 0;
+    virtual void ShowRecentFiles(const RecentFileList& recent) = 0;
+};
+
+// The questions the commands ask the user; the window answers with Qt's dialogs, tests by script.
+class EditorQuestions {
+public:
+    virtual ~EditorQuestions() = default;
+
+    virtual std::optional<QString> AskOpenPath(const QString& folder) = 0;
+    virtual std::optional<QString> AskSavePath(const QString& title, const QString& folder) = 0;
+    // True for Yes.
+    virtual bool AskYesNo(const QString& question) = 0;
+    virtual void ShowError(const QString& message) = 0;
+};

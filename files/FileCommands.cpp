@@ -1,0 +1,158 @@
+#include "files/FileCommands.h"
+
+#include "document/ScriptFile.h"
+#include "platform/Messages.h"
+
+#include <QFileInfo>
+
+namespace {
+
+const QString PlainCaption = QStringLiteral("Morvane's Script Velkar");
+
+// Only the comment's first line reaches a file.
+QString FirstLine(const QString& crlfText) { return crlfText.left(crlfText.indexOf(QStringLiteral("\r\n"))); }
+
+// Restores the default cursor however Save ends.
+class WaitCursor {
+public:
+    explicit WaitCursor(EditorWindow& window) : window_(window) { window_.SetWaitCursor(true); }
+    ~WaitCursor() { window_.SetWaitCursor(false); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    EditorWindow& window_;
+};
+
+} // namespace
+
+FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state)
+    : window_(&window), questions_(&questions), state_(&state) {}
+
+QString FileCommands::Caption(const QString& path) {
+    if (path.isEmpty())
+        return PlainCaption;
+    return PlainCaption + QStringLiteral(" - [") + FileNameOf(path) + QLatin1Char(']');
+}
+
+QString FileCommands::FolderOf(const QString& path) {
+    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+}
+
+void FileCommands::SavePrompt() {
+    if (!window_->IsModified())
+        return;
+    if (!questions_->AskYesNo(QString::fromLatin1(Messages::SaveYourChanges)))
+        return;
+    ComposeFileText(FirstLine(window_->Comment()), window_->Script(), state_->CurrentFile,
+                    state_->CurrentEncoding);
+}
+
+void FileCommands::New() {
+    const std::optional<QString> path =
+        questions_->AskSavePath(QStringLiteral("New Script"), state_->LastFolder);
+    if (!path)
+        return;
+    SavePrompt();
+    // The new file is written before the boxes change, so a failed write leaves the editor, and
+    // the file it had open, exactly as they were.
+    const QString name = FileNameOf(*path);
+    TextEncoding encoding = TextEncoding::Utf8;
+    ComposeFileText(name, QString(), *path, encoding);
+    window_->SetScript(QString());
+    window_->SetComment(name);
+    state_->CurrentEncoding = encoding;
+    EnterOpenState(*path);
+    window_->SetStatus(1, QString());
+    if (RecordRecent(state_->RecentFiles, *path))
+        window_->ShowRecentFiles(state_->RecentFiles);
+    window_->FocusScript();
+    window_->SetModified(false);
+}
+
+void FileCommands::ReadInto(const QString& path) {
+    ScriptFile file = ReadScriptFile(path);
+    window_->SetScript(file.script.Text());
+    window_->SetComment(file.comment);
+    state_->CurrentEncoding = file.encoding;
+}
+
+void FileCommands::EnterOpenState(const QString& path) {
+    window_->SetCaption(Caption(path));
+    state_->CurrentFile = path;
+    window_->SetOpenState(true);
+}
+
+void FileCommands::Open() {
+    const std::optional<QString> path = questions_->AskOpenPath(state_->LastFolder);
+    if (!path)
+        return;
+    SavePrompt();
+    ReadInto(*path);
+    EnterOpenState(*path);
+    state_->LastFolder = FolderOf(*path);
+    window_->SetStatus(1, QString());
+    if (RecordRecent(state_->RecentFiles, *path))
+        window_->ShowRecentFiles(state_->RecentFiles);
+    window_->FocusScript();
+    window_->SetModified(false);
+}
+
+void FileCommands::Reopen(int slot) {
+    const QString path = state_->RecentFiles.paths.at(size_t(slot - 1));
+    if (path.isEmpty())
+        return;
+    SavePrompt();
+    ReadInto(path);
+    EnterOpenState(path);
+    state_->LastFolder = FolderOf(path);
+    window_->SetStatus(1, QString());
+    window_->SetModified(false);
+    window_->FocusScript();
+}
+
+void FileCommands::Close() {
+    SavePrompt();
+    window_->SetScript(QString());
+    window_->SetComment(QString());
+    window_->SetOpenState(false);
+    window_->SetModified(false);
+    window_->SetCaption(PlainCaption);
+    window_->SetStatus(1, QString());
+}
+
+QString FileCommands::HeaderFor(const QString& target) {
+    const QString comment = window_->Comment();
+    if (!comment.isEmpty())
+        return FirstLine(comment);
+    const QString name = FileNameOf(target);
+    window_->SetComment(name);
+    return name;
+}
+
+void FileCommands::Save() {
+    {
+        WaitCursor wait(*window_);
+        ComposeFileText(HeaderFor(state_->CurrentFile), window_->Script(), state_->CurrentFile,
+                        state_->CurrentEncoding);
+        window_->SetModified(false);
+        window_->SetStatus(1, QString());
+    }
+    window_->FocusScript();
+}
+
+void FileCommands::SaveAs() {
+    const std::optional<QString> path =
+        questions_->AskSavePath(QStringLiteral("Save Script As"), state_->LastFolder);
+    if (path) {
+        ComposeFileText(HeaderFor(*path), window_->Script(), *path, state_->CurrentEncoding);
+        window_->SetCaption(Caption(*path));
+        state_->CurrentFile = *path;
+        window_->SetModified(false);
+        state_->LastFolder = FolderOf(*path);
+        window_->SetStatus(1, QString());
+        if (RecordRecent(state_->RecentFiles, *path))
+            window_->ShowRecentFiles(state_->RecentFiles);
+    }
+    window_->FocusScript();
+}

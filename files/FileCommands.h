@@ -1,0 +1,32 @@
+#pragma once
+
+#include "files/EditorState.h"
+#include "files/EditorWindow.h"
+
+// New, Open, Reopen, Close, Save, Save As and the save prompt. Each step runs in the order the
+// user relies on; a failure ends the command where it happened, as a thrown Failure.
+class FileCommands {
+public:
+    FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state);
+
+    void New();
+    void Open();
+    void Reopen(int slot); // 1 to 5
+    void Close();
+    void Save();
+    void SaveAs();
+    // Asks "Save your changes?" when the script is modified; Yes writes it to the current file.
+    void SavePrompt();
+
+    static QString Caption(const QString& path);
+    static QString FolderOf(const QString& path);
+
+private:
+    void EnterOpenState(const QString& path);
+    void ReadInto(const QString& path);
+    QString HeaderFor(const QString& target);
+
+    EditorWindow* window_;
+    EditorQuestions* questions_;
+    EditorState* state_;
+};

@@ -1,0 +1,24 @@
+#include "files/StartUp.h"
+
+void FirstActivation(EditorState& state, const StartUpActions& actions) {
+    if (state.StartUpDone)
+        return;
+    switch (state.StartUpMode) {
+    case StartUpModes::NoDialog:
+        actions.checkItem(StartUpModes::NoDialog);
+        break;
+    case StartUpModes::OpenFileDialog:
+        actions.checkItem(StartUpModes::OpenFileDialog);
+        if (!actions.open())
+            return;
+        break;
+    case StartUpModes::NewFileDialog:
+        actions.checkItem(StartUpModes::NewFileDialog);
+        if (!actions.create())
+            return;
+        break;
+    default:
+        break;
+    }
+    state.StartUpDone = true;
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "files/EditorState.h"
+
+#include <functional>
+
+// The start-up modes of Options > Start-Up.
+namespace StartUpModes {
+inline constexpr qint32 NoDialog = 0;
+inline constexpr qint32 OpenFileDialog = 1;
+inline constexpr qint32 NewFileDialog = 2;
+} // namespace StartUpModes
+
+struct StartUpActions {
+    std::function<void(qint32 mode)> checkItem; // checks the radio item of mode 0, 1 or 2
+    // Each runs its command and returns false when the command ended with an error box.
+    std::function<bool()> open;
+    std::function<bool()> create;
+};
+
+// Runs at every activation of the main window; only the first one that ends without a failure
+// counts: a command that fails leaves StartUpDone false, so it runs again next time.
+void FirstActivation(EditorState& state, const StartUpActions& actions);

@@ -1,0 +1,242 @@
+#include "platform/RegFile.h"
+
+#include <QStringDecoder>
+#include <QStringEncoder>
+#include <QtEndian>
+
+namespace {
+
+const QString Header = QStringLiteral("Windows Registry Editor Version 5.00");
+
+bool SameName(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) == 0;
+}
+
+// Reads a quoted string at pos (which holds the opening quote); advances pos past the closing one.
+std::optional<QString> ReadQuoted(const QString& line, qsizetype& pos) {
+    if (pos >= line.size() || line[pos] != QLatin1Char('"'))
+        return std::nullopt;
+    QString text;
+    for (++pos; pos < line.size(); ++pos) {
+        const QChar c = line[pos];
+        if (c == QLatin1Char('"')) {
+            ++pos;
+            return text;
+        }
+        if (c == QLatin1Char('\\')) {
+            if (++pos >= line.size())
+                return std::nullopt;
+        }
+        text += line[pos];
+    }
+    return std::nullopt;
+}
+
+QString Quoted(const QString& text) {
+    QString out = QStringLiteral("\"");
+    for (const QChar c : text) {
+        if (c == QLatin1Char('\\') || c == QLatin1Char('"'))
+            out += QLatin1Char('\\');
+        out += c;
+    }
+    return out + QLatin1Char('"');
+}
+
+std::optional<QByteArray> ParseHexBytes(const QString& list) {
+    QByteArray bytes;
+    const QString compact = QString(list).remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
+    if (compact.isEmpty())
+        return bytes;
+    for (const QString& item : compact.split(QLatin1Char(','))) {
+        bool ok = false;
+        const uint byte = item.toUInt(&ok, 16);
+        if (!ok || item.size() > 2)
+            return std::nullopt;
+        bytes.append(char(byte));
+    }
+    return bytes;
+}
+
+} // namespace
+
+RegFile RegFile::Parse(const QByteArray& bytes) {
+    RegFile file;
+    QString text;
+    if (bytes.startsWith("\xFF\xFE")) {
+        file.utf16_ = true;
+        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
+    } else {
+        text = QString::fromUtf8(bytes);
+    }
+    if (text.contains(QLatin1String("\r\n")))
+        file.lineBreak_ = QStringLiteral("\r\n");
+    QStringList lines = text.split(QLatin1Char('\n'));
+    if (!lines.isEmpty() && lines.back().isEmpty())
+        lines.removeLast();
+
+    QString currentKey;
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        Entry entry;
+        QString line = lines[i];
+        if (line.endsWith(QLatin1Char('\r')))
+            line.chop(1);
+        entry.lines << line;
+        const QString trimmed = line.trimmed();
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']'))) {
+            currentKey = trimmed.mid(1, trimmed.size() - 2);
+            entry.isKeyLine = true;
+            entry.key = currentKey;
+        } else if (trimmed.startsWith(QLatin1Char('"')) && !currentKey.isEmpty()) {
+            // A hex list goes on over the following lines while a line ends with a backslash.
+            QString logical = trimmed;
+            while (logical.endsWith(QLatin1Char('\\')) && i + 1 < lines.size()) {
+                QString next = lines[++i];
+                if (next.endsWith(QLatin1Char('\r')))
+                    next.chop(1);
+                entry.lines << next;
+                logical.chop(1);
+                logical += next.trimmed();
+            }
+            entry.key = currentKey;
+            entry.value = ParseValue(logical);
+        } else {
+            entry.key = currentKey;
+        }
+        file.entries_.push_back(std::move(entry));
+    }
+    return file;
+}
+
+std::optional<RegValue> RegFile::ParseValue(const QString& line) {
+    qsizetype pos = 0;
+    const std::optional<QString> name = ReadQuoted(line, pos);
+    if (!name || pos >= line.size() || line[pos] != QLatin1Char('='))
+        return std::nullopt;
+    const QString data = line.mid(pos + 1).trimmed();
+    RegValue value;
+    value.name = *name;
+    if (data.startsWith(QLatin1Char('"'))) {
+        qsizetype at = 0;
+        const std::optional<QString> text = ReadQuoted(data, at);
+        if (!text || at != data.size())
+            return std::nullopt;
+        value.type = RegType::String;
+        value.data = StringData(*text);
+        return value;
+    }
+    if (data.startsWith(QLatin1String("dword:"))) {
+        const QString digits = data.mid(6);
+        bool ok = false;
+        const uint number = digits.toUInt(&ok, 16);
+        if (!ok || digits.size() != 8)
+            return std::nullopt;
+        value.type = RegType::Dword;
+        value.data = DwordData(number);
+        return value;
+    }
+    QString list;
+    if (data.startsWith(QLatin1String("hex:"))) {
+        value.type = RegType::Binary;
+        list = data.mid(4);
+    } else if (data.startsWith(QLatin1String("hex("))) {
+        const qsizetype close = data.indexOf(QLatin1String("):"));
+        bool ok = false;
+        value.type = close > 4 ? data.mid(4, close - 4).toUInt(&ok, 16) : 0;
+        if (!ok)
+            return std::nullopt;
+        list = data.mid(close + 2);
+    } else {
+        return std::nullopt;
+    }
+    const std::optional<QByteArray> bytes = ParseHexBytes(list);
+    if (!bytes)
+        return std::nullopt;
+    value.data = *bytes;
+    return value;
+}
+
+QString RegFile::FormatValue(const RegValue& value) {
+    const QString name = Quoted(value.name) + QLatin1Char('=');
+    if (value.type == RegType::String) {
+        QString text = QStringDecoder(QStringDecoder::Utf16LE)(value.data);
+        const qsizetype nul = text.indexOf(QChar(0));
+        if (nul >= 0)
+            text.truncate(nul);
+        return name + Quoted(text);
+    }
+    if (value.type == RegType::Dword && value.data.size() == 4)
+        return name + QStringLiteral("dword:%1").arg(
+                          qFromLittleEndian<quint32>(value.data.constData()), 8, 16, QLatin1Char('0'));
+    QStringList hex;
+    for (const char byte : value.data)
+        hex << QStringLiteral("%1").arg(uchar(byte), 2, 16, QLatin1Char('0'));
+    const QString prefix = value.type == RegType::Binary
+                               ? QStringLiteral("hex:")
+                               : QStringLiteral("hex(%1):").arg(value.type, 0, 16);
+    return name + prefix + hex.join(QLatin1Char(','));
+}
+
+QByteArray RegFile::Compose() const {
+    QString text;
+    for (const Entry& entry : entries_)
+        for (const QString& line : entry.lines)
+            text += line + lineBreak_;
+    if (utf16_)
+        return QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
+    return text.toUtf8();
+}
+
+int RegFile::LastIndexOfKey(const QString& key) const {
+    for (int i = int(entries_.size()) - 1; i >= 0; --i)
+        if (entries_[i].isKeyLine && SameName(entries_[i].key, key))
+            return i;
+    return -1;
+}
+
+bool RegFile::HasKey(const QString& key) const { return LastIndexOfKey(key) >= 0; }
+
+void RegFile::AddKey(const QString& key) {
+    if (entries_.empty())
+        entries_.push_back({{Header}, {}, false, std::nullopt});
+    if (!entries_.back().lines.back().isEmpty())
+        entries_.push_back({{QString()}, {}, false, std::nullopt});
+    entries_.push_back({{QLatin1Char('[') + key + QLatin1Char(']')}, key, true, std::nullopt});
+}
+
+std::optional<RegValue> RegFile::Value(const QString& key, const QString& name) const {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it)
+        if (it->value && SameName(it->key, key) && SameName(it->value->name, name))
+            return it->value;
+    return std::nullopt;
+}
+
+void RegFile::SetValue(const QString& key, const RegValue& value) {
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (it->value && SameName(it->key, key) && SameName(it->value->name, value.name)) {
+            it->lines = QStringList{FormatValue(value)};
+            it->value = value;
+            return;
+        }
+    }
+    int at = LastIndexOfKey(key);
+    if (at < 0) {
+        AddKey(key);
+        at = int(entries_.size()) - 1;
+    }
+    // New values go after the key's last value, before any blank lines that end its section.
+    int insertAt = at + 1;
+    for (int i = at + 1; i < int(entries_.size()) && !entries_[i].isKeyLine; ++i)
+        if (!entries_[i].lines.join(QString()).trimmed().isEmpty())
+            insertAt = i + 1;
+    entries_.insert(entries_.begin() + insertAt, Entry{{FormatValue(value)}, key, false, value});
+}
+
+QByteArray RegFile::StringData(const QString& text) {
+    return QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text)) + QByteArray(2, '\0');
+}
+
+QByteArray RegFile::DwordData(quint32 number) {
+    QByteArray data(4, '\0');
+    qToLittleEndian(number, data.data());
+    return data;
+}

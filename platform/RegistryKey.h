@@ -1,0 +1,36 @@
+#pragma once
+
+#include "platform/RegFile.h"
+
+#include <QString>
+
+// The editor's registry key, kept in a per-user file in the textual registry syntax.
+class RegistryKey {
+public:
+    static constexpr const char* KeyPath =
+        "HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar";
+
+    explicit RegistryKey(QString storePath);
+
+    // The per-user store: Brightfold/Script Velkar.reg under the generic config location.
+    static QString DefaultStorePath();
+
+    // Opens the key with full access, creating it when missing; false when that cannot be done.
+    bool Open();
+    void Close();
+
+    // A missing value reads as empty; any other type than a string holding data fails.
+    QString ReadString(const QString& name) const;
+    // Only a 32-bit integer reads; a missing value or another type fails.
+    qint32 ReadInteger(const QString& name) const;
+    // Each written value reaches the file before the call returns.
+    void WriteString(const QString& name, const QString& text);
+    void WriteInteger(const QString& name, qint32 number);
+
+private:
+    void Write(const RegValue& value);
+
+    QString storePath_;
+    RegFile file_;
+    bool open_ = false;
+};

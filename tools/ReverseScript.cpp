@@ -1,0 +1,49 @@
+#include "tools/ReverseScript.h"
+
+#include "tools/LineTool.h"
+
+const DirectionPair MoveSwaps[12] = {
+    {"move n", "move s"},         {"move s", "move n"},         {"move e", "move w"},
+    {"move w", "move e"},         {"move ne", "move sw"},       {"move nw", "move se"},
+    {"move se", "move nw"},       {"move sw", "move ne"},       {"move up", "move down"},
+    {"move go up", "move go down"}, {"move down", "move up"}, {"move go down", "move go up"},
+};
+
+const DirectionPair SneakSwaps[10] = {
+    {"move sneak n", "move sneak s"},     {"move sneak s", "move sneak n"},
+    {"move sneak e", "move sneak w"},     {"move sneak w", "move sneak e"},
+    {"move sneak ne", "move sneak sw"},   {"move sneak nw", "move sneak se"},
+    {"move sneak se", "move sneak nw"},   {"move sneak sw", "move sneak ne"},
+    {"move sneak up", "move sneak down"}, {"move sneak down", "move sneak up"},
+};
+
+namespace {
+
+template <size_t N> void SwapFirstMatch(ScriptText& script, int i, const DirectionPair (&rows)[N]) {
+    const QString line = script.Line(i);
+    for (const DirectionPair& row : rows) {
+        if (line == QLatin1String(row.line)) {
+            script.Put(i, QString::fromLatin1(row.replacement));
+            return;
+        }
+    }
+}
+
+} // namespace
+
+void ReverseScript(ScriptText& script, ProgressMeter& meter) {
+    const int n = script.Count();
+    MeterSession session(meter, 2 * n);
+    for (int i = 0; i < script.Count(); ++i) {
+        SwapFirstMatch(script, i, MoveSwaps);
+        SwapFirstMatch(script, i, SneakSwaps);
+        meter.SetPosition(i + 1);
+    }
+    // Each step moves the last line up to place k, with its line break.
+    const int lines = script.Count();
+    for (int k = 0; k < script.Count(); ++k) {
+        script.Insert(k, script.Line(lines - 1));
+        script.Delete(lines);
+        meter.SetPosition(lines + k + 1);
+    }
+}

@@ -1,0 +1,83 @@
+#include "ui/About.h"
+
+#include "ui/Artwork.h"
+
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QStyle>
+
+namespace {
+
+QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect place) {
+    auto* label = new QLabel(text, parent);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setGeometry(place);
+    return label;
+}
+
+QLabel* AddTitle(QWidget* parent, const char* name, QRect place, const QColor& color) {
+    QLabel* label = AddLabel(parent, name, QStringLiteral("Script Velkar"), place);
+    QFont font(QStringLiteral("Times New Roman"));
+    font.setPixelSize(24);
+    font.setBold(true);
+    font.setStyleHint(QFont::Serif);
+    label->setFont(font);
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, color);
+    label->setPalette(palette);
+    return label;
+}
+
+} // namespace
+
+TFrmAbout::TFrmAbout(QWidget* parent)
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
+                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    setObjectName(QStringLiteral("FrmAbout"));
+    setWindowTitle(QStringLiteral("About Script Velkar"));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    setFixedSize(262, 145);
+
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QStringLiteral("Bevel1"));
+    bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    bevel->setGeometry(4, 5, 254, 92);
+
+    // The black copy, drawn first, shows as a shadow at the white one's upper left.
+    AddTitle(this, "Label1", QRect(58, 20, 144, 26), Qt::black);
+    AddTitle(this, "Label2", QRect(60, 22, 144, 26), Qt::white);
+
+    auto* icon = new QLabel(this);
+    icon->setObjectName(QStringLiteral("Image1"));
+    icon->setGeometry(16, 17, 32, 32);
+    icon->setPixmap(VelkarIcon());
+
+    AddLabel(this, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13));
+    AddLabel(this, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13));
+    QLabel* notice = AddLabel(this, "Label3", QStringLiteral("Free to use and to pass on."),
+                              QRect(45, 72, 172, 13));
+    notice->setAlignment(Qt::AlignCenter);
+
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
+                               QStringLiteral("OK"), this);
+    ok->setObjectName(QStringLiteral("BitBtn1"));
+    ok->setIconSize(QSize(18, 18));
+    ok->setGeometry(94, 110, 75, 25);
+    ok->setDefault(true);
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+void TFrmAbout::ShowModal() {
+    if (!placed_) {
+        const QRect screen = QGuiApplication::primaryScreen()->geometry();
+        move(screen.center() - rect().center());
+        placed_ = true;
+    }
+    exec();
+}

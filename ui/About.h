@@ -1,0 +1,16 @@
+#pragma once
+
+#include <QDialog>
+
+// Help > About: the program's name, maker and version.
+class TFrmAbout : public QDialog {
+    Q_OBJECT
+public:
+    explicit TFrmAbout(QWidget* parent);
+
+    // Shows the box modally: centred the first time, later where it was last closed.
+    void ShowModal();
+
+private:
+    bool placed_ = false;
+};

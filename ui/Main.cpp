@@ -1,0 +1,389 @@
+#include "ui/Main.h"
+
+#include "files/Settings.h"
+#include "files/StartUp.h"
+#include "platform/Failure.h"
+#include "platform/Messages.h"
+#include "tools/LineTools.h"
+#include "tools/ReverseScript.h"
+#include "tools/TurboScripting.h"
+#include "ui/About.h"
+#include "ui/Artwork.h"
+#include "ui/BoxText.h"
+#include "ui/MemoBox.h"
+#include "ui/Meter.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFrame>
+#include <QLabel>
+#include <QScreen>
+#include <QStatusBar>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+#include <QVBoxLayout>
+
+namespace {
+
+QFont CourierFont(bool italic) {
+    QFont font(QStringLiteral("Courier"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::TypeWriter);
+    font.setItalic(italic);
+    return font;
+}
+
+QFrame* RaisedPanel(QWidget* parent, const char* name) {
+    auto* panel = new QFrame(parent);
+    panel->setObjectName(QString::fromLatin1(name));
+    panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    panel->setLineWidth(2);
+    auto* layout = new QVBoxLayout(panel);
+    layout->setContentsMargins(2, 2, 2, 2);
+    layout->setSpacing(0);
+    return panel;
+}
+
+MemoBox* AddMemo(QFrame* panel, const char* name, MemoBox::EnterKey enterKey, bool italic) {
+    auto* box = new MemoBox(enterKey, panel);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setFont(CourierFont(italic));
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setEnabled(false);
+    panel->layout()->addWidget(box);
+    return box;
+}
+
+// Puts a tool's result into the box as one edit: one undo step, one change notification.
+void ReplaceBoxText(QPlainTextEdit* box, const QString& text) {
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.insertText(text);
+    cursor.endEditBlock();
+}
+
+} // namespace
+
+TFrmMain::TFrmMain(const QString& settingsPath, QWidget* parent)
+    : QMainWindow(parent), registry_(settingsPath), qtQuestions_(this), questions_(&qtQuestions_),
+      commands_(*this, *questions_, state_), menu_(BuildMainMenu(menuBar())) {
+    setObjectName(QStringLiteral("FrmMain"));
+    setWindowTitle(FileCommands::Caption(QString()));
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    setFont(font);
+    setWindowIcon(VelkarIcon());
+    BuildLayout();
+    ConnectMenu();
+    setGeometry(208, 171, 395, 266);
+    setWindowState(Qt::WindowMaximized);
+    FormCreate();
+    FrmAbout = new TFrmAbout(this);
+    FrmMeter = new TFrmMeter(this);
+}
+
+TFrmMain::~TFrmMain() = default;
+
+void TFrmMain::SetQuestions(EditorQuestions* questions) {
+    questions_ = questions ? questions : &qtQuestions_;
+    commands_ = FileCommands(*this, *questions_, state_);
+}
+
+void TFrmMain::BuildLayout() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+
+    Panel2 = RaisedPanel(central, "Panel2");
+    Panel2->setFixedHeight(26);
+    MemComment = AddMemo(Panel2, "MemComment", MemoBox::EnterKey::OnlyWithCtrl, true);
+    MemComment->setToolTip(QString());
+
+    Panel1 = RaisedPanel(central, "Panel1");
+    MemScript = AddMemo(Panel1, "MemScript", MemoBox::EnterKey::Breaks, false);
+
+    PicVlk = new QFrame(Panel1);
+    PicVlk->setObjectName(QStringLiteral("PicVlk"));
+    PicVlk->setFixedSize(187, 197);
+    PicVlk->setAutoFillBackground(true);
+    PicVlk->setBackgroundRole(QPalette::Base);
+    PicVlk->setEnabled(false);
+    PicVlk->setCursor(Qt::ArrowCursor);
+    auto* image = new QLabel(PicVlk);
+    image->setObjectName(QStringLiteral("Image1"));
+    image->setGeometry(0, 0, 187, 197);
+    image->setPixmap(VelkarPicture());
+    PicVlk->raise();
+
+    Panel3 = RaisedPanel(central, "Panel3");
+    Panel3->setFixedHeight(26);
+    auto* bar = new QStatusBar(Panel3);
+    bar->setObjectName(QStringLiteral("sBar"));
+    bar->setSizeGripEnabled(false);
+    const int widths[3] = {65, 65, 50};
+    const Qt::Alignment alignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
+                                         Qt::AlignLeft | Qt::AlignVCenter};
+    for (int k = 0; k < 3; ++k) {
+        auto* label = new QLabel(bar);
+        label->setObjectName(QStringLiteral("sBarPanel%1").arg(k));
+        label->setFixedWidth(widths[k]);
+        label->setAlignment(alignments[k]);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        bar->addWidget(label);
+        sBar[size_t(k)] = label;
+    }
+    sBar[0]->setText(QStringLiteral("Lines: 0"));
+    Panel3->layout()->addWidget(bar);
+    // The status panel is disabled, as the user never acts on it; its text stays legible.
+    QPalette palette = Panel3->palette();
+    palette.setColor(QPalette::Disabled, QPalette::WindowText,
+                     palette.color(QPalette::Active, QPalette::WindowText));
+    Panel3->setPalette(palette);
+    Panel3->setEnabled(false);
+
+    layout->addWidget(Panel2);
+    layout->addWidget(Panel1, 1);
+    layout->addWidget(Panel3);
+    setCentralWidget(central);
+    setTabOrder(MemScript, MemComment);
+
+    connect(MemScript, &QPlainTextEdit::textChanged, this, &TFrmMain::MemScriptChange);
+    connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
+}
+
+void TFrmMain::ConnectMenu() {
+    const std::pair<QAction*, void (TFrmMain::*)()> handlers[] = {
+        {menu_.New1, &TFrmMain::New1Click},
+        {menu_.Open1, &TFrmMain::Open1Click},
+        {menu_.Close1, &TFrmMain::Close1Click},
+        {menu_.Save1, &TFrmMain::Save1Click},
+        {menu_.SaveAs1, &TFrmMain::SaveAs1Click},
+        {menu_.Exit1, &TFrmMain::Exit1Click},
+        {menu_.NoDialog1, &TFrmMain::NoDialog1Click},
+        {menu_.ShowOpenFileDialog1, &TFrmMain::ShowOpenFileDialog1Click},
+        {menu_.ShowNewFileDialog1, &TFrmMain::ShowNewFileDialog1Click},
+        {menu_.ReverseScript1, &TFrmMain::ReverseScript1Click},
+        {menu_.InsertPut1, &TFrmMain::InsertPut1Click},
+        {menu_.InsertMove1, &TFrmMain::InsertMove1Click},
+        {menu_.InsertMoveSneak1, &TFrmMain::InsertMoveSneak1Click},
+        {menu_.DeletePut1, &TFrmMain::DeletePut1Click},
+        {menu_.DeleteMove1, &TFrmMain::DeleteMove1Click},
+        {menu_.DeleteSneak1, &TFrmMain::DeleteSneak1Click},
+        {menu_.DeleteMoveSneak1, &TFrmMain::DeleteMoveSneak1Click},
+        {menu_.DeleteDoubleSpacing1, &TFrmMain::DeleteDoubleSpacing1Click},
+        {menu_.ChangePutToMove1, &TFrmMain::PutMove1Click},
+        {menu_.ChangeMoveToPut1, &TFrmMain::ChangeMoveToPut1Click},
+        {menu_.Fast1, &TFrmMain::Fast1Click},
+        {menu_.RealyFast1, &TFrmMain::RealyFast1Click},
+        {menu_.ExtremelyFast1, &TFrmMain::ExtremelyFast1Click},
+        {menu_.About1, &TFrmMain::About1Click},
+    };
+    for (const auto& [action, handler] : handlers)
+        connect(action, &QAction::triggered, this, handler);
+    for (int k = 0; k < 5; ++k)
+        connect(menu_.ReopenItems[size_t(k)], &QAction::triggered, this,
+                [this, k] { ReopenClick(k + 1); });
+}
+
+QPoint TFrmMain::PicturePlace(const QSize& screen) {
+    return {screen.width() / 2 - 97, screen.height() / 2 - 159};
+}
+
+void TFrmMain::FormCreate() {
+    PicVlk->move(PicturePlace(QGuiApplication::primaryScreen()->size()));
+    Guarded([this] {
+        ReadSettings(registry_, state_);
+        ShowRecentFiles(state_.RecentFiles);
+    });
+    state_.StartUpDone = false;
+}
+
+void TFrmMain::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormResize();
+    if (!shown_) {
+        shown_ = true;
+        // The first activation runs once the window is up and the event loop turns.
+        QTimer::singleShot(0, this, &TFrmMain::FormActivate);
+    }
+}
+
+void TFrmMain::FormActivate() {
+    FirstActivation(state_, {[this](qint32 mode) { CheckStartUpItem(mode); },
+                             [this] { return Guarded([this] { commands_.Open(); }); },
+                             [this] { return Guarded([this] { commands_.New(); }); }});
+}
+
+void TFrmMain::CheckStartUpItem(qint32 mode) {
+    QAction* items[] = {menu_.NoDialog1, menu_.ShowOpenFileDialog1, menu_.ShowNewFileDialog1};
+    items[mode]->setChecked(true);
+}
+
+void TFrmMain::changeEvent(QEvent* event) {
+    QMainWindow::changeEvent(event);
+    if (event->type() == QEvent::WindowStateChange)
+        FormResize();
+}
+
+void TFrmMain::FormResize() { PicVlk->setVisible(isMaximized()); }
+
+void TFrmMain::closeEvent(QCloseEvent* event) {
+    if (FormCloseQuery())
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TFrmMain::FormCloseQuery() {
+    return Guarded([this] {
+        commands_.SavePrompt();
+        WriteSettings(registry_, state_);
+    });
+}
+
+bool TFrmMain::Guarded(const std::function<void()>& command) {
+    try {
+        command();
+        return true;
+    } catch (const Failure& failure) {
+        questions_->ShowError(Messages::WithFullStop(failure.Message()));
+    } catch (const std::exception& failure) {
+        questions_->ShowError(Messages::WithFullStop(QString::fromLocal8Bit(failure.what())));
+    }
+    return false;
+}
+
+void TFrmMain::MemScriptChange() {
+    sBar[1]->setText(QStringLiteral("Modified"));
+    sBar[0]->setText(QStringLiteral("Lines: %1").arg(BoxLineCount(MemScript->document())));
+    menu_.Save1->setEnabled(true);
+}
+
+void TFrmMain::MemCommentChange() {
+    sBar[1]->setText(QStringLiteral("Modified"));
+    menu_.Save1->setEnabled(true);
+}
+
+QString TFrmMain::Script() const { return BoxTextCrLf(MemScript); }
+
+void TFrmMain::SetScript(const QString& crlfText) { MemScript->setPlainText(CrLfToBox(crlfText)); }
+
+QString TFrmMain::Comment() const { return BoxTextCrLf(MemComment); }
+
+void TFrmMain::SetComment(const QString& text) { MemComment->setPlainText(CrLfToBox(text)); }
+
+bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
+
+void TFrmMain::SetModified(bool modified) { menu_.Save1->setEnabled(modified); }
+
+void TFrmMain::SetOpenState(bool open) {
+    MemScript->setEnabled(open);
+    MemComment->setEnabled(open);
+    for (QAction* item : {menu_.SaveAs1, menu_.Close1, menu_.ReverseScript1, menu_.Insert1,
+                          menu_.Delete1, menu_.Change1, menu_.TurboScripting1})
+        item->setEnabled(open);
+    PicVlk->setCursor(open ? Qt::IBeamCursor : Qt::ArrowCursor);
+}
+
+void TFrmMain::SetCaption(const QString& caption) { setWindowTitle(caption); }
+
+void TFrmMain::SetStatus(int panel, const QString& text) { sBar.at(size_t(panel))->setText(text); }
+
+QString TFrmMain::StatusText(int panel) const { return sBar.at(size_t(panel))->text(); }
+
+void TFrmMain::FocusScript() {
+    if (MemScript->isEnabled())
+        MemScript->setFocus();
+}
+
+void TFrmMain::SetWaitCursor(bool waiting) {
+    if (waiting)
+        QApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QApplication::restoreOverrideCursor();
+}
+
+void TFrmMain::ShowRecentFiles(const RecentFileList& recent) {
+    for (int k = 0; k < RecentFileList::SlotCount; ++k) {
+        QAction* item = menu_.ReopenItems[size_t(k)];
+        const QString& path = recent.paths[size_t(k)];
+        item->setVisible(!path.isEmpty());
+        item->setText(RecentCaption(k + 1, path));
+    }
+}
+
+void TFrmMain::RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
+    Guarded([&] {
+        const QStringList before = BoxRuns(MemScript);
+        ScriptText script = ScriptText::FromRuns(before);
+        bool changed = false;
+        script.SetChangeListener([&changed] { changed = true; });
+        tool(script, *FrmMeter);
+        const QStringList after = script.Runs();
+        if (changed && after != before)
+            ReplaceBoxText(MemScript, after.join(QLatin1Char('\n')));
+    });
+    FormActivate();
+}
+
+void TFrmMain::New1Click() { Guarded([this] { commands_.New(); }); }
+void TFrmMain::Open1Click() { Guarded([this] { commands_.Open(); }); }
+void TFrmMain::ReopenClick(int slot) { Guarded([this, slot] { commands_.Reopen(slot); }); }
+void TFrmMain::Close1Click() { Guarded([this] { commands_.Close(); }); }
+void TFrmMain::Save1Click() { Guarded([this] { commands_.Save(); }); }
+void TFrmMain::SaveAs1Click() { Guarded([this] { commands_.SaveAs(); }); }
+void TFrmMain::Exit1Click() { close(); }
+
+void TFrmMain::NoDialog1Click() {
+    CheckStartUpItem(StartUpModes::NoDialog);
+    state_.StartUpMode = StartUpModes::NoDialog;
+}
+
+void TFrmMain::ShowOpenFileDialog1Click() {
+    CheckStartUpItem(StartUpModes::OpenFileDialog);
+    state_.StartUpMode = StartUpModes::OpenFileDialog;
+}
+
+void TFrmMain::ShowNewFileDialog1Click() {
+    CheckStartUpItem(StartUpModes::NewFileDialog);
+    state_.StartUpMode = StartUpModes::NewFileDialog;
+}
+
+void TFrmMain::ReverseScript1Click() { RunTool(ReverseScript); }
+
+namespace {
+
+std::function<void(ScriptText&, ProgressMeter&)> LineToolRun(LineToolId id) {
+    return [id](ScriptText& script, ProgressMeter& meter) { RunLineTool(id, script, meter); };
+}
+
+std::function<void(ScriptText&, ProgressMeter&)> TurboRun(int interval) {
+    return [interval](ScriptText& s, ProgressMeter& meter) { TurboScripting(s, meter, interval); };
+}
+
+} // namespace
+
+void TFrmMain::InsertPut1Click() { RunTool(LineToolRun(LineToolId::InsertPut)); }
+void TFrmMain::InsertMove1Click() { RunTool(LineToolRun(LineToolId::InsertMove)); }
+void TFrmMain::InsertMoveSneak1Click() { RunTool(LineToolRun(LineToolId::InsertMoveSneak)); }
+void TFrmMain::DeletePut1Click() { RunTool(LineToolRun(LineToolId::DeletePut)); }
+void TFrmMain::DeleteMove1Click() { RunTool(LineToolRun(LineToolId::DeleteMove)); }
+void TFrmMain::DeleteSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteSneak)); }
+void TFrmMain::DeleteMoveSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteMoveSneak)); }
+void TFrmMain::DeleteDoubleSpacing1Click() { RunTool(LineToolRun(LineToolId::DeleteDoubleSpacing)); }
+void TFrmMain::PutMove1Click() { RunTool(LineToolRun(LineToolId::ChangePutToMove)); }
+void TFrmMain::ChangeMoveToPut1Click() { RunTool(LineToolRun(LineToolId::ChangeMoveToPut)); }
+void TFrmMain::Fast1Click() { RunTool(TurboRun(TurboInterval::Fast)); }
+void TFrmMain::RealyFast1Click() { RunTool(TurboRun(TurboInterval::RealyFast)); }
+void TFrmMain::ExtremelyFast1Click() { RunTool(TurboRun(TurboInterval::ExtremelyFast)); }
+
+void TFrmMain::About1Click() {
+    FrmAbout->ShowModal();
+    FocusScript();
+    FormActivate();
+}

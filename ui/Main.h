@@ -1,0 +1,115 @@
+#pragma once
+
+#include "files/EditorState.h"
+#include "files/EditorWindow.h"
+#include "files/FileCommands.h"
+#include "platform/RegistryKey.h"
+#include "ui/MainMenu.h"
+#include "ui/QtQuestions.h"
+
+#include <QMainWindow>
+#include <functional>
+
+class QFrame;
+class QLabel;
+class MemoBox;
+class ProgressMeter;
+class ScriptText;
+class TFrmAbout;
+class TFrmMeter;
+
+// The editor's window: the comment box, the script box, the status bar and the menu from which
+// every command runs. Its handlers are one-liners into files/ and tools/.
+class TFrmMain : public QMainWindow, public EditorWindow {
+    Q_OBJECT
+public:
+    explicit TFrmMain(const QString& settingsPath, QWidget* parent = nullptr);
+    ~TFrmMain() override;
+
+    // Tests answer the questions by script; the window asks with Qt's dialogs otherwise.
+    void SetQuestions(EditorQuestions* questions);
+    const EditorState& State() const { return state_; }
+    TFrmMeter* Meter() const { return FrmMeter; }
+    TFrmAbout* About() const { return FrmAbout; }
+
+    // Where the picture stands within Panel1 on a screen of the given size.
+    static QPoint PicturePlace(const QSize& screen);
+
+    QString Script() const override;
+    void SetScript(const QString& crlfText) override;
+    QString Comment() const override;
+    void SetComment(const QString& text) override;
+    bool IsModified() const override;
+    void SetModified(bool modified) override;
+    void SetOpenState(bool open) override;
+    void SetCaption(const QString& caption) override;
+    void SetStatus(int panel, const QString& text) override;
+    void FocusScript() override;
+    void SetWaitCursor(bool waiting) override;
+    void ShowRecentFiles(const RecentFileList& recent) override;
+
+    QString StatusText(int panel) const;
+
+    void New1Click();
+    void Open1Click();
+    void ReopenClick(int slot);
+    void Close1Click();
+    void Save1Click();
+    void SaveAs1Click();
+    void Exit1Click();
+    void NoDialog1Click();
+    void ShowOpenFileDialog1Click();
+    void ShowNewFileDialog1Click();
+    void ReverseScript1Click();
+    void InsertPut1Click();
+    void InsertMove1Click();
+    void InsertMoveSneak1Click();
+    void DeletePut1Click();
+    void DeleteMove1Click();
+    void DeleteSneak1Click();
+    void DeleteMoveSneak1Click();
+    void DeleteDoubleSpacing1Click();
+    void PutMove1Click();
+    void ChangeMoveToPut1Click();
+    void Fast1Click();
+    void RealyFast1Click();
+    void ExtremelyFast1Click();
+    void About1Click();
+
+    void FormActivate();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void BuildLayout();
+    void ConnectMenu();
+    void FormCreate();
+    void FormResize();
+    bool FormCloseQuery();
+    void MemScriptChange();
+    void MemCommentChange();
+    void CheckStartUpItem(qint32 mode);
+    void RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& tool);
+    // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
+    bool Guarded(const std::function<void()>& command);
+
+    EditorState state_;
+    RegistryKey registry_;
+    QtQuestions qtQuestions_;
+    EditorQuestions* questions_;
+    FileCommands commands_;
+    MainMenuItems menu_;
+    QFrame* Panel1;
+    QFrame* Panel2;
+    QFrame* Panel3;
+    MemoBox* MemComment;
+    MemoBox* MemScript;
+    QFrame* PicVlk;
+    std::array<QLabel*, 3> sBar;
+    TFrmAbout* FrmAbout = nullptr;
+    TFrmMeter* FrmMeter = nullptr;
+    bool shown_ = false;
+};

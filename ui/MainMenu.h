@@ -1,0 +1,43 @@
+#pragma once
+
+#include <QAction>
+#include <QMenuBar>
+#include <array>
+
+// Every item of the main menu, each action named as its item. A submenu's action carries the
+// submenu's name, so that enabling it enables the whole submenu.
+struct MainMenuItems {
+    QAction* New1;
+    QAction* Open1;
+    QAction* Reopen;
+    std::array<QAction*, 5> ReopenItems; // Reopen1 to Reopen5
+    QAction* Close1;
+    QAction* Save1;
+    QAction* SaveAs1;
+    QAction* Exit1;
+    QAction* NoDialog1;
+    QAction* ShowOpenFileDialog1;
+    QAction* ShowNewFileDialog1;
+    QAction* ReverseScript1;
+    QAction* Insert1;
+    QAction* InsertPut1;
+    QAction* InsertMove1;
+    QAction* InsertMoveSneak1;
+    QAction* Delete1;
+    QAction* DeletePut1;
+    QAction* DeleteMove1;
+    QAction* DeleteSneak1;
+    QAction* DeleteMoveSneak1;
+    QAction* DeleteDoubleSpacing1;
+    QAction* Change1;
+    QAction* ChangePutToMove1;
+    QAction* ChangeMoveToPut1;
+    QAction* TurboScripting1;
+    QAction* Fast1;
+    QAction* RealyFast1;
+    QAction* ExtremelyFast1;
+    QAction* About1;
+};
+
+// Builds MainMenu1 with its captions, shortcuts, order, separators and states at start.
+MainMenuItems BuildMainMenu(QMenuBar* bar);

@@ -1,0 +1,32 @@
+#include "ui/MemoBox.h"
+
+#include "ui/BoxText.h"
+
+#include <QKeyEvent>
+#include <QMimeData>
+
+MemoBox::MemoBox(EnterKey enterKey, QWidget* parent) : QPlainTextEdit(parent), enterKey_(enterKey) {
+    setLineWrapMode(QPlainTextEdit::NoWrap);
+    setWordWrapMode(QTextOption::NoWrap);
+}
+
+void MemoBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
+        QPlainTextEdit::keyPressEvent(event);
+        return;
+    }
+    const bool ctrl = event->modifiers() & Qt::ControlModifier;
+    if (enterKey_ == EnterKey::OnlyWithCtrl && !ctrl) {
+        event->accept();
+        return;
+    }
+    // Qt would insert a line separator inside the line for Shift+Enter.
+    textCursor().insertBlock();
+    ensureCursorVisible();
+    event->accept();
+}
+
+void MemoBox::insertFromMimeData(const QMimeData* source) {
+    if (source->hasText())
+        textCursor().insertText(NormalizedBreaks(source->text()));
+}

@@ -9,13 +9,19 @@ constexpr int MaxChunkSize = 2 * ChunkSize;
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QStringList SplitRuns(const QString& text) { return text.split(CrLf); }
+QStringList SplitRuns(const QString& text) {
+    return text.split(CrLf);
+}
 
 } // namespace
 
-ScriptText::ScriptText() { Assign({QString()}); }
+ScriptText::ScriptText() {
+    Assign({QString()});
+}
 
-ScriptText::ScriptText(const QString& crlfText) { Assign(SplitRuns(crlfText)); }
+ScriptText::ScriptText(const QString& crlfText) {
+    Assign(SplitRuns(crlfText));
+}
 
 ScriptText ScriptText::FromRuns(QStringList runs) {
     ScriptText text;
@@ -87,7 +93,9 @@ QString ScriptText::Line(int k) const {
     return RunAt(k);
 }
 
-QString ScriptText::Get(int k) const { return Line(k).left(MaxGetLength); }
+QString ScriptText::Get(int k) const {
+    return Line(k).left(MaxGetLength);
+}
 
 void ScriptText::Put(int k, const QString& s) {
     if (k < 0 || k >= runs_)
@@ -178,7 +186,9 @@ QStringList ScriptText::Runs() const {
     return runs;
 }
 
-QString ScriptText::Text() const { return Runs().join(CrLf); }
+QString ScriptText::Text() const {
+    return Runs().join(CrLf);
+}
 
 void ScriptText::Changed() {
     if (listener_)

@@ -2,6 +2,7 @@
 
 #include <QStringDecoder>
 #include <QStringEncoder>
+#include <algorithm>
 
 DecodedText DecodeBytes(const QByteArray& bytes) {
     // Stateless: a sequence cut off at the end is an error, not silently held back.
@@ -15,10 +16,11 @@ DecodedText DecodeBytes(const QByteArray& bytes) {
 
 QByteArray EncodeText(const QString& text, TextEncoding& encoding) {
     if (encoding == TextEncoding::Latin1) {
-        QStringEncoder latin1(QStringEncoder::Latin1, QStringEncoder::Flag::Stateless);
-        QByteArray bytes = latin1(text);
-        if (!latin1.hasError())
-            return bytes;
+        // Qt's Latin-1 encoder would put "?" for what it cannot hold, without reporting it.
+        const bool fits =
+            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+        if (fits)
+            return text.toLatin1();
         encoding = TextEncoding::Utf8;
     }
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);

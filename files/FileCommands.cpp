@@ -10,7 +10,9 @@ namespace {
 const QString PlainCaption = QStringLiteral("Morvane's Script Velkar");
 
 // Only the comment's first line reaches a file.
-QString FirstLine(const QString& crlfText) { return crlfText.left(crlfText.indexOf(QStringLiteral("\r\n"))); }
+QString FirstLine(const QString& crlfText) {
+    return crlfText.left(crlfText.indexOf(QStringLiteral("\r\n")));
+}
 
 // Restores the default cursor however Save ends.
 class WaitCursor {

@@ -12,5 +12,6 @@ bool RecordRecent(RecentFileList& recent, const QString& path) {
 }
 
 QString RecentCaption(int slot, const QString& path) {
-    return QStringLiteral("&%1 ").arg(slot) + QString(path).replace(QStringLiteral("&"), QStringLiteral("&&"));
+    return QStringLiteral("&%1 ").arg(slot) +
+           QString(path).replace(QStringLiteral("&"), QStringLiteral("&&"));
 }

@@ -2,7 +2,9 @@
 
 namespace Messages {
 
-QString CannotOpenFile(const QString& path) { return QStringLiteral("Cannot open file %1").arg(path); }
+QString CannotOpenFile(const QString& path) {
+    return QStringLiteral("Cannot open file %1").arg(path);
+}
 
 QString CannotCreateFile(const QString& path) {
     return QStringLiteral("Cannot create file %1").arg(path);

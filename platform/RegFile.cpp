@@ -165,8 +165,9 @@ QString RegFile::FormatValue(const RegValue& value) {
         return name + Quoted(text);
     }
     if (value.type == RegType::Dword && value.data.size() == 4)
-        return name + QStringLiteral("dword:%1").arg(
-                          qFromLittleEndian<quint32>(value.data.constData()), 8, 16, QLatin1Char('0'));
+        return name + QStringLiteral("dword:%1")
+                          .arg(qFromLittleEndian<quint32>(value.data.constData()), 8, 16,
+                               QLatin1Char('0'));
     QStringList hex;
     for (const char byte : value.data)
         hex << QStringLiteral("%1").arg(uchar(byte), 2, 16, QLatin1Char('0'));
@@ -193,7 +194,9 @@ int RegFile::LastIndexOfKey(const QString& key) const {
     return -1;
 }
 
-bool RegFile::HasKey(const QString& key) const { return LastIndexOfKey(key) >= 0; }
+bool RegFile::HasKey(const QString& key) const {
+    return LastIndexOfKey(key) >= 0;
+}
 
 void RegFile::AddKey(const QString& key) {
     if (entries_.empty())

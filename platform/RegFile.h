@@ -37,8 +37,8 @@ public:
 
 private:
     struct Entry {
-        QStringList lines;             // the entry's text as it stands in the file
-        QString key;                   // the key it belongs to; for a key line, that key
+        QStringList lines; // the entry's text as it stands in the file
+        QString key;       // the key it belongs to; for a key line, that key
         bool isKeyLine = false;
         std::optional<RegValue> value; // set when the entry is a well-formed value line
     };

@@ -55,7 +55,9 @@ bool RegistryKey::Open() {
     return true;
 }
 
-void RegistryKey::Close() { open_ = false; }
+void RegistryKey::Close() {
+    open_ = false;
+}
 
 QString RegistryKey::ReadString(const QString& name) const {
     const std::optional<RegValue> value = file_.Value(Key, name);

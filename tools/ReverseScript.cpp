@@ -3,9 +3,9 @@
 #include "tools/LineTool.h"
 
 const DirectionPair MoveSwaps[12] = {
-    {"move n", "move s"},         {"move s", "move n"},         {"move e", "move w"},
-    {"move w", "move e"},         {"move ne", "move sw"},       {"move nw", "move se"},
-    {"move se", "move nw"},       {"move sw", "move ne"},       {"move up", "move down"},
+    {"move n", "move s"},           {"move s", "move n"},     {"move e", "move w"},
+    {"move w", "move e"},           {"move ne", "move sw"},   {"move nw", "move se"},
+    {"move se", "move nw"},         {"move sw", "move ne"},   {"move up", "move down"},
     {"move go up", "move go down"}, {"move down", "move up"}, {"move go down", "move go up"},
 };
 

@@ -7,7 +7,9 @@
 namespace {
 
 // toPlainText() would turn U+00A0 into a space; the raw text keeps it.
-QString RawText(const QPlainTextEdit* box) { return box->document()->toRawText(); }
+QString RawText(const QPlainTextEdit* box) {
+    return box->document()->toRawText();
+}
 
 } // namespace
 

@@ -17,6 +17,7 @@
 #include <QCloseEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
 #include <QTextBlock>
@@ -110,14 +111,17 @@ void TFrmMain::BuildLayout() {
     PicVlk = new QFrame(Panel1);
     PicVlk->setObjectName(QStringLiteral("PicVlk"));
     PicVlk->setFixedSize(187, 197);
-    PicVlk->setAutoFillBackground(true);
-    PicVlk->setBackgroundRole(QPalette::Base);
     PicVlk->setEnabled(false);
     PicVlk->setCursor(Qt::ArrowCursor);
-    auto* image = new QLabel(PicVlk);
-    image->setObjectName(QStringLiteral("Image1"));
-    image->setGeometry(0, 0, 187, 197);
-    image->setPixmap(VelkarPicture());
+    // The picture is the panel's background, over the window colour where it is transparent,
+    // so that the disabled panel still shows it in its own colours.
+    QPixmap picture(PicVlk->size());
+    picture.fill(PicVlk->palette().color(QPalette::Base));
+    QPainter(&picture).drawPixmap(0, 0, VelkarPicture());
+    QPalette pictureColours = PicVlk->palette();
+    pictureColours.setBrush(QPalette::All, QPalette::Window, QBrush(picture));
+    PicVlk->setPalette(pictureColours);
+    PicVlk->setAutoFillBackground(true);
     PicVlk->raise();
 
     Panel3 = RaisedPanel(central, "Panel3");
@@ -230,7 +234,9 @@ void TFrmMain::changeEvent(QEvent* event) {
         FormResize();
 }
 
-void TFrmMain::FormResize() { PicVlk->setVisible(isMaximized()); }
+void TFrmMain::FormResize() {
+    PicVlk->setVisible(isMaximized());
+}
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
     if (FormCloseQuery())
@@ -269,17 +275,29 @@ void TFrmMain::MemCommentChange() {
     menu_.Save1->setEnabled(true);
 }
 
-QString TFrmMain::Script() const { return BoxTextCrLf(MemScript); }
+QString TFrmMain::Script() const {
+    return BoxTextCrLf(MemScript);
+}
 
-void TFrmMain::SetScript(const QString& crlfText) { MemScript->setPlainText(CrLfToBox(crlfText)); }
+void TFrmMain::SetScript(const QString& crlfText) {
+    MemScript->setPlainText(CrLfToBox(crlfText));
+}
 
-QString TFrmMain::Comment() const { return BoxTextCrLf(MemComment); }
+QString TFrmMain::Comment() const {
+    return BoxTextCrLf(MemComment);
+}
 
-void TFrmMain::SetComment(const QString& text) { MemComment->setPlainText(CrLfToBox(text)); }
+void TFrmMain::SetComment(const QString& text) {
+    MemComment->setPlainText(CrLfToBox(text));
+}
 
-bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
+bool TFrmMain::IsModified() const {
+    return menu_.Save1->isEnabled();
+}
 
-void TFrmMain::SetModified(bool modified) { menu_.Save1->setEnabled(modified); }
+void TFrmMain::SetModified(bool modified) {
+    menu_.Save1->setEnabled(modified);
+}
 
 void TFrmMain::SetOpenState(bool open) {
     MemScript->setEnabled(open);
@@ -290,11 +308,17 @@ void TFrmMain::SetOpenState(bool open) {
     PicVlk->setCursor(open ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
-void TFrmMain::SetCaption(const QString& caption) { setWindowTitle(caption); }
+void TFrmMain::SetCaption(const QString& caption) {
+    setWindowTitle(caption);
+}
 
-void TFrmMain::SetStatus(int panel, const QString& text) { sBar.at(size_t(panel))->setText(text); }
+void TFrmMain::SetStatus(int panel, const QString& text) {
+    sBar.at(size_t(panel))->setText(text);
+}
 
-QString TFrmMain::StatusText(int panel) const { return sBar.at(size_t(panel))->text(); }
+QString TFrmMain::StatusText(int panel) const {
+    return sBar.at(size_t(panel))->text();
+}
 
 void TFrmMain::FocusScript() {
     if (MemScript->isEnabled())
@@ -331,13 +355,27 @@ void TFrmMain::RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& t
     FormActivate();
 }
 
-void TFrmMain::New1Click() { Guarded([this] { commands_.New(); }); }
-void TFrmMain::Open1Click() { Guarded([this] { commands_.Open(); }); }
-void TFrmMain::ReopenClick(int slot) { Guarded([this, slot] { commands_.Reopen(slot); }); }
-void TFrmMain::Close1Click() { Guarded([this] { commands_.Close(); }); }
-void TFrmMain::Save1Click() { Guarded([this] { commands_.Save(); }); }
-void TFrmMain::SaveAs1Click() { Guarded([this] { commands_.SaveAs(); }); }
-void TFrmMain::Exit1Click() { close(); }
+void TFrmMain::New1Click() {
+    Guarded([this] { commands_.New(); });
+}
+void TFrmMain::Open1Click() {
+    Guarded([this] { commands_.Open(); });
+}
+void TFrmMain::ReopenClick(int slot) {
+    Guarded([this, slot] { commands_.Reopen(slot); });
+}
+void TFrmMain::Close1Click() {
+    Guarded([this] { commands_.Close(); });
+}
+void TFrmMain::Save1Click() {
+    Guarded([this] { commands_.Save(); });
+}
+void TFrmMain::SaveAs1Click() {
+    Guarded([this] { commands_.SaveAs(); });
+}
+void TFrmMain::Exit1Click() {
+    close();
+}
 
 void TFrmMain::NoDialog1Click() {
     CheckStartUpItem(StartUpModes::NoDialog);
@@ -354,7 +392,9 @@ void TFrmMain::ShowNewFileDialog1Click() {
     state_.StartUpMode = StartUpModes::NewFileDialog;
 }
 
-void TFrmMain::ReverseScript1Click() { RunTool(ReverseScript); }
+void TFrmMain::ReverseScript1Click() {
+    RunTool(ReverseScript);
+}
 
 namespace {
 
@@ -368,19 +408,45 @@ std::function<void(ScriptText&, ProgressMeter&)> TurboRun(int interval) {
 
 } // namespace
 
-void TFrmMain::InsertPut1Click() { RunTool(LineToolRun(LineToolId::InsertPut)); }
-void TFrmMain::InsertMove1Click() { RunTool(LineToolRun(LineToolId::InsertMove)); }
-void TFrmMain::InsertMoveSneak1Click() { RunTool(LineToolRun(LineToolId::InsertMoveSneak)); }
-void TFrmMain::DeletePut1Click() { RunTool(LineToolRun(LineToolId::DeletePut)); }
-void TFrmMain::DeleteMove1Click() { RunTool(LineToolRun(LineToolId::DeleteMove)); }
-void TFrmMain::DeleteSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteSneak)); }
-void TFrmMain::DeleteMoveSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteMoveSneak)); }
-void TFrmMain::DeleteDoubleSpacing1Click() { RunTool(LineToolRun(LineToolId::DeleteDoubleSpacing)); }
-void TFrmMain::PutMove1Click() { RunTool(LineToolRun(LineToolId::ChangePutToMove)); }
-void TFrmMain::ChangeMoveToPut1Click() { RunTool(LineToolRun(LineToolId::ChangeMoveToPut)); }
-void TFrmMain::Fast1Click() { RunTool(TurboRun(TurboInterval::Fast)); }
-void TFrmMain::RealyFast1Click() { RunTool(TurboRun(TurboInterval::RealyFast)); }
-void TFrmMain::ExtremelyFast1Click() { RunTool(TurboRun(TurboInterval::ExtremelyFast)); }
+void TFrmMain::InsertPut1Click() {
+    RunTool(LineToolRun(LineToolId::InsertPut));
+}
+void TFrmMain::InsertMove1Click() {
+    RunTool(LineToolRun(LineToolId::InsertMove));
+}
+void TFrmMain::InsertMoveSneak1Click() {
+    RunTool(LineToolRun(LineToolId::InsertMoveSneak));
+}
+void TFrmMain::DeletePut1Click() {
+    RunTool(LineToolRun(LineToolId::DeletePut));
+}
+void TFrmMain::DeleteMove1Click() {
+    RunTool(LineToolRun(LineToolId::DeleteMove));
+}
+void TFrmMain::DeleteSneak1Click() {
+    RunTool(LineToolRun(LineToolId::DeleteSneak));
+}
+void TFrmMain::DeleteMoveSneak1Click() {
+    RunTool(LineToolRun(LineToolId::DeleteMoveSneak));
+}
+void TFrmMain::DeleteDoubleSpacing1Click() {
+    RunTool(LineToolRun(LineToolId::DeleteDoubleSpacing));
+}
+void TFrmMain::PutMove1Click() {
+    RunTool(LineToolRun(LineToolId::ChangePutToMove));
+}
+void TFrmMain::ChangeMoveToPut1Click() {
+    RunTool(LineToolRun(LineToolId::ChangeMoveToPut));
+}
+void TFrmMain::Fast1Click() {
+    RunTool(TurboRun(TurboInterval::Fast));
+}
+void TFrmMain::RealyFast1Click() {
+    RunTool(TurboRun(TurboInterval::RealyFast));
+}
+void TFrmMain::ExtremelyFast1Click() {
+    RunTool(TurboRun(TurboInterval::ExtremelyFast));
+}
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

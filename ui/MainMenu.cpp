@@ -58,8 +58,10 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     group->setExclusive(true);
     m.NoDialog1 = AddItem(startUp, "NoDialog1", QStringLiteral("&No Dialog"));
     AddSeparator(startUp, "N4");
-    m.ShowOpenFileDialog1 = AddItem(startUp, "ShowOpenFileDialog1", QStringLiteral("&Open File Dialog"));
-    m.ShowNewFileDialog1 = AddItem(startUp, "ShowNewFileDialog1", QStringLiteral("N&ew File Dialog"));
+    m.ShowOpenFileDialog1 =
+        AddItem(startUp, "ShowOpenFileDialog1", QStringLiteral("&Open File Dialog"));
+    m.ShowNewFileDialog1 =
+        AddItem(startUp, "ShowNewFileDialog1", QStringLiteral("N&ew File Dialog"));
     for (QAction* item : {m.NoDialog1, m.ShowOpenFileDialog1, m.ShowNewFileDialog1}) {
         item->setCheckable(true);
         group->addAction(item);
@@ -80,7 +82,8 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     m.DeleteMove1 = AddItem(remove, "DeleteMove1", QStringLiteral("Move"));
     m.DeleteSneak1 = AddItem(remove, "DeleteSneak1", QStringLiteral("Sneak"));
     m.DeleteMoveSneak1 = AddItem(remove, "DeleteMoveSneak1", QStringLiteral("Move Sneak"));
-    m.DeleteDoubleSpacing1 = AddItem(remove, "DeleteDoubleSpacing1", QStringLiteral("Double Spacing"));
+    m.DeleteDoubleSpacing1 =
+        AddItem(remove, "DeleteDoubleSpacing1", QStringLiteral("Double Spacing"));
     QMenu* change = AddMenu(tools, "Change1", QStringLiteral("&Change"));
     m.Change1 = change->menuAction();
     m.ChangePutToMove1 = AddItem(change, "ChangePutToMove1", QStringLiteral("Put To Move"));

@@ -10,13 +10,15 @@
 namespace {
 
 // Lets the window system map and paint the meter without handing the user any input.
-void FlushPaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+void FlushPaint() {
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
 
 } // namespace
 
 TFrmMeter::TFrmMeter(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint |
-                              Qt::WindowTitleHint),
+    : QWidget(mainWindow,
+              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
       mainWindow_(mainWindow), MtrProgress(new TGauge(this)) {
     setObjectName(QStringLiteral("FrmMeter"));
     setWindowTitle(QString::fromLatin1(Messages::AppTitle));
@@ -29,7 +31,9 @@ TFrmMeter::TFrmMeter(QWidget* mainWindow)
     MtrProgress->setGeometry(2, 3, 261, 25);
 }
 
-void TFrmMeter::Reset() { MtrProgress->SetPosition(0); }
+void TFrmMeter::Reset() {
+    MtrProgress->SetPosition(0);
+}
 
 void TFrmMeter::Show() {
     if (!placed_) {
@@ -43,7 +47,9 @@ void TFrmMeter::Show() {
     FlushPaint();
 }
 
-void TFrmMeter::SetMaximum(int maximum) { MtrProgress->SetMaximum(maximum); }
+void TFrmMeter::SetMaximum(int maximum) {
+    MtrProgress->SetMaximum(maximum);
+}
 
 void TFrmMeter::SetPosition(int position) {
     const int before = MtrProgress->Values().Percent();

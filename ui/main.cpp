@@ -1,6 +1,6 @@
+#include "ui/Main.h"
 #include "platform/Messages.h"
 #include "platform/RegistryKey.h"
-#include "ui/Main.h"
 
 #include <QApplication>
 

@@ -1,1 +1,193 @@
+#include "document/ScriptFile.h"
 
+#include "FileFailures.h"
+#include "TempFolder.h"
+#include "platform/Failure.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+QString FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.Message();
+    }
+    return QString();
+}
+
+struct ReadCase {
+    const char* name;
+    QByteArray bytes;
+    const char* comment; // nullptr: the file's own name
+    const char* script;
+};
+
+class ReadingAFile : public testing::TestWithParam<ReadCase> {};
+
+TEST_P(ReadingAFile, SplitsOffTheHeaderLine) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("tower.vlk"));
+    WriteBytes(path, GetParam().bytes);
+    const ScriptFile file = ReadScriptFile(path);
+    EXPECT_EQ(file.comment, GetParam().comment ? QString::fromUtf8(GetParam().comment)
+                                               : QStringLiteral("tower.vlk"));
+    EXPECT_EQ(file.script.Text(), QString::fromUtf8(GetParam().script));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptFile, ReadingAFile,
+    testing::Values(ReadCase{"empty_file", "", "", ""},
+                    ReadCase{"empty_first_line", "\r\nmove n", "", "move n"},
+                    ReadCase{"hash_alone", "#\r\nmove n\r\n", "", "move n\r\n"},
+                    ReadCase{"comment", "#way up\r\nmove n\r\nput w", "way up", "move n\r\nput w"},
+                    ReadCase{"no_header_keeps_first_line", "move n\r\nmove s", nullptr,
+                             "move n\r\nmove s"},
+                    ReadCase{"command_taken_as_header", "#x\r\n#move n\r\n", "x", "#move n\r\n"},
+                    ReadCase{"lf_only", "#c\nmove n\nmove s\n", "c", "move n\r\nmove s\r\n"},
+                    ReadCase{"cr_only", "#c\rmove n\rmove s", "c", "move n\r\nmove s"},
+                    ReadCase{"lf_cr_is_two_breaks", "#c\r\na\n\rb", "c", "a\r\n\r\nb"},
+                    ReadCase{"header_only_without_break", "#c", "c", ""},
+                    ReadCase{"utf8", "#Zoë\r\nput ø", "Zoë", "put ø"},
+                    ReadCase{"latin1", "#Zo\xEB\r\nput \xF8", "Zoë", "put ø"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct RoundTripCase {
+    const char* name;
+    QByteArray bytes;
+    bool identical; // a "#" header and CR LF breaks come back byte for byte
+};
+
+class WritingBack : public testing::TestWithParam<RoundTripCase> {};
+
+TEST_P(WritingBack, GivesTheSameCommentAndScriptAndKeepsCrLfFilesByteForByte) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    WriteBytes(path, GetParam().bytes);
+    ScriptFile file = ReadScriptFile(path);
+    const QString copy = folder.Path(QStringLiteral("b.vlk"));
+    ComposeFileText(file.comment, file.script.Text(), copy, file.encoding);
+    const ScriptFile again = ReadScriptFile(copy);
+    EXPECT_EQ(again.comment, file.comment);
+    EXPECT_EQ(again.script.Text(), file.script.Text());
+    if (GetParam().identical) {
+        EXPECT_EQ(ReadBytes(copy), GetParam().bytes);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptFile, WritingBack,
+    testing::Values(RoundTripCase{"utf8", "#Zoë's way\r\nmove n\r\nput ø\r\n", true},
+                    RoundTripCase{"latin1", "#Zo\xEB\r\nput \xF8\r\nmove \xA0s", true},
+                    RoundTripCase{"byte_order_mark_kept", "\xEF\xBB\xBFmove n\r\n", false},
+                    RoundTripCase{"cut_utf8_is_latin1", "#c\r\nmove \xC3", true},
+                    RoundTripCase{"cr_only", "#c\rmove n\rmove s\r", false},
+                    RoundTripCase{"lf_only", "#c\nmove n\nmove s", false},
+                    RoundTripCase{"no_final_break", "#c\r\nmove n", true},
+                    RoundTripCase{"empty_lines", "#\r\n\r\n\r\n", true}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ScriptFile, ComposesHeaderBreakAndScriptWithNothingAdded) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("new.vlk"));
+    TextEncoding encoding = TextEncoding::Utf8;
+    ComposeFileText(QStringLiteral("new.vlk"), QString(), path, encoding);
+    EXPECT_EQ(ReadBytes(path), QByteArray("#new.vlk\r\n"));
+    ComposeFileText(QString(), QStringLiteral("move n\r\nput w"), path, encoding);
+    EXPECT_EQ(ReadBytes(path), QByteArray("#\r\nmove n\r\nput w"));
+}
+
+TEST(ScriptFile, TextLatin1CannotHoldIsWrittenAsUtf8) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    TextEncoding encoding = TextEncoding::Latin1;
+    ComposeFileText(QStringLiteral("é"), QStringLiteral("put €"), path, encoding);
+    EXPECT_EQ(encoding, TextEncoding::Utf8);
+    EXPECT_EQ(ReadBytes(path), QByteArray("#\xC3\xA9\r\nput \xE2\x82\xAC"));
+}
+
+TEST(ScriptFile, ReadFailuresNameThePath) {
+    TempFolder folder;
+    const QString missing = folder.Path(QStringLiteral("missing.vlk"));
+    EXPECT_EQ(FailureOf([&] { ReadScriptFile(missing); }),
+              QStringLiteral("Cannot open file ") + missing);
+    EXPECT_EQ(FailureOf([&] { ReadScriptFile(folder.Folder()); }),
+              QStringLiteral("Cannot open file ") + folder.Folder());
+}
+
+TEST(ScriptFile, RefusesANulByteRatherThanAlterIt) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("nul.vlk"));
+    WriteBytes(path, QByteArray("#c\r\nmove\0n", 10));
+    EXPECT_TRUE(FailureOf([&] { ReadScriptFile(path); }).contains(QStringLiteral("NUL byte")));
+}
+
+TEST(ScriptFile, RefusesTextBeyondTheBoxCapacity) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("huge.vlk"));
+    WriteBytes(path, QByteArray(MemoCapacity + 1, 'a'));
+    EXPECT_EQ(FailureOf([&] { ReadScriptFile(path); }),
+              QStringLiteral("Text exceeds memo capacity"));
+}
+
+TEST(ScriptFile, FileThatCannotBeCreated) {
+    TempFolder folder;
+    WriteBytes(folder.Path(QStringLiteral("plain")), "x");
+    for (const QString& target : {folder.Path(QStringLiteral("no/such/folder/a.vlk")),
+                                  folder.Path(QStringLiteral("plain/a.vlk")), folder.Folder()}) {
+        TextEncoding encoding = TextEncoding::Utf8;
+        EXPECT_EQ(
+            FailureOf([&] { ComposeFileText(QStringLiteral("c"), QString(), target, encoding); }),
+            QStringLiteral("Cannot create file ") + target);
+    }
+}
+
+TEST(ScriptFile, WriteFailingPartWayLeavesTheOldFileIntact) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("old.vlk"));
+    const QByteArray old("#old\r\nmove n\r\n");
+    WriteBytes(path, old);
+    const QString message = RunWithFileSizeLimit(4096, [&] {
+        TextEncoding encoding = TextEncoding::Utf8;
+        ComposeFileText(QStringLiteral("new"), QString(100000, QLatin1Char('n')), path, encoding);
+    });
+    EXPECT_EQ(message, QStringLiteral("Stream write error"));
+    EXPECT_EQ(ReadBytes(path), old);
+    EXPECT_EQ(QDir(folder.Folder()).entryList(QDir::Files), QStringList{QStringLiteral("old.vlk")});
+}
+
+TEST(ScriptFile, FullDiskLeavesTheOldFileIntact) {
+    TempFolder folder;
+    const QString mountPoint = folder.Path(QStringLiteral("disk"));
+    QDir().mkpath(mountPoint);
+    TmpfsMount disk(mountPoint, QStringLiteral("size=64k"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+    const QString path = mountPoint + QStringLiteral("/old.vlk");
+    const QByteArray old("#old\r\nmove n\r\n");
+    WriteBytes(path, old);
+    TextEncoding encoding = TextEncoding::Utf8;
+    EXPECT_EQ(FailureOf([&] {
+                  ComposeFileText(QStringLiteral("new"), QString(200000, QLatin1Char('n')), path,
+                                  encoding);
+              }),
+              QStringLiteral("Stream write error"));
+    EXPECT_EQ(ReadBytes(path), old);
+}
+
+} // namespace
+
+namespace {
+
+TEST(ScriptFile, KeepsAByteOrderMarkAsACharacter) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("bom.vlk"));
+    WriteBytes(path, "\xEF\xBB\xBF#c\r\nmove n");
+    const ScriptFile file = ReadScriptFile(path);
+    EXPECT_EQ(file.comment, QStringLiteral("bom.vlk"));
+    EXPECT_EQ(file.script.Line(0), QChar(0xFEFF) + QStringLiteral("#c"));
+}
+
+} // namespace

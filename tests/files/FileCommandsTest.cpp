@@ -1,1 +1,284 @@
+#include "files/FileCommands.h"
 
+#include "FakeEditor.h"
+#include "TempFolder.h"
+#include "platform/Failure.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class FileCommandsTest : public testing::Test {
+protected:
+    FileCommandsTest() : commands(window, questions, state) {}
+
+    QString File(const char* name, const QByteArray& bytes) {
+        const QString path = folder.Path(QString::fromLatin1(name));
+        WriteBytes(path, bytes);
+        return path;
+    }
+    void Answer(std::initializer_list<QString> answers) {
+        questions.answers.insert(questions.answers.end(), answers);
+    }
+    QString FailureOf(void (FileCommands::*command)()) {
+        try {
+            (commands.*command)();
+        } catch (const Failure& failure) {
+            return failure.Message();
+        }
+        return QString();
+    }
+    void OpenFile(const QString& path) {
+        Answer({path});
+        commands.Open();
+    }
+    // The user types into the script box.
+    void Type(const QString& script) {
+        window.script = script;
+        window.Changed();
+    }
+
+    TempFolder folder;
+    FakeWindow window;
+    ScriptedQuestions questions;
+    EditorState state;
+    FileCommands commands;
+};
+
+const QString Prompt = QStringLiteral("Save your changes?");
+
+TEST_F(FileCommandsTest, OpenLoadsTheFileAndEntersTheOpenState) {
+    const QString path = File("tower.vlk", "#up the tower\r\nmove n\r\nmove go up\r\n");
+    state.LastFolder = QStringLiteral("/start/");
+    OpenFile(path);
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("open in /start/")});
+    EXPECT_EQ(window.comment, QStringLiteral("up the tower"));
+    EXPECT_EQ(window.script, QStringLiteral("move n\r\nmove go up\r\n"));
+    EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [tower.vlk]"));
+    EXPECT_EQ(state.CurrentFile, path);
+    EXPECT_EQ(state.LastFolder, folder.Folder());
+    EXPECT_EQ(state.RecentFiles.paths[0], path);
+    EXPECT_EQ(window.shownRecent.paths[0], path);
+    EXPECT_TRUE(window.open);
+    EXPECT_TRUE(window.focused);
+    EXPECT_FALSE(window.modified);
+    EXPECT_EQ(window.status[1], QString());
+}
+
+TEST_F(FileCommandsTest, OpenWhileModifiedWritesTheOldFileOnYesOnly) {
+    const QString first = File("first.vlk", "#one\r\nmove n");
+    const QString second = File("second.vlk", "#two\r\nmove s");
+    OpenFile(first);
+    Type(QStringLiteral("move e"));
+    Answer({second, QStringLiteral("no")});
+    commands.Open();
+    EXPECT_EQ(ReadBytes(first), QByteArray("#one\r\nmove n"));
+    EXPECT_EQ(window.script, QStringLiteral("move s"));
+
+    Type(QStringLiteral("move w"));
+    Answer({first, QStringLiteral("yes")});
+    commands.Open();
+    EXPECT_EQ(ReadBytes(second), QByteArray("#two\r\nmove w"));
+    EXPECT_EQ(window.script, QStringLiteral("move n"));
+    EXPECT_EQ(questions.asked.count(Prompt), 2);
+}
+
+TEST_F(FileCommandsTest, CancellingOpenWhileModifiedKeepsItModified) {
+    OpenFile(File("a.vlk", "#a\r\nmove n"));
+    Type(QStringLiteral("move e"));
+    Answer({QString()});
+    commands.Open();
+    EXPECT_TRUE(window.modified);
+    EXPECT_EQ(window.script, QStringLiteral("move e"));
+    commands.SavePrompt();
+    EXPECT_EQ(questions.asked.last(), Prompt);
+}
+
+TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
+    const QString path = File("a.vlk", "#a\r\nmove n");
+    OpenFile(path);
+    Type(QStringLiteral("typed"));
+    const EditorState before = state;
+    for (const QString& unreadable :
+         {folder.Path(QStringLiteral("missing.vlk")), folder.Folder()}) {
+        Answer({unreadable, QStringLiteral("no")});
+        EXPECT_EQ(FailureOf(&FileCommands::Open), QStringLiteral("Cannot open file ") + unreadable);
+        EXPECT_EQ(window.script, QStringLiteral("typed"));
+        EXPECT_EQ(window.comment, QStringLiteral("a"));
+        EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
+        EXPECT_TRUE(window.modified);
+        EXPECT_EQ(state.CurrentFile, before.CurrentFile);
+        EXPECT_EQ(state.LastFolder, before.LastFolder);
+        EXPECT_EQ(state.RecentFiles.paths, before.RecentFiles.paths);
+    }
+}
+
+TEST_F(FileCommandsTest, NewReplacesAnExistingFileByOneHeaderLine) {
+    const QString path = File("old.vlk", "#old\r\nmove n\r\nmove s\r\n");
+    state.LastFolder = QStringLiteral("/before/");
+    window.script = QStringLiteral("something");
+    Answer({path});
+    commands.New();
+    EXPECT_EQ(questions.asked, QStringList{QStringLiteral("New Script in /before/")});
+    EXPECT_EQ(ReadBytes(path), QByteArray("#old.vlk\r\n"));
+    EXPECT_EQ(window.script, QString());
+    EXPECT_EQ(window.comment, QStringLiteral("old.vlk"));
+    EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [old.vlk]"));
+    EXPECT_EQ(state.CurrentFile, path);
+    EXPECT_EQ(state.LastFolder, QStringLiteral("/before/"));
+    EXPECT_EQ(state.RecentFiles.paths[0], path);
+    EXPECT_TRUE(window.open);
+    EXPECT_FALSE(window.modified);
+}
+
+TEST_F(FileCommandsTest, ANewFileThatCannotBeWrittenLeavesTheEditorAsItWas) {
+    const QString path = File("kept.vlk", "#kept\r\nmove n");
+    OpenFile(path);
+    Type(QStringLiteral("move n\r\nmove e"));
+    const QString target = folder.Path(QStringLiteral("no/such/new.vlk"));
+    Answer({target, QStringLiteral("no")});
+    EXPECT_EQ(FailureOf(&FileCommands::New), QStringLiteral("Cannot create file ") + target);
+    EXPECT_EQ(window.script, QStringLiteral("move n\r\nmove e"));
+    EXPECT_EQ(window.comment, QStringLiteral("kept"));
+    EXPECT_EQ(state.CurrentFile, path);
+    // A later Save writes the script the user sees to the file it belongs to.
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#kept\r\nmove n\r\nmove e"));
+}
+
+TEST_F(FileCommandsTest, SaveUsesTheCommentsFirstLineOrElseTheFileName) {
+    const QString path = File("walk.vlk", "#walk\r\nmove n");
+    OpenFile(path);
+    window.comment = QString();
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#walk.vlk\r\nmove n"));
+    EXPECT_EQ(window.comment, QStringLiteral("walk.vlk"));
+    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.waitCursor);
+    EXPECT_TRUE(window.focused);
+
+    window.comment = QStringLiteral("\r\nsecond line");
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#\r\nmove n"));
+    EXPECT_EQ(window.comment, QStringLiteral("\r\nsecond line"));
+
+    window.comment = QStringLiteral("first\r\nsecond");
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#first\r\nmove n"));
+}
+
+TEST_F(FileCommandsTest, APromptWithAnEmptyCommentWritesTheHashAlone) {
+    const QString path = File("a.vlk", "#a\r\nmove n");
+    OpenFile(path);
+    window.comment = QString();
+    Type(QStringLiteral("move s"));
+    Answer({QStringLiteral("yes")});
+    commands.Close();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#\r\nmove s"));
+}
+
+TEST_F(FileCommandsTest, AFailedSaveKeepsTheScriptModifiedAndTakesTheHourglassAway) {
+    const QString sub = folder.Path(QStringLiteral("sub"));
+    QDir().mkpath(sub);
+    const QString path = sub + QStringLiteral("/a.vlk");
+    WriteBytes(path, "#a\r\nmove n");
+    OpenFile(path);
+    Type(QStringLiteral("move s"));
+    QDir(sub).removeRecursively();
+    WriteBytes(sub, "now a file"); // the file's folder is gone for good
+    EXPECT_EQ(FailureOf(&FileCommands::Save), QStringLiteral("Cannot create file ") + path);
+    EXPECT_TRUE(window.modified);
+    EXPECT_EQ(window.status[1], QStringLiteral("Modified"));
+    EXPECT_FALSE(window.waitCursor);
+}
+
+TEST_F(FileCommandsTest, AFailedPromptWriteEndsTheCommand) {
+    const QString sub = folder.Path(QStringLiteral("sub"));
+    QDir().mkpath(sub);
+    const QString path = sub + QStringLiteral("/a.vlk");
+    WriteBytes(path, "#a\r\nmove n");
+    OpenFile(path);
+    Type(QStringLiteral("move s"));
+    QDir(sub).removeRecursively();
+    Answer({QStringLiteral("yes")});
+    EXPECT_EQ(FailureOf(&FileCommands::Close), QStringLiteral("Cannot create file ") + path);
+    EXPECT_TRUE(window.open);
+    EXPECT_EQ(window.script, QStringLiteral("move s"));
+    EXPECT_TRUE(window.modified);
+}
+
+TEST_F(FileCommandsTest, SaveAsMovesToTheNewFileAndItsFolder) {
+    OpenFile(File("a.vlk", "#a\r\nmove n"));
+    const QString sub = folder.Path(QStringLiteral("elsewhere"));
+    QDir().mkpath(sub);
+    const QString target = sub + QStringLiteral("/b.vlk");
+    window.comment = QString();
+    Answer({target});
+    commands.SaveAs();
+    EXPECT_EQ(questions.asked.last(), QStringLiteral("Save Script As in ") + folder.Folder());
+    EXPECT_EQ(ReadBytes(target), QByteArray("#b.vlk\r\nmove n"));
+    EXPECT_EQ(window.comment, QStringLiteral("b.vlk"));
+    EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [b.vlk]"));
+    EXPECT_EQ(state.CurrentFile, target);
+    EXPECT_EQ(state.LastFolder, sub + QLatin1Char('/'));
+    EXPECT_EQ(state.RecentFiles.paths[0], target);
+    EXPECT_FALSE(window.modified);
+}
+
+TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheCurrentFile) {
+    const QString path = File("a.vlk", "#a\r\nmove n");
+    OpenFile(path);
+    const EditorState before = state;
+    const QString target = folder.Path(QStringLiteral("no/such/b.vlk"));
+    Answer({target});
+    EXPECT_EQ(FailureOf(&FileCommands::SaveAs), QStringLiteral("Cannot create file ") + target);
+    EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
+    EXPECT_EQ(state.CurrentFile, path);
+    EXPECT_EQ(state.LastFolder, before.LastFolder);
+    EXPECT_EQ(state.RecentFiles.paths, before.RecentFiles.paths);
+}
+
+TEST_F(FileCommandsTest, CloseReturnsToTheClosedState) {
+    OpenFile(File("a.vlk", "#a\r\nmove n"));
+    commands.Close();
+    EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar"));
+    EXPECT_EQ(window.script, QString());
+    EXPECT_EQ(window.comment, QString());
+    EXPECT_FALSE(window.open);
+    EXPECT_FALSE(window.modified);
+    EXPECT_EQ(window.status[1], QString());
+    EXPECT_EQ(questions.asked.count(Prompt), 0);
+}
+
+TEST_F(FileCommandsTest, ReopenReloadsFromDiskAfterThePromptAndKeepsTheListOrder) {
+    const QString a = File("a.vlk", "#a\r\nmove n");
+    const QString b = File("b.vlk", "#b\r\nmove s");
+    OpenFile(a);
+    OpenFile(b);
+    Type(QStringLiteral("unsaved"));
+    Answer({QStringLiteral("no")});
+    commands.Reopen(1);
+    EXPECT_EQ(questions.asked.last(), Prompt);
+    EXPECT_EQ(window.script, QStringLiteral("move s"));
+    EXPECT_FALSE(window.modified);
+    commands.Reopen(2);
+    EXPECT_EQ(state.CurrentFile, a);
+    EXPECT_EQ(state.RecentFiles.paths[0], b);
+    EXPECT_EQ(state.RecentFiles.paths[1], a);
+}
+
+TEST_F(FileCommandsTest, ReopenOfAFileThatIsGoneReportsItAndKeepsTheList) {
+    const QString a = File("a.vlk", "#a\r\nmove n");
+    OpenFile(a);
+    QFile::remove(a);
+    try {
+        commands.Reopen(1);
+        ADD_FAILURE() << "no failure";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.Message(), QStringLiteral("Cannot open file ") + a);
+    }
+    EXPECT_EQ(state.RecentFiles.paths[0], a);
+}
+
+} // namespace

@@ -1,1 +1,119 @@
+#include "platform/RegistryKey.h"
 
+#include "TempFolder.h"
+#include "platform/Failure.h"
+
+#include <QDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QByteArray Header = "Windows Registry Editor Version 5.00\r\n\r\n"
+                          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\r\n";
+
+QString FailureOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const Failure& failure) {
+        return failure.Message();
+    }
+    return QString();
+}
+
+class RegistryKeyTest : public testing::Test {
+protected:
+    QString Store(const QByteArray& bytes) {
+        WriteBytes(path, bytes);
+        return path;
+    }
+    TempFolder folder;
+    QString path = folder.Path(QStringLiteral("Brightfold/Script Velkar.reg"));
+};
+
+TEST_F(RegistryKeyTest, OpeningCreatesTheFolderAndTheKey) {
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open());
+    EXPECT_EQ(ReadBytes(path),
+              QByteArray("Windows Registry Editor Version 5.00\n\n"
+                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\n"));
+    EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QString());
+    EXPECT_EQ(FailureOf([&] { key.ReadInteger(QStringLiteral("StartUp")); }),
+              QStringLiteral("Invalid data type for 'StartUp'"));
+}
+
+TEST_F(RegistryKeyTest, ReadsStringsByTheirTypes) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    Store(Header + "\"Plain\"=\"/home/ann/\"\r\n"
+                   "\"Expand\"=hex(2):25,00,48,00,4f,00,4d,00,45,00,25,00,00,00\r\n"
+                   "\"NoNul\"=hex(1):61,00,62,00\r\n"
+                   "\"CutAtNul\"=hex(1):61,00,00,00,62,00\r\n"
+                   "\"EmptyBinary\"=hex:\r\n"
+                   "\"Number\"=dword:00000007\r\n"
+                   "\"Binary\"=hex:01,02\r\n"
+                   "\"Long\"=hex(2):2f,00,74,00,\\\r\n  6d,00,70,00,00,00\r\n");
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open());
+    const std::pair<const char*, const char*> strings[] = {
+        {"Plain", "/home/ann/"}, {"Expand", "%HOME%"}, {"NoNul", "ab"}, {"CutAtNul", "a"},
+        {"EmptyBinary", ""},     {"Missing", ""},      {"Long", "/tmp"}};
+    for (const auto& [name, text] : strings)
+        EXPECT_EQ(key.ReadString(QString::fromLatin1(name)), QString::fromLatin1(text)) << name;
+    EXPECT_EQ(key.ReadInteger(QStringLiteral("Number")), 7);
+    EXPECT_EQ(FailureOf([&] { key.ReadString(QStringLiteral("Number")); }),
+              QStringLiteral("Invalid data type for 'Number'"));
+    EXPECT_EQ(FailureOf([&] { key.ReadString(QStringLiteral("Binary")); }),
+              QStringLiteral("Invalid data type for 'Binary'"));
+    EXPECT_EQ(FailureOf([&] { key.ReadInteger(QStringLiteral("Plain")); }),
+              QStringLiteral("Invalid data type for 'Plain'"));
+}
+
+TEST_F(RegistryKeyTest, WritingKeepsEverythingElseAndRoundTripsEscapes) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    const QByteArray other = "; kept comment\r\n"
+                             "[HKEY_CURRENT_USER\\Other]\r\n"
+                             "\"Path\"=\"other key\"\r\n"
+                             "this line is malformed\r\n\r\n";
+    Store("Windows Registry Editor Version 5.00\r\n\r\n" + other +
+          "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\r\n"
+          "\"Path\"=\"old\"\r\n"
+          "\"Broken\"=dword:xyz\r\n");
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open());
+    const QString tricky = QStringLiteral("C:\\a \"quoted\" \\\\ folder/");
+    key.WriteString(QStringLiteral("Path"), tricky);
+    key.WriteInteger(QStringLiteral("StartUp"), -2);
+    EXPECT_EQ(ReadBytes(path), "Windows Registry Editor Version 5.00\r\n\r\n" + other +
+                                   "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\r\n"
+                                   "\"Path\"=\"C:\\\\a \\\"quoted\\\" \\\\\\\\ folder/\"\r\n"
+                                   "\"Broken\"=dword:xyz\r\n"
+                                   "\"StartUp\"=dword:fffffffe\r\n");
+    RegistryKey again(path);
+    ASSERT_TRUE(again.Open());
+    EXPECT_EQ(again.ReadString(QStringLiteral("Path")), tricky);
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("StartUp")), -2);
+}
+
+TEST_F(RegistryKeyTest, ReadsAUtf16FileAndWritesItBackSo) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    const QString text =
+        QString::fromLatin1(Header) + QStringLiteral("\"Path\"=\"/home/zoë/\"\r\n");
+    QByteArray utf16("\xFF\xFE");
+    for (const QChar c : text)
+        utf16.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    Store(utf16);
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open());
+    EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QStringLiteral("/home/zoë/"));
+    key.WriteString(QStringLiteral("Path"), QStringLiteral("/home/zoë/"));
+    EXPECT_EQ(ReadBytes(path), utf16);
+}
+
+TEST_F(RegistryKeyTest, AStoreThatIsNotAFileCannotBeOpened) {
+    QDir().mkpath(path); // a folder where the file should be
+    RegistryKey key(path);
+    EXPECT_FALSE(key.Open());
+    EXPECT_EQ(FailureOf([&] { key.WriteString(QStringLiteral("Path"), QString()); }),
+              QStringLiteral("Failed to set data for 'Path'"));
+}
+
+} // namespace

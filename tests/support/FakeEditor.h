@@ -1,0 +1,77 @@
+#pragma once
+
+#include "files/EditorWindow.h"
+
+#include <QStringList>
+#include <deque>
+
+// A window without widgets: it holds what the commands set.
+class FakeWindow : public EditorWindow {
+public:
+    QString Script() const override { return script; }
+    void SetScript(const QString& text) override {
+        script = text;
+        Changed();
+    }
+    QString Comment() const override { return comment; }
+    void SetComment(const QString& text) override {
+        comment = text;
+        Changed();
+    }
+    bool IsModified() const override { return modified; }
+    void SetModified(bool value) override { modified = value; }
+    void SetOpenState(bool value) override { open = value; }
+    void SetCaption(const QString& text) override { caption = text; }
+    void SetStatus(int panel, const QString& text) override { status[panel] = text; }
+    void FocusScript() override { focused = open; }
+    void SetWaitCursor(bool waiting) override { waitCursor = waiting; }
+    void ShowRecentFiles(const RecentFileList& recent) override { shownRecent = recent; }
+
+    // What the boxes' change notifications do.
+    void Changed() {
+        modified = true;
+        status[1] = QStringLiteral("Modified");
+    }
+
+    QString script, comment, caption = QStringLiteral("Morvane's Script Velkar");
+    bool modified = false, open = false, focused = false, waitCursor = false;
+    QString status[3];
+    RecentFileList shownRecent;
+};
+
+// Answers the questions from a script of answers, and records what was asked.
+class ScriptedQuestions : public EditorQuestions {
+public:
+    std::optional<QString> AskOpenPath(const QString& folder) override {
+        asked << QStringLiteral("open in ") + folder;
+        return NextPath();
+    }
+    std::optional<QString> AskSavePath(const QString& title, const QString& folder) override {
+        asked << title + QStringLiteral(" in ") + folder;
+        return NextPath();
+    }
+    bool AskYesNo(const QString& question) override {
+        asked << question;
+        const bool yes = !answers.empty() && answers.front() == QStringLiteral("yes");
+        if (!answers.empty())
+            answers.pop_front();
+        return yes;
+    }
+    void ShowError(const QString& message) override { errors << message; }
+
+    // Paths for the file dialogs ("" cancels) and "yes" or "no" for the prompt, in order.
+    std::deque<QString> answers;
+    QStringList asked;
+    QStringList errors;
+
+private:
+    std::optional<QString> NextPath() {
+        if (answers.empty())
+            return std::nullopt;
+        const QString path = answers.front();
+        answers.pop_front();
+        if (path.isEmpty())
+            return std::nullopt;
+        return path;
+    }
+};

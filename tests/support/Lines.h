@@ -1,0 +1,18 @@
+#pragma once
+
+#include "document/ScriptText.h"
+
+#include <QStringList>
+
+// A script of these lines, each ending in CR LF; and back.
+inline ScriptText ScriptOf(const QStringList& lines) {
+    return ScriptText(
+        lines.isEmpty() ? QString() : lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n"));
+}
+
+inline QStringList LinesOf(const ScriptText& script) {
+    QStringList lines;
+    for (int k = 0; k < script.Count(); ++k)
+        lines << script.Line(k);
+    return lines;
+}

@@ -75,8 +75,8 @@ TFrmAbout::TFrmAbout(QWidget* parent)
 
 void TFrmAbout::ShowModal() {
     if (!placed_) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        move(screen.center() - rect().center());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        QGuiApplication::primaryScreen()->geometry()));
         placed_ = true;
     }
     exec();

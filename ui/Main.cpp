@@ -68,8 +68,9 @@ void ReplaceBoxText(QPlainTextEdit* box, const QString& text) {
 
 } // namespace
 
-TFrmMain::TFrmMain(const QString& settingsPath, QWidget* parent)
-    : QMainWindow(parent), registry_(settingsPath), qtQuestions_(this), questions_(&qtQuestions_),
+TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWidget* parent)
+    : QMainWindow(parent), registry_(settingsPath), qtQuestions_(this),
+      questions_(questions ? questions : &qtQuestions_),
       commands_(*this, *questions_, state_), menu_(BuildMainMenu(menuBar())) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(FileCommands::Caption(QString()));
@@ -88,11 +89,6 @@ TFrmMain::TFrmMain(const QString& settingsPath, QWidget* parent)
 }
 
 TFrmMain::~TFrmMain() = default;
-
-void TFrmMain::SetQuestions(EditorQuestions* questions) {
-    questions_ = questions ? questions : &qtQuestions_;
-    commands_ = FileCommands(*this, *questions_, state_);
-}
 
 void TFrmMain::BuildLayout() {
     auto* central = new QWidget(this);

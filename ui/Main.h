@@ -23,11 +23,11 @@ class TFrmMeter;
 class TFrmMain : public QMainWindow, public EditorWindow {
     Q_OBJECT
 public:
-    explicit TFrmMain(const QString& settingsPath, QWidget* parent = nullptr);
+    // Without questions given, the window asks with Qt's dialogs; tests answer by script.
+    explicit TFrmMain(const QString& settingsPath, EditorQuestions* questions = nullptr,
+                      QWidget* parent = nullptr);
     ~TFrmMain() override;
 
-    // Tests answer the questions by script; the window asks with Qt's dialogs otherwise.
-    void SetQuestions(EditorQuestions* questions);
     const EditorState& State() const { return state_; }
     TFrmMeter* Meter() const { return FrmMeter; }
     TFrmAbout* About() const { return FrmAbout; }

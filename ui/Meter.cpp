@@ -37,8 +37,8 @@ void TFrmMeter::Reset() {
 
 void TFrmMeter::Show() {
     if (!placed_) {
-        const QRect screen = QGuiApplication::primaryScreen()->geometry();
-        move(screen.center() - rect().center());
+        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
+                                        QGuiApplication::primaryScreen()->geometry()));
         placed_ = true;
     }
     show();

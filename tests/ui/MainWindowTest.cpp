@@ -1,3 +1,253 @@
-int main() {
-    return 0;
+#include "FakeEditor.h"
+#include "TempFolder.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+
+private:
+    // A window on a settings store of its own, answering by script.
+    struct Window {
+        TempFolder folder;
+        ScriptedQuestions questions;
+        TFrmMain main{folder.Path(QStringLiteral("Script Velkar.reg")), &questions};
+    };
+
+    static QAction* Item(TFrmMain& main, const QString& name) {
+        return main.findChild<QAction*>(name);
+    }
+    static QPlainTextEdit* Box(TFrmMain& main, const char* name) {
+        return main.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    }
+    // Opens a script the way a user would, so that the boxes are enabled.
+    static void OpenScript(Window& w, const QByteArray& bytes) {
+        const QString path = w.folder.Path(QStringLiteral("s.vlk"));
+        WriteBytes(path, bytes);
+        w.questions.answers.push_back(path);
+        w.main.Open1Click();
+    }
+
+private slots:
+    void menuItems_data();
+    void menuItems();
+    void menuOrder();
+    void typingUpdatesTheStatusBar();
+    void lineCountFollowsTheBlocks();
+    void breaksAreRealLineBreaks();
+    void toolFromTheMenuIsOneUndoStep();
+    void toolThatChangesNothingLeavesTheScriptUnmodified();
+    void pictureIsPlacedAndShownOnlyWhileMaximized();
+    void failureShowsTheErrorBoxWithItsFullStop();
+};
+
+void MainWindowTest::menuItems_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QKeySequence>("shortcut");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("visible");
+    QTest::addColumn<bool>("checked");
+    const struct {
+        const char* name;
+        const char* caption;
+        QKeySequence shortcut;
+        bool enabled, visible, checked;
+    } rows[] = {
+        {"File1", "&File", {}, true, true, false},
+        {"New1", "&New", QKeySequence(Qt::CTRL | Qt::Key_N), true, true, false},
+        {"Open1", "&Open", QKeySequence(Qt::CTRL | Qt::Key_O), true, true, false},
+        {"Reopen", "&Reopen", {}, true, true, false},
+        // Qt reports a hidden item as disabled: it cannot be triggered.
+        {"Reopen1", "&1 ", {}, false, false, false},
+        {"Reopen5", "&5 ", {}, false, false, false},
+        {"Close1", "&Close", {}, false, true, false},
+        {"Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true, false},
+        {"SaveAs1", "Save &As", {}, false, true, false},
+        {"Exit1", "E&xit", {}, true, true, false},
+        {"Options1", "&Options", {}, true, true, false},
+        {"StartUp1", "&Start-Up", {}, true, true, false},
+        {"NoDialog1", "&No Dialog", {}, true, true, true},
+        {"ShowOpenFileDialog1", "&Open File Dialog", {}, true, true, false},
+        {"ShowNewFileDialog1", "N&ew File Dialog", {}, true, true, false},
+        {"Tools1", "&Tools", {}, true, true, false},
+        {"ReverseScript1", "&Reverse Script", {}, false, true, false},
+        {"Insert1", "&Insert", {}, false, true, false},
+        {"InsertPut1", "Put", {}, true, true, false},
+        {"InsertMove1", "Move", {}, true, true, false},
+        {"InsertMoveSneak1", "Move Sneak", {}, true, true, false},
+        {"Delete1", "&Delete", {}, false, true, false},
+        {"DeletePut1", "Put", {}, true, true, false},
+        {"DeleteMove1", "Move", {}, true, true, false},
+        {"DeleteSneak1", "Sneak", {}, true, true, false},
+        {"DeleteMoveSneak1", "Move Sneak", {}, true, true, false},
+        {"DeleteDoubleSpacing1", "Double Spacing", {}, true, true, false},
+        {"Change1", "&Change", {}, false, true, false},
+        {"ChangePutToMove1", "Put To Move", {}, true, true, false},
+        {"ChangeMoveToPut1", "Move To Put", {}, true, true, false},
+        {"TurboScripting1", "&Turbo Scripting", {}, false, true, false},
+        {"Fast1", "&Fast", {}, true, true, false},
+        {"RealyFast1", "&Realy Fast", {}, true, true, false},
+        {"ExtremelyFast1", "&Extremely Fast!", {}, true, true, false},
+        {"Help1", "&Help", {}, true, true, false},
+        {"About1", "&About...", {}, true, true, false},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << QString::fromLatin1(row.name) << QString::fromLatin1(row.caption)
+                                << row.shortcut << row.enabled << row.visible << row.checked;
 }
+
+void MainWindowTest::menuItems() {
+    QFETCH(QString, name);
+    QFETCH(QString, caption);
+    QFETCH(QKeySequence, shortcut);
+    QFETCH(bool, enabled);
+    QFETCH(bool, visible);
+    QFETCH(bool, checked);
+    Window w;
+    QAction* item = Item(w.main, name);
+    QVERIFY2(item, qPrintable(name));
+    QCOMPARE(item->text(), caption);
+    QCOMPARE(item->shortcut(), shortcut);
+    QCOMPARE(item->isEnabled(), enabled);
+    QCOMPARE(item->isVisible(), visible);
+    QCOMPARE(item->isChecked(), checked);
+}
+
+void MainWindowTest::menuOrder() {
+    Window w;
+    auto names = [&w](const char* menu) {
+        QStringList found;
+        for (QAction* action : w.main.findChild<QMenu*>(QString::fromLatin1(menu))->actions())
+            found << action->objectName() + (action->isSeparator() ? QStringLiteral("-") : QString());
+        return found;
+    };
+    QCOMPARE(names("File1"), QStringList({"New1", "Open1", "Reopen", "Close1", "N1-", "Save1",
+                                          "SaveAs1", "N2-", "Exit1"}));
+    QCOMPARE(names("Reopen"), QStringList({"Reopen1", "Reopen2", "Reopen3", "Reopen4", "Reopen5"}));
+    QCOMPARE(names("StartUp1"), QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1",
+                                             "ShowNewFileDialog1"}));
+    QCOMPARE(names("Tools1"), QStringList({"ReverseScript1", "N3-", "Insert1", "Delete1", "Change1",
+                                           "N5-", "TurboScripting1"}));
+    QStringList top;
+    for (QAction* action : w.main.menuBar()->actions())
+        top << action->objectName();
+    QCOMPARE(top, QStringList({"File1", "Options1", "Tools1", "Help1"}));
+    // The start-up items are one radio group.
+    Item(w.main, QStringLiteral("ShowNewFileDialog1"))->trigger();
+    QVERIFY(!Item(w.main, QStringLiteral("NoDialog1"))->isChecked());
+    QCOMPARE(w.main.State().StartUpMode, 2);
+}
+
+void MainWindowTest::typingUpdatesTheStatusBar() {
+    Window w;
+    OpenScript(w, "#c\r\nmove n\r\n");
+    QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 1"));
+    QCOMPARE(w.main.StatusText(1), QString());
+    QVERIFY(!Item(w.main, QStringLiteral("Save1"))->isEnabled());
+
+    QPlainTextEdit* script = Box(w.main, "MemScript");
+    script->moveCursor(QTextCursor::End);
+    QTest::keyClicks(script, QStringLiteral("move s"));
+    QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 2"));
+    QCOMPARE(w.main.StatusText(1), QStringLiteral("Modified"));
+    QVERIFY(Item(w.main, QStringLiteral("Save1"))->isEnabled());
+
+    Window v;
+    OpenScript(v, "#c\r\nmove n\r\n");
+    QTest::keyClicks(Box(v.main, "MemComment"), QStringLiteral("x"));
+    QCOMPARE(v.main.StatusText(0), QStringLiteral("Lines: 1"));
+    QCOMPARE(v.main.StatusText(1), QStringLiteral("Modified"));
+    QVERIFY(Item(v.main, QStringLiteral("Save1"))->isEnabled());
+}
+
+void MainWindowTest::lineCountFollowsTheBlocks() {
+    Window w;
+    const std::pair<const char*, int> cases[] = {{"", 0}, {"a\r\n", 1}, {"a\r\nb", 2}, {"\r\n", 1},
+                                                 {"a\r\n\r\n", 2}};
+    for (const auto& [text, count] : cases) {
+        w.main.SetScript(QString::fromLatin1(text));
+        QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: %1").arg(count));
+    }
+}
+
+void MainWindowTest::breaksAreRealLineBreaks() {
+    Window w;
+    OpenScript(w, "#c\r\n");
+    QPlainTextEdit* script = Box(w.main, "MemScript");
+    QTest::keyClicks(script, QStringLiteral("a"));
+    QTest::keyClick(script, Qt::Key_Return);
+    QTest::keyClicks(script, QStringLiteral("b"));
+    QTest::keyClick(script, Qt::Key_Return, Qt::ShiftModifier);
+    QTest::keyClicks(script, QString(QChar(0xA0)) + QStringLiteral("c"));
+    QCOMPARE(w.main.Script(), QString(QStringLiteral("a\r\nb\r\n") + QChar(0xA0) + QStringLiteral("c")));
+    QApplication::clipboard()->setText(QStringLiteral("1\r2\n3\r\n4"));
+    script->paste();
+    QCOMPARE(w.main.Script().count(QStringLiteral("\r\n")), 5);
+
+    QPlainTextEdit* comment = Box(w.main, "MemComment");
+    comment->clear();
+    QTest::keyClicks(comment, QStringLiteral("x"));
+    QTest::keyClick(comment, Qt::Key_Return);
+    QTest::keyClicks(comment, QStringLiteral("y"));
+    QCOMPARE(w.main.Comment(), QStringLiteral("xy"));
+    QTest::keyClick(comment, Qt::Key_Return, Qt::ControlModifier);
+    QTest::keyClicks(comment, QStringLiteral("z"));
+    QCOMPARE(w.main.Comment(), QStringLiteral("xy\r\nz"));
+}
+
+void MainWindowTest::toolFromTheMenuIsOneUndoStep() {
+    Window w;
+    OpenScript(w, "#c\r\nmove n\r\nmove sneak e\r\nput w\r\nmove go up");
+    Item(w.main, QStringLiteral("ReverseScript1"))->trigger();
+    QCOMPARE(w.main.Script(), QStringLiteral("move go down\r\nput w\r\nmove sneak w\r\nmove s\r\n"));
+    QCOMPARE(w.main.StatusText(1), QStringLiteral("Modified"));
+    QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 4"));
+    QVERIFY(Item(w.main, QStringLiteral("Save1"))->isEnabled());
+    QVERIFY(w.main.isEnabled());
+    Box(w.main, "MemScript")->undo();
+    QCOMPARE(w.main.Script(), QStringLiteral("move n\r\nmove sneak e\r\nput w\r\nmove go up"));
+    QVERIFY(!Box(w.main, "MemScript")->document()->isUndoAvailable());
+}
+
+void MainWindowTest::toolThatChangesNothingLeavesTheScriptUnmodified() {
+    Window w;
+    OpenScript(w, "#c\r\n\r\n\r\n\r\n");
+    Item(w.main, QStringLiteral("ReverseScript1"))->trigger();
+    Item(w.main, QStringLiteral("Fast1"))->trigger();
+    QVERIFY(!Item(w.main, QStringLiteral("Save1"))->isEnabled());
+    QCOMPARE(w.main.StatusText(1), QString());
+}
+
+void MainWindowTest::pictureIsPlacedAndShownOnlyWhileMaximized() {
+    QCOMPARE(TFrmMain::PicturePlace(QSize(1024, 768)), QPoint(415, 225));
+    Window w;
+    QWidget* picture = w.main.findChild<QWidget*>(QStringLiteral("PicVlk"));
+    QCOMPARE(picture->size(), QSize(187, 197));
+    QCOMPARE(picture->pos(), TFrmMain::PicturePlace(QGuiApplication::primaryScreen()->size()));
+    w.main.show();
+    QVERIFY(w.main.isMaximized());
+    QVERIFY(picture->isVisible());
+    w.main.showNormal();
+    QTRY_VERIFY(!picture->isVisible());
+    w.main.showMaximized();
+    QTRY_VERIFY(picture->isVisible());
+}
+
+void MainWindowTest::failureShowsTheErrorBoxWithItsFullStop() {
+    Window w;
+    const QString missing = w.folder.Path(QStringLiteral("gone.vlk"));
+    w.questions.answers.push_back(missing);
+    w.main.Open1Click();
+    QCOMPARE(w.questions.errors, QStringList{QStringLiteral("Cannot open file ") + missing + "."});
+    QCOMPARE(w.main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
+}
+
+QTEST_MAIN(MainWindowTest)
+#include "MainWindowTest.moc"

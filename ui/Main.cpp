@@ -70,8 +70,8 @@ void ReplaceBoxText(QPlainTextEdit* box, const QString& text) {
 
 TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWidget* parent)
     : QMainWindow(parent), registry_(settingsPath), qtQuestions_(this),
-      questions_(questions ? questions : &qtQuestions_),
-      commands_(*this, *questions_, state_), menu_(BuildMainMenu(menuBar())) {
+      questions_(questions ? questions : &qtQuestions_), commands_(*this, *questions_, state_),
+      menu_(BuildMainMenu(menuBar())) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(FileCommands::Caption(QString()));
     QFont font(QStringLiteral("MS Sans Serif"));

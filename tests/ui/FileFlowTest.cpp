@@ -1,3 +1,75 @@
-int main() {
-    return 0;
+#include "FakeEditor.h"
+#include "TempFolder.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QPlainTextEdit>
+#include <QtTest>
+
+class FileFlowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void newTypeSaveCloseReopenReverseSave();
+};
+
+void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
+    TempFolder folder;
+    ScriptedQuestions questions;
+    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
+    main.show();
+    auto item = [&main](const char* name) {
+        QAction* action = main.findChild<QAction*>(QString::fromLatin1(name));
+        Q_ASSERT(action);
+        return action;
+    };
+    auto* script = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
+    auto* comment = main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
+    const QString path = folder.Path(QStringLiteral("tower.vlk"));
+
+    questions.answers.push_back(path);
+    item("New1")->trigger();
+    QCOMPARE(ReadBytes(path), QByteArray("#tower.vlk\r\n"));
+    QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [tower.vlk]"));
+    QVERIFY(script->isEnabled() && comment->isEnabled());
+    QVERIFY(item("ReverseScript1")->isEnabled());
+    QVERIFY(!item("Save1")->isEnabled());
+
+    comment->selectAll();
+    QTest::keyClicks(comment, QStringLiteral("up the tower"));
+    QTest::keyClicks(script, QStringLiteral("move n"));
+    QTest::keyClick(script, Qt::Key_Return);
+    QTest::keyClicks(script, QStringLiteral("move sneak e"));
+    QTest::keyClick(script, Qt::Key_Return);
+    QTest::keyClicks(script, QStringLiteral("move go up"));
+    QCOMPARE(main.StatusText(0), QStringLiteral("Lines: 3"));
+    QCOMPARE(main.StatusText(1), QStringLiteral("Modified"));
+
+    item("Save1")->trigger();
+    QCOMPARE(ReadBytes(path), QByteArray("#up the tower\r\nmove n\r\nmove sneak e\r\nmove go up"));
+    QCOMPARE(main.StatusText(1), QString());
+    QVERIFY(!item("Save1")->isEnabled());
+
+    item("Close1")->trigger();
+    QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
+    QCOMPARE(main.StatusText(0), QStringLiteral("Lines: 0"));
+    QVERIFY(!script->isEnabled() && !item("Close1")->isEnabled());
+    QVERIFY(questions.asked.filter(QStringLiteral("Save your changes?")).isEmpty());
+
+    QAction* reopen = item("Reopen1");
+    QVERIFY(reopen->isVisible());
+    QCOMPARE(reopen->text(), QStringLiteral("&1 ") + path);
+    reopen->trigger();
+    QCOMPARE(main.Comment(), QStringLiteral("up the tower"));
+    QCOMPARE(main.Script(), QStringLiteral("move n\r\nmove sneak e\r\nmove go up"));
+
+    item("ReverseScript1")->trigger();
+    QCOMPARE(main.StatusText(1), QStringLiteral("Modified"));
+    item("Save1")->trigger();
+    QCOMPARE(ReadBytes(path),
+             QByteArray("#up the tower\r\nmove go down\r\nmove sneak w\r\nmove s\r\n"));
+    QVERIFY(questions.errors.isEmpty());
 }
+
+QTEST_MAIN(FileFlowTest)
+#include "FileFlowTest.moc"

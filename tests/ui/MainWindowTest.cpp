@@ -125,14 +125,15 @@ void MainWindowTest::menuOrder() {
     auto names = [&w](const char* menu) {
         QStringList found;
         for (QAction* action : w.main.findChild<QMenu*>(QString::fromLatin1(menu))->actions())
-            found << action->objectName() + (action->isSeparator() ? QStringLiteral("-") : QString());
+            found << action->objectName() +
+                         (action->isSeparator() ? QStringLiteral("-") : QString());
         return found;
     };
     QCOMPARE(names("File1"), QStringList({"New1", "Open1", "Reopen", "Close1", "N1-", "Save1",
                                           "SaveAs1", "N2-", "Exit1"}));
     QCOMPARE(names("Reopen"), QStringList({"Reopen1", "Reopen2", "Reopen3", "Reopen4", "Reopen5"}));
-    QCOMPARE(names("StartUp1"), QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1",
-                                             "ShowNewFileDialog1"}));
+    QCOMPARE(names("StartUp1"),
+             QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));
     QCOMPARE(names("Tools1"), QStringList({"ReverseScript1", "N3-", "Insert1", "Delete1", "Change1",
                                            "N5-", "TurboScripting1"}));
     QStringList top;
@@ -169,8 +170,8 @@ void MainWindowTest::typingUpdatesTheStatusBar() {
 
 void MainWindowTest::lineCountFollowsTheBlocks() {
     Window w;
-    const std::pair<const char*, int> cases[] = {{"", 0}, {"a\r\n", 1}, {"a\r\nb", 2}, {"\r\n", 1},
-                                                 {"a\r\n\r\n", 2}};
+    const std::pair<const char*, int> cases[] = {
+        {"", 0}, {"a\r\n", 1}, {"a\r\nb", 2}, {"\r\n", 1}, {"a\r\n\r\n", 2}};
     for (const auto& [text, count] : cases) {
         w.main.SetScript(QString::fromLatin1(text));
         QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: %1").arg(count));
@@ -186,7 +187,8 @@ void MainWindowTest::breaksAreRealLineBreaks() {
     QTest::keyClicks(script, QStringLiteral("b"));
     QTest::keyClick(script, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(script, QString(QChar(0xA0)) + QStringLiteral("c"));
-    QCOMPARE(w.main.Script(), QString(QStringLiteral("a\r\nb\r\n") + QChar(0xA0) + QStringLiteral("c")));
+    QCOMPARE(w.main.Script(),
+             QString(QStringLiteral("a\r\nb\r\n") + QChar(0xA0) + QStringLiteral("c")));
     QApplication::clipboard()->setText(QStringLiteral("1\r2\n3\r\n4"));
     script->paste();
     QCOMPARE(w.main.Script().count(QStringLiteral("\r\n")), 5);
@@ -206,7 +208,8 @@ void MainWindowTest::toolFromTheMenuIsOneUndoStep() {
     Window w;
     OpenScript(w, "#c\r\nmove n\r\nmove sneak e\r\nput w\r\nmove go up");
     Item(w.main, QStringLiteral("ReverseScript1"))->trigger();
-    QCOMPARE(w.main.Script(), QStringLiteral("move go down\r\nput w\r\nmove sneak w\r\nmove s\r\n"));
+    QCOMPARE(w.main.Script(),
+             QStringLiteral("move go down\r\nput w\r\nmove sneak w\r\nmove s\r\n"));
     QCOMPARE(w.main.StatusText(1), QStringLiteral("Modified"));
     QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 4"));
     QVERIFY(Item(w.main, QStringLiteral("Save1"))->isEnabled());

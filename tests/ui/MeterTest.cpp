@@ -1,9 +1,9 @@
+#include "ui/Meter.h"
 #include "FakeEditor.h"
 #include "TempFolder.h"
 #include "ui/About.h"
 #include "ui/Gauge.h"
 #include "ui/Main.h"
-#include "ui/Meter.h"
 
 #include <QAction>
 #include <QApplication>
@@ -149,7 +149,8 @@ void MeterTest::windowIsAFixedToolWindowAtTheSamePlace() {
     QCOMPARE(meter.Gauge()->geometry(), QRect(2, 3, 261, 25));
     meter.Show();
     const QPoint first = meter.pos();
-    const QPoint off = meter.geometry().center() - QGuiApplication::primaryScreen()->geometry().center();
+    const QPoint off =
+        meter.geometry().center() - QGuiApplication::primaryScreen()->geometry().center();
     QVERIFY(off.manhattanLength() <= 2); // centred, but for rounding
     meter.Close();
     meter.Show();

@@ -1,2 +1,61 @@
+#include "BenchScripts.h"
+#include "tools/LineTools.h"
+#include "tools/ReverseScript.h"
+#include "tools/TurboScripting.h"
+
 #include <benchmark/benchmark.h>
+#include <functional>
+
+namespace {
+
+class NullMeter : public ProgressMeter {
+public:
+    void Reset() override {}
+    void Show() override {}
+    void SetMaximum(int) override {}
+    void SetPosition(int) override {}
+    void Close() override {}
+};
+
+void RunTool(benchmark::State& state, const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
+    const ScriptText original = ScriptText::FromRuns(BenchLines(int(state.range(0))));
+    NullMeter meter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScriptText script = original;
+        state.ResumeTiming();
+        tool(script, meter);
+        benchmark::DoNotOptimize(script.Count());
+    }
+}
+
+void LineToolBench(benchmark::State& state, LineToolId id) {
+    RunTool(state, [id](ScriptText& s, ProgressMeter& m) { RunLineTool(id, s, m); });
+}
+
+void TurboBench(benchmark::State& state, int interval) {
+    RunTool(state, [interval](ScriptText& s, ProgressMeter& m) { TurboScripting(s, m, interval); });
+}
+
+void Reverse(benchmark::State& state) { RunTool(state, ReverseScript); }
+
+#define SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
+
+BENCHMARK_CAPTURE(LineToolBench, InsertPut, LineToolId::InsertPut) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, InsertMove, LineToolId::InsertMove) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, InsertMoveSneak, LineToolId::InsertMoveSneak) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeletePut, LineToolId::DeletePut) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteMove, LineToolId::DeleteMove) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteSneak, LineToolId::DeleteSneak) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteMoveSneak, LineToolId::DeleteMoveSneak) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteDoubleSpacing, LineToolId::DeleteDoubleSpacing) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, ChangePutToMove, LineToolId::ChangePutToMove) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, ChangeMoveToPut, LineToolId::ChangeMoveToPut) SIZES;
+BENCHMARK_CAPTURE(TurboBench, Fast, TurboInterval::Fast) SIZES;
+BENCHMARK_CAPTURE(TurboBench, RealyFast, TurboInterval::RealyFast) SIZES;
+BENCHMARK_CAPTURE(TurboBench, ExtremelyFast, TurboInterval::ExtremelyFast) SIZES;
+BENCHMARK(Reverse) SIZES;
+
+} // namespace
+
 BENCHMARK_MAIN();

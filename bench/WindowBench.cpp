@@ -1,2 +1,80 @@
+#include "BenchScripts.h"
+#include "files/EditorWindow.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QPlainTextEdit>
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-BENCHMARK_MAIN();
+
+namespace {
+
+constexpr int Lines = 100'000;
+
+class NoQuestions : public EditorQuestions {
+public:
+    std::optional<QString> AskOpenPath(const QString&) override { return std::nullopt; }
+    std::optional<QString> AskSavePath(const QString&, const QString&) override {
+        return std::nullopt;
+    }
+    bool AskYesNo(const QString&) override { return false; }
+    void ShowError(const QString&) override {}
+};
+
+// A window holding a 100k-line script, with Reverse Script on its menu.
+class WindowFixture {
+public:
+    WindowFixture() : main(dir.filePath(QStringLiteral("s.reg")), &questions) {
+        main.show();
+        main.SetOpenState(true);
+        main.SetScript(BenchText(Lines));
+        box = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
+        reverse = main.findChild<QAction*>(QStringLiteral("ReverseScript1"));
+        Settle();
+    }
+    // What the event loop does between two commands of the user: layout and painting.
+    static void Settle() { QCoreApplication::processEvents(); }
+    QTemporaryDir dir;
+    NoQuestions questions;
+    TFrmMain main;
+    QPlainTextEdit* box;
+    QAction* reverse;
+};
+
+// The widget's floor: filling the window's own script box with the same text in one step.
+void SetPlainText100k(benchmark::State& state) {
+    WindowFixture window;
+    const QString text = BenchLines(Lines).join(QLatin1Char('\n'));
+    for (auto _ : state) {
+        window.box->setPlainText(text);
+        state.PauseTiming();
+        WindowFixture::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(SetPlainText100k)->Unit(benchmark::kMillisecond);
+
+// Reverse Script from its menu item, through the real window and meter.
+void ReverseThroughWindow100k(benchmark::State& state) {
+    WindowFixture window;
+    for (auto _ : state) {
+        window.reverse->trigger();
+        state.PauseTiming();
+        WindowFixture::Settle();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(ReverseThroughWindow100k)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

@@ -4,7 +4,7 @@
 
 namespace {
 
-constexpr int ChunkSize = 512;
+constexpr int ChunkSize = 128;
 constexpr int MaxChunkSize = 2 * ChunkSize;
 
 const QString CrLf = QStringLiteral("\r\n");
@@ -118,26 +118,31 @@ void ScriptText::Put(int k, const QString& s) {
 void ScriptText::Insert(int k, const QString& s) {
     if (k < 0 || k >= runs_)
         return;
-    InsertRuns(k, SplitRuns(s));
+    if (s.contains(CrLf))
+        InsertRuns(k, SplitRuns(s));
+    else
+        InsertRun(k, s);
     Changed();
 }
 
 void ScriptText::InsertRuns(int run, const QStringList& parts) {
-    for (const QString& part : parts) {
-        const Place place = Locate(run);
-        Chunk& chunk = chunks_[place.chunk];
-        chunk.insert(chunk.begin() + place.offset, part);
-        ++runs_;
-        ++run;
-        if (int(chunk.size()) > MaxChunkSize) {
-            Chunk tail(std::make_move_iterator(chunk.begin() + ChunkSize),
-                       std::make_move_iterator(chunk.end()));
-            chunk.resize(ChunkSize);
-            chunks_.insert(chunks_.begin() + place.chunk + 1, std::move(tail));
-            RebuildIndex();
-        } else {
-            AddToIndex(place.chunk, 1);
-        }
+    for (const QString& part : parts)
+        InsertRun(run++, part);
+}
+
+void ScriptText::InsertRun(int run, const QString& text) {
+    const Place place = Locate(run);
+    Chunk& chunk = chunks_[place.chunk];
+    chunk.insert(chunk.begin() + place.offset, text);
+    ++runs_;
+    if (int(chunk.size()) > MaxChunkSize) {
+        Chunk tail(std::make_move_iterator(chunk.begin() + ChunkSize),
+                   std::make_move_iterator(chunk.end()));
+        chunk.resize(ChunkSize);
+        chunks_.insert(chunks_.begin() + place.chunk + 1, std::move(tail));
+        RebuildIndex();
+    } else {
+        AddToIndex(place.chunk, 1);
     }
 }
 

@@ -46,6 +46,7 @@ private:
     Place Locate(int run) const;
     const QString& RunAt(int run) const;
     void InsertRuns(int run, const QStringList& parts);
+    void InsertRun(int run, const QString& text);
     void EraseRun(int run);
     void Assign(QStringList runs);
     void RebuildIndex();

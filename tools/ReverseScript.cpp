@@ -2,6 +2,8 @@
 
 #include "tools/LineTool.h"
 
+#include <QHash>
+
 const DirectionPair MoveSwaps[12] = {
     {"move n", "move s"},           {"move s", "move n"},     {"move e", "move w"},
     {"move w", "move e"},           {"move ne", "move sw"},   {"move nw", "move se"},
@@ -19,24 +21,33 @@ const DirectionPair SneakSwaps[10] = {
 
 namespace {
 
-template <size_t N> void SwapFirstMatch(ScriptText& script, int i, const DirectionPair (&rows)[N]) {
-    const QString line = script.Line(i);
-    for (const DirectionPair& row : rows) {
-        if (line == QLatin1String(row.line)) {
-            script.Put(i, QString::fromLatin1(row.replacement));
-            return;
-        }
-    }
+using SwapTable = QHash<QString, QString>;
+
+// Lines are whole-line exact matches and the rows' lines differ, so the first matching row of a
+// table is its only one: a hash finds it at once.
+template <size_t N> SwapTable MakeTable(const DirectionPair (&rows)[N]) {
+    SwapTable table;
+    for (const DirectionPair& row : rows)
+        table.insert(QString::fromLatin1(row.line), QString::fromLatin1(row.replacement));
+    return table;
+}
+
+void Swap(ScriptText& script, int i, const SwapTable& table) {
+    const auto found = table.constFind(script.Line(i));
+    if (found != table.cend())
+        script.Put(i, found.value());
 }
 
 } // namespace
 
 void ReverseScript(ScriptText& script, ProgressMeter& meter) {
     const int n = script.Count();
+    static const SwapTable moves = MakeTable(MoveSwaps);
+    static const SwapTable sneaks = MakeTable(SneakSwaps);
     MeterSession session(meter, 2 * n);
     for (int i = 0; i < script.Count(); ++i) {
-        SwapFirstMatch(script, i, MoveSwaps);
-        SwapFirstMatch(script, i, SneakSwaps);
+        Swap(script, i, moves);
+        Swap(script, i, sneaks);
         meter.SetPosition(i + 1);
     }
     // Each step moves the last line up to place k, with its line break.

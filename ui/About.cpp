@@ -18,6 +18,11 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
     return label;
 }
 
+// Labels size themselves to their text, from where they stand, as fonts differ between systems.
+void FitToText(QLabel* label) {
+    label->resize(label->sizeHint().expandedTo(label->size()));
+}
+
 QLabel* AddTitle(QWidget* parent, const char* name, QRect place, const QColor& color) {
     QLabel* label = AddLabel(parent, name, QStringLiteral("Script Velkar"), place);
     QFont font(QStringLiteral("Times New Roman"));
@@ -28,14 +33,16 @@ QLabel* AddTitle(QWidget* parent, const char* name, QRect place, const QColor& c
     QPalette palette = label->palette();
     palette.setColor(QPalette::WindowText, color);
     label->setPalette(palette);
+    FitToText(label);
     return label;
 }
 
 } // namespace
 
 TFrmAbout::TFrmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
+                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("About Script Velkar"));
     QFont font(QStringLiteral("MS Sans Serif"));
@@ -58,8 +65,8 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     icon->setGeometry(16, 17, 32, 32);
     icon->setPixmap(VelkarIcon());
 
-    AddLabel(this, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13));
-    AddLabel(this, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13));
+    FitToText(AddLabel(this, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13)));
+    FitToText(AddLabel(this, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13)));
     QLabel* notice = AddLabel(this, "Label3", QStringLiteral("Free to use and to pass on."),
                               QRect(45, 72, 172, 13));
     notice->setAlignment(Qt::AlignCenter);

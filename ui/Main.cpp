@@ -112,7 +112,7 @@ void TFrmMain::BuildLayout() {
     // The picture is the panel's background, over the window colour where it is transparent,
     // so that the disabled panel still shows it in its own colours.
     QPixmap picture(PicVlk->size());
-    picture.fill(PicVlk->palette().color(QPalette::Base));
+    picture.fill(PicVlk->palette().color(QPalette::Active, QPalette::Base));
     QPainter(&picture).drawPixmap(0, 0, VelkarPicture());
     QPalette pictureColours = PicVlk->palette();
     pictureColours.setBrush(QPalette::All, QPalette::Window, QBrush(picture));

@@ -51,12 +51,7 @@ void TFrmMeter::SetMaximum(int maximum) {
     MtrProgress->SetMaximum(maximum);
 }
 
-void TFrmMeter::SetPosition(int position) {
-    const int before = MtrProgress->Values().Percent();
-    MtrProgress->SetPosition(position);
-    if (MtrProgress->Values().Percent() != before)
-        FlushPaint();
-}
+void TFrmMeter::SetPosition(int position) { MtrProgress->SetPosition(position); }
 
 void TFrmMeter::Close() {
     if (!isVisible())

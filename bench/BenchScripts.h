@@ -5,8 +5,8 @@
 
 // A movement script of n lines, mixing what the tools look for.
 inline QStringList BenchLines(int n) {
-    static const QStringList pool = {"move n", "move sneak e", "put w", "move go up", "",
-                                     "sneak s", "look", "move sw"};
+    static const QStringList pool = {"move n", "move sneak e", "put w", "move go up",
+                                     "",       "sneak s",      "look",  "move sw"};
     QStringList lines;
     lines.reserve(n);
     for (int k = 0; k < n; ++k)

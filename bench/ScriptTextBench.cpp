@@ -34,7 +34,11 @@ void ReversalPattern(benchmark::State& state) {
         benchmark::DoNotOptimize(script.Count());
     }
 }
-BENCHMARK(ReversalPattern)->Arg(10'000)->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReversalPattern)
+    ->Arg(10'000)
+    ->Arg(100'000)
+    ->Arg(1'000'000)
+    ->Unit(benchmark::kMillisecond);
 
 void ReadFile1M(benchmark::State& state) {
     QTemporaryDir dir;

@@ -17,7 +17,8 @@ public:
     void Close() override {}
 };
 
-void RunTool(benchmark::State& state, const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
+void RunTool(benchmark::State& state,
+             const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
     const ScriptText original = ScriptText::FromRuns(BenchLines(int(state.range(0))));
     NullMeter meter;
     for (auto _ : state) {
@@ -37,7 +38,9 @@ void TurboBench(benchmark::State& state, int interval) {
     RunTool(state, [interval](ScriptText& s, ProgressMeter& m) { TurboScripting(s, m, interval); });
 }
 
-void Reverse(benchmark::State& state) { RunTool(state, ReverseScript); }
+void Reverse(benchmark::State& state) {
+    RunTool(state, ReverseScript);
+}
 
 #define SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 

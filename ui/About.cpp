@@ -3,10 +3,8 @@
 #include "ui/Artwork.h"
 
 #include <QFrame>
-#include <QGuiApplication>
 #include <QLabel>
 #include <QPushButton>
-#include <QScreen>
 #include <QStyle>
 
 namespace {
@@ -45,10 +43,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowTitle(QStringLiteral("About Script Velkar"));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    setFont(SansFont());
     setFixedSize(262, 145);
 
     auto* bevel = new QFrame(this);
@@ -81,10 +76,6 @@ TFrmAbout::TFrmAbout(QWidget* parent)
 }
 
 void TFrmAbout::ShowModal() {
-    if (!placed_) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        QGuiApplication::primaryScreen()->geometry()));
-        placed_ = true;
-    }
+    centring_.Place(this);
     exec();
 }

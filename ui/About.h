@@ -1,5 +1,7 @@
 #pragma once
 
+#include "ui/Look.h"
+
 #include <QDialog>
 
 // Help > About: the program's name, maker and version.
@@ -12,5 +14,5 @@ public:
     void ShowModal();
 
 private:
-    bool placed_ = false;
+    FirstShowCentring centring_;
 };

@@ -10,6 +10,7 @@
 #include "ui/About.h"
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
+#include "ui/Look.h"
 #include "ui/MemoBox.h"
 #include "ui/Meter.h"
 
@@ -26,14 +27,6 @@
 #include <QVBoxLayout>
 
 namespace {
-
-QFont CourierFont(bool italic) {
-    QFont font(QStringLiteral("Courier"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::TypeWriter);
-    font.setItalic(italic);
-    return font;
-}
 
 QFrame* RaisedPanel(QWidget* parent, const char* name) {
     auto* panel = new QFrame(parent);
@@ -74,10 +67,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
       menu_(BuildMainMenu(menuBar())) {
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(FileCommands::Caption(QString()));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    setFont(SansFont());
     setWindowIcon(VelkarIcon());
     BuildLayout();
     ConnectMenu();

@@ -4,8 +4,6 @@
 #include "ui/Gauge.h"
 
 #include <QApplication>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
@@ -22,10 +20,7 @@ TFrmMeter::TFrmMeter(QWidget* mainWindow)
       mainWindow_(mainWindow), MtrProgress(new TGauge(this)) {
     setObjectName(QStringLiteral("FrmMeter"));
     setWindowTitle(QString::fromLatin1(Messages::AppTitle));
-    QFont font(QStringLiteral("MS Sans Serif"));
-    font.setPixelSize(11);
-    font.setStyleHint(QFont::SansSerif);
-    setFont(font);
+    setFont(SansFont());
     setFixedSize(265, 31);
     MtrProgress->setObjectName(QStringLiteral("MtrProgress"));
     MtrProgress->setGeometry(2, 3, 261, 25);
@@ -36,11 +31,7 @@ void TFrmMeter::Reset() {
 }
 
 void TFrmMeter::Show() {
-    if (!placed_) {
-        setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(),
-                                        QGuiApplication::primaryScreen()->geometry()));
-        placed_ = true;
-    }
+    centring_.Place(this);
     show();
     raise();
     FormShow();
@@ -51,7 +42,9 @@ void TFrmMeter::SetMaximum(int maximum) {
     MtrProgress->SetMaximum(maximum);
 }
 
-void TFrmMeter::SetPosition(int position) { MtrProgress->SetPosition(position); }
+void TFrmMeter::SetPosition(int position) {
+    MtrProgress->SetPosition(position);
+}
 
 void TFrmMeter::Close() {
     if (!isVisible())

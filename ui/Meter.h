@@ -2,6 +2,8 @@
 
 #include "tools/ProgressMeter.h"
 
+#include "ui/Look.h"
+
 #include <QWidget>
 
 class TGauge;
@@ -27,5 +29,5 @@ private:
 
     QWidget* mainWindow_;
     TGauge* MtrProgress;
-    bool placed_ = false;
+    FirstShowCentring centring_;
 };

@@ -1,5 +1,6 @@
 #include "document/ScriptFile.h"
 
+#include "FailureOf.h"
 #include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
@@ -8,15 +9,6 @@
 #include <gtest/gtest.h>
 
 namespace {
-
-QString FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.Message();
-    }
-    return QString();
-}
 
 struct ReadCase {
     const char* name;

@@ -1,6 +1,8 @@
 #include "files/FileCommands.h"
 
+#include "FailureOf.h"
 #include "FakeEditor.h"
+#include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
 
@@ -21,13 +23,17 @@ protected:
     void Answer(std::initializer_list<QString> answers) {
         questions.answers.insert(questions.answers.end(), answers);
     }
-    QString FailureOf(void (FileCommands::*command)()) {
-        try {
-            (commands.*command)();
-        } catch (const Failure& failure) {
-            return failure.Message();
-        }
-        return QString();
+    // Opens a script whose folder then turns into a file, so that it can no longer be written.
+    QString OpenFileThatCannotBeWritten() {
+        const QString sub = folder.Path(QStringLiteral("sub"));
+        QDir().mkpath(sub);
+        const QString path = sub + QStringLiteral("/a.vlk");
+        WriteBytes(path, "#a\r\nmove n");
+        OpenFile(path);
+        Type(QStringLiteral("move s"));
+        QDir(sub).removeRecursively();
+        WriteBytes(sub, "now a file");
+        return path;
     }
     void OpenFile(const QString& path) {
         Answer({path});
@@ -103,7 +109,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
     for (const QString& unreadable :
          {folder.Path(QStringLiteral("missing.vlk")), folder.Folder()}) {
         Answer({unreadable, QStringLiteral("no")});
-        EXPECT_EQ(FailureOf(&FileCommands::Open), QStringLiteral("Cannot open file ") + unreadable);
+        EXPECT_EQ(FailureOf([this] { commands.Open(); }),
+                  QStringLiteral("Cannot open file ") + unreadable);
         EXPECT_EQ(window.script, QStringLiteral("typed"));
         EXPECT_EQ(window.comment, QStringLiteral("a"));
         EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
@@ -138,7 +145,8 @@ TEST_F(FileCommandsTest, ANewFileThatCannotBeWrittenLeavesTheEditorAsItWas) {
     Type(QStringLiteral("move n\r\nmove e"));
     const QString target = folder.Path(QStringLiteral("no/such/new.vlk"));
     Answer({target, QStringLiteral("no")});
-    EXPECT_EQ(FailureOf(&FileCommands::New), QStringLiteral("Cannot create file ") + target);
+    EXPECT_EQ(FailureOf([this] { commands.New(); }),
+              QStringLiteral("Cannot create file ") + target);
     EXPECT_EQ(window.script, QStringLiteral("move n\r\nmove e"));
     EXPECT_EQ(window.comment, QStringLiteral("kept"));
     EXPECT_EQ(state.CurrentFile, path);
@@ -179,30 +187,31 @@ TEST_F(FileCommandsTest, APromptWithAnEmptyCommentWritesTheHashAlone) {
 }
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheScriptModifiedAndTakesTheHourglassAway) {
-    const QString sub = folder.Path(QStringLiteral("sub"));
-    QDir().mkpath(sub);
-    const QString path = sub + QStringLiteral("/a.vlk");
-    WriteBytes(path, "#a\r\nmove n");
-    OpenFile(path);
-    Type(QStringLiteral("move s"));
-    QDir(sub).removeRecursively();
-    WriteBytes(sub, "now a file"); // the file's folder is gone for good
-    EXPECT_EQ(FailureOf(&FileCommands::Save), QStringLiteral("Cannot create file ") + path);
+    const QString path = OpenFileThatCannotBeWritten();
+    EXPECT_EQ(FailureOf([this] { commands.Save(); }), QStringLiteral("Cannot create file ") + path);
     EXPECT_TRUE(window.modified);
     EXPECT_EQ(window.status[1], QStringLiteral("Modified"));
     EXPECT_FALSE(window.waitCursor);
 }
 
-TEST_F(FileCommandsTest, AFailedPromptWriteEndsTheCommand) {
-    const QString sub = folder.Path(QStringLiteral("sub"));
-    QDir().mkpath(sub);
-    const QString path = sub + QStringLiteral("/a.vlk");
-    WriteBytes(path, "#a\r\nmove n");
+TEST_F(FileCommandsTest, ASaveThatFailsPartWayLeavesTheFileAsItWas) {
+    const QByteArray old("#a\r\nmove n");
+    const QString path = File("a.vlk", old);
     OpenFile(path);
-    Type(QStringLiteral("move s"));
-    QDir(sub).removeRecursively();
+    Type(QString(100000, QLatin1Char('n')));
+    const QString message = RunWithFileSizeLimit(4096, [this] {
+        commands.Save();
+        ADD_FAILURE() << "saved past the size limit";
+    });
+    EXPECT_EQ(message, QStringLiteral("Stream write error"));
+    EXPECT_EQ(ReadBytes(path), old);
+}
+
+TEST_F(FileCommandsTest, AFailedPromptWriteEndsTheCommand) {
+    const QString path = OpenFileThatCannotBeWritten();
     Answer({QStringLiteral("yes")});
-    EXPECT_EQ(FailureOf(&FileCommands::Close), QStringLiteral("Cannot create file ") + path);
+    EXPECT_EQ(FailureOf([this] { commands.Close(); }),
+              QStringLiteral("Cannot create file ") + path);
     EXPECT_TRUE(window.open);
     EXPECT_EQ(window.script, QStringLiteral("move s"));
     EXPECT_TRUE(window.modified);
@@ -232,7 +241,8 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheCurrentFile) {
     const EditorState before = state;
     const QString target = folder.Path(QStringLiteral("no/such/b.vlk"));
     Answer({target});
-    EXPECT_EQ(FailureOf(&FileCommands::SaveAs), QStringLiteral("Cannot create file ") + target);
+    EXPECT_EQ(FailureOf([this] { commands.SaveAs(); }),
+              QStringLiteral("Cannot create file ") + target);
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
     EXPECT_EQ(state.CurrentFile, path);
     EXPECT_EQ(state.LastFolder, before.LastFolder);
@@ -272,12 +282,7 @@ TEST_F(FileCommandsTest, ReopenOfAFileThatIsGoneReportsItAndKeepsTheList) {
     const QString a = File("a.vlk", "#a\r\nmove n");
     OpenFile(a);
     QFile::remove(a);
-    try {
-        commands.Reopen(1);
-        ADD_FAILURE() << "no failure";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.Message(), QStringLiteral("Cannot open file ") + a);
-    }
+    EXPECT_EQ(FailureOf([this] { commands.Reopen(1); }), QStringLiteral("Cannot open file ") + a);
     EXPECT_EQ(state.RecentFiles.paths[0], a);
 }
 

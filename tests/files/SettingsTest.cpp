@@ -1,5 +1,6 @@
 #include "files/Settings.h"
 
+#include "FailureOf.h"
 #include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
@@ -20,12 +21,7 @@ protected:
     }
     QString ReadFailure(EditorState& state) {
         RegistryKey key(path);
-        try {
-            ReadSettings(key, state);
-        } catch (const Failure& failure) {
-            return failure.Message();
-        }
-        return QString();
+        return FailureOf([&] { ReadSettings(key, state); });
     }
     TempFolder folder;
     QString path = folder.Path(QStringLiteral("Brightfold/Script Velkar.reg"));

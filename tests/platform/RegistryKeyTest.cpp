@@ -1,5 +1,6 @@
 #include "platform/RegistryKey.h"
 
+#include "FailureOf.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
 
@@ -10,15 +11,6 @@ namespace {
 
 const QByteArray Header = "Windows Registry Editor Version 5.00\r\n\r\n"
                           "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\r\n";
-
-QString FailureOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const Failure& failure) {
-        return failure.Message();
-    }
-    return QString();
-}
 
 class RegistryKeyTest : public testing::Test {
 protected:

@@ -2,6 +2,8 @@
 
 #include "Lines.h"
 #include "RecordingMeter.h"
+#include "platform/Failure.h"
+#include "tools/LineTool.h"
 
 #include <gtest/gtest.h>
 
@@ -62,6 +64,18 @@ TEST(LineToolFrame, DrivesTheMeterThroughThePass) {
     RunLineTool(LineToolId::InsertMove, script, meter);
     EXPECT_EQ(meter.calls,
               QStringList({"reset", "show", "max 3", "pos 1", "pos 2", "pos 3", "close"}));
+}
+
+TEST(LineToolFrame, ClosesTheMeterWhenAStepFails) {
+    ScriptText script = ScriptOf({"a", "b"});
+    RecordingMeter meter;
+    EXPECT_THROW(RunLineTool(script, meter, 2,
+                             [](ScriptText&, int i) {
+                                 if (i == 1)
+                                     throw Failure(QStringLiteral("step failed"));
+                             }),
+                 Failure);
+    EXPECT_EQ(meter.calls, QStringList({"reset", "show", "max 2", "pos 1", "close"}));
 }
 
 TEST(LineToolFrame, DoubleSpacingUsesHalfTheLinesAsMaximum) {

@@ -233,7 +233,8 @@ void MainWindowTest::pictureIsPlacedAndShownOnlyWhileMaximized() {
     Window w;
     QWidget* picture = w.main.findChild<QWidget*>(QStringLiteral("PicVlk"));
     QCOMPARE(picture->size(), QSize(187, 197));
-    QCOMPARE(picture->pos(), TFrmMain::PicturePlace(QGuiApplication::primaryScreen()->size()));
+    QCOMPARE(QGuiApplication::primaryScreen()->size(), QSize(1024, 768)); // the test's screen
+    QCOMPARE(picture->pos(), QPoint(415, 225));
     w.main.show();
     QVERIFY(w.main.isMaximized());
     QVERIFY(picture->isVisible());

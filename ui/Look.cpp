@@ -1,0 +1,35 @@
+#include "ui/Look.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QStyle>
+#include <QWidget>
+
+namespace {
+
+QFont PixelFont(const char* family, QFont::StyleHint hint) {
+    QFont font(QString::fromLatin1(family));
+    font.setPixelSize(11);
+    font.setStyleHint(hint);
+    return font;
+}
+
+} // namespace
+
+QFont SansFont() {
+    return PixelFont("MS Sans Serif", QFont::SansSerif);
+}
+
+QFont CourierFont(bool italic) {
+    QFont font = PixelFont("Courier", QFont::TypeWriter);
+    font.setItalic(italic);
+    return font;
+}
+
+void FirstShowCentring::Place(QWidget* window) {
+    if (placed_)
+        return;
+    window->setGeometry(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, window->size(),
+                                            QGuiApplication::primaryScreen()->geometry()));
+    placed_ = true;
+}

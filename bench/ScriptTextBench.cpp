@@ -69,7 +69,7 @@ void MemoryPerLine1M(benchmark::State& state) {
             QStringList lines;
             lines.reserve(1'000'000);
             for (int k = 0; k < 1'000'000; ++k)
-                lines << QStringLiteral("move %1").arg(k % 10);
+                lines << QStringLiteral("move %1").arg(k % 90 + 10); // 7 characters
             ScriptText script = ScriptText::FromRuns(std::move(lines));
             const size_t after = mallinfo2().uordblks;
             state.counters["bytes_per_line"] = double(after - before) / 1'000'000;

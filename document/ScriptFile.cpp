@@ -54,15 +54,12 @@ ScriptFile ReadScriptFile(const QString& path) {
     return file;
 }
 
-QByteArray ComposeFileBytes(const QString& header, const QString& crlfScript,
-                            TextEncoding& encoding) {
-    return EncodeText(QLatin1Char('#') + header + QStringLiteral("\r\n") + crlfScript, encoding);
-}
-
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding) {
+    // The encoding changes only once the file holds it.
     TextEncoding used = encoding;
-    WriteFileAtomically(target, ComposeFileBytes(header, crlfScript, used));
+    WriteFileAtomically(
+        target, EncodeText(QLatin1Char('#') + header + QStringLiteral("\r\n") + crlfScript, used));
     encoding = used;
 }
 

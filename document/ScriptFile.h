@@ -22,11 +22,8 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding);
 // own name as comment and keeps its first line.
 ScriptFile ReadScriptFile(const QString& path);
 
-// The bytes "#" + header + CR LF + script, no final break added.
-QByteArray ComposeFileBytes(const QString& header, const QString& crlfScript,
-                            TextEncoding& encoding);
-
-// Writes those bytes to the target in one step; a failed write leaves the old file as it was.
+// Writes the bytes "#" + header + CR LF + script, no final break added, to the target in one
+// step; a failed write leaves the old file as it was.
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding);
 

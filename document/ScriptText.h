@@ -30,7 +30,6 @@ public:
 
     QString Text() const;
     QStringList Runs() const;
-    int RunCount() const { return runs_; }
 
     // Called once for every operation that changes the text.
     void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }

@@ -45,6 +45,11 @@ MemoBox* AddMemo(QFrame* panel, const char* name, MemoBox::EnterKey enterKey, bo
     box->setFont(CourierFont(italic));
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A disabled box keeps the window colour, as the picture over it does.
+    QPalette palette = box->palette();
+    palette.setColor(QPalette::Disabled, QPalette::Base,
+                     palette.color(QPalette::Active, QPalette::Base));
+    box->setPalette(palette);
     box->setEnabled(false);
     panel->layout()->addWidget(box);
     return box;

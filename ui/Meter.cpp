@@ -4,6 +4,7 @@
 #include "ui/Gauge.h"
 
 #include <QApplication>
+#include <QCloseEvent>
 
 namespace {
 
@@ -52,6 +53,8 @@ void TFrmMeter::Close() {
     hide();
     FormHide();
 }
+
+void TFrmMeter::closeEvent(QCloseEvent* event) { event->ignore(); }
 
 void TFrmMeter::FormShow() {
     mainWindow_->setEnabled(false);

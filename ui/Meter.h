@@ -23,6 +23,10 @@ public:
     void SetPosition(int position) override;
     void Close() override;
 
+protected:
+    // Only the tool closes the meter; a window manager's close button does nothing.
+    void closeEvent(QCloseEvent* event) override;
+
 private:
     void FormShow();
     void FormHide();

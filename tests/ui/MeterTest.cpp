@@ -148,6 +148,8 @@ void MeterTest::windowIsAFixedToolWindowAtTheSamePlace() {
     QVERIFY(!(meter.windowFlags() & Qt::WindowCloseButtonHint));
     QCOMPARE(meter.Gauge()->geometry(), QRect(2, 3, 261, 25));
     meter.Show();
+    QVERIFY(!meter.close()); // the user cannot close it
+    QVERIFY(meter.isVisible());
     const QPoint first = meter.pos();
     const QPoint off =
         meter.geometry().center() - QGuiApplication::primaryScreen()->geometry().center();

@@ -38,9 +38,7 @@ void TurboBench(benchmark::State& state, int interval) {
     RunTool(state, [interval](ScriptText& s, ProgressMeter& m) { TurboScripting(s, m, interval); });
 }
 
-void Reverse(benchmark::State& state) {
-    RunTool(state, ReverseScript);
-}
+void Reverse(benchmark::State& state) { RunTool(state, ReverseScript); }
 
 #define SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 

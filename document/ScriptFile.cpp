@@ -63,6 +63,4 @@ void ComposeFileText(const QString& header, const QString& crlfScript, const QSt
     encoding = used;
 }
 
-QString FileNameOf(const QString& path) {
-    return QFileInfo(path).fileName();
-}
+QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }

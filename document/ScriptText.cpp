@@ -9,19 +9,13 @@ constexpr int MaxChunkSize = 2 * ChunkSize;
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QStringList SplitRuns(const QString& text) {
-    return text.split(CrLf);
-}
+QStringList SplitRuns(const QString& text) { return text.split(CrLf); }
 
 } // namespace
 
-ScriptText::ScriptText() {
-    Assign({QString()});
-}
+ScriptText::ScriptText() { Assign({QString()}); }
 
-ScriptText::ScriptText(const QString& crlfText) {
-    Assign(SplitRuns(crlfText));
-}
+ScriptText::ScriptText(const QString& crlfText) { Assign(SplitRuns(crlfText)); }
 
 ScriptText ScriptText::FromRuns(QStringList runs) {
     ScriptText text;
@@ -83,9 +77,7 @@ const QString& ScriptText::RunAt(int run) const {
     return chunks_[place.chunk][place.offset];
 }
 
-int ScriptText::Count() const {
-    return RunAt(runs_ - 1).isEmpty() ? runs_ - 1 : runs_;
-}
+int ScriptText::Count() const { return RunAt(runs_ - 1).isEmpty() ? runs_ - 1 : runs_; }
 
 QString ScriptText::Line(int k) const {
     if (k < 0 || k >= runs_)
@@ -93,9 +85,7 @@ QString ScriptText::Line(int k) const {
     return RunAt(k);
 }
 
-QString ScriptText::Get(int k) const {
-    return Line(k).left(MaxGetLength);
-}
+QString ScriptText::Get(int k) const { return Line(k).left(MaxGetLength); }
 
 void ScriptText::Put(int k, const QString& s) {
     if (k < 0 || k >= runs_)
@@ -191,9 +181,7 @@ QStringList ScriptText::Runs() const {
     return runs;
 }
 
-QString ScriptText::Text() const {
-    return Runs().join(CrLf);
-}
+QString ScriptText::Text() const { return Runs().join(CrLf); }
 
 void ScriptText::Changed() {
     if (listener_)

@@ -29,7 +29,7 @@ private:
 } // namespace
 
 FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state)
-    : window_(&window), questions_(&questions), state_(&state) {}
+    : window_(window), questions_(questions), state_(state) {}
 
 QString FileCommands::Caption(const QString& path) {
     if (path.isEmpty())
@@ -42,17 +42,17 @@ QString FileCommands::FolderOf(const QString& path) {
 }
 
 void FileCommands::SavePrompt() {
-    if (!window_->IsModified())
+    if (!window_.IsModified())
         return;
-    if (!questions_->AskYesNo(QString::fromLatin1(Messages::SaveYourChanges)))
+    if (!questions_.AskYesNo(QString::fromLatin1(Messages::SaveYourChanges)))
         return;
-    ComposeFileText(FirstLine(window_->Comment()), window_->Script(), state_->CurrentFile,
-                    state_->CurrentEncoding);
+    ComposeFileText(FirstLine(window_.Comment()), window_.Script(), state_.CurrentFile,
+                    state_.CurrentEncoding);
 }
 
 void FileCommands::New() {
     const std::optional<QString> path =
-        questions_->AskSavePath(QStringLiteral("New Script"), state_->LastFolder);
+        questions_.AskSavePath(QStringLiteral("New Script"), state_.LastFolder);
     if (!path)
         return;
     SavePrompt();
@@ -61,100 +61,100 @@ void FileCommands::New() {
     const QString name = FileNameOf(*path);
     TextEncoding encoding = TextEncoding::Utf8;
     ComposeFileText(name, QString(), *path, encoding);
-    window_->SetScript(QString());
-    window_->SetComment(name);
-    state_->CurrentEncoding = encoding;
+    window_.SetScript(QString());
+    window_.SetComment(name);
+    state_.CurrentEncoding = encoding;
     EnterOpenState(*path);
-    window_->SetStatus(1, QString());
-    if (RecordRecent(state_->RecentFiles, *path))
-        window_->ShowRecentFiles(state_->RecentFiles);
-    window_->FocusScript();
-    window_->SetModified(false);
+    window_.SetStatus(1, QString());
+    if (RecordRecent(state_.RecentFiles, *path))
+        window_.ShowRecentFiles(state_.RecentFiles);
+    window_.FocusScript();
+    window_.SetModified(false);
 }
 
 void FileCommands::ReadInto(const QString& path) {
     ScriptFile file = ReadScriptFile(path);
-    window_->SetScript(file.script.Text());
-    window_->SetComment(file.comment);
-    state_->CurrentEncoding = file.encoding;
+    window_.SetScript(file.script.Text());
+    window_.SetComment(file.comment);
+    state_.CurrentEncoding = file.encoding;
 }
 
 void FileCommands::EnterOpenState(const QString& path) {
-    window_->SetCaption(Caption(path));
-    state_->CurrentFile = path;
-    window_->SetOpenState(true);
+    window_.SetCaption(Caption(path));
+    state_.CurrentFile = path;
+    window_.SetOpenState(true);
 }
 
 void FileCommands::Open() {
-    const std::optional<QString> path = questions_->AskOpenPath(state_->LastFolder);
+    const std::optional<QString> path = questions_.AskOpenPath(state_.LastFolder);
     if (!path)
         return;
     SavePrompt();
     ReadInto(*path);
     EnterOpenState(*path);
-    state_->LastFolder = FolderOf(*path);
-    window_->SetStatus(1, QString());
-    if (RecordRecent(state_->RecentFiles, *path))
-        window_->ShowRecentFiles(state_->RecentFiles);
-    window_->FocusScript();
-    window_->SetModified(false);
+    state_.LastFolder = FolderOf(*path);
+    window_.SetStatus(1, QString());
+    if (RecordRecent(state_.RecentFiles, *path))
+        window_.ShowRecentFiles(state_.RecentFiles);
+    window_.FocusScript();
+    window_.SetModified(false);
 }
 
 void FileCommands::Reopen(int slot) {
-    const QString path = state_->RecentFiles.paths.at(size_t(slot - 1));
+    const QString path = state_.RecentFiles.paths.at(size_t(slot - 1));
     if (path.isEmpty())
         return;
     SavePrompt();
     ReadInto(path);
     EnterOpenState(path);
-    state_->LastFolder = FolderOf(path);
-    window_->SetStatus(1, QString());
-    window_->SetModified(false);
-    window_->FocusScript();
+    state_.LastFolder = FolderOf(path);
+    window_.SetStatus(1, QString());
+    window_.SetModified(false);
+    window_.FocusScript();
 }
 
 void FileCommands::Close() {
     SavePrompt();
-    window_->SetScript(QString());
-    window_->SetComment(QString());
-    window_->SetOpenState(false);
-    window_->SetModified(false);
-    window_->SetCaption(PlainCaption);
-    window_->SetStatus(1, QString());
+    window_.SetScript(QString());
+    window_.SetComment(QString());
+    window_.SetOpenState(false);
+    window_.SetModified(false);
+    window_.SetCaption(PlainCaption);
+    window_.SetStatus(1, QString());
 }
 
 QString FileCommands::HeaderFor(const QString& target) {
-    const QString comment = window_->Comment();
+    const QString comment = window_.Comment();
     if (!comment.isEmpty())
         return FirstLine(comment);
     const QString name = FileNameOf(target);
-    window_->SetComment(name);
+    window_.SetComment(name);
     return name;
 }
 
 void FileCommands::Save() {
     {
-        WaitCursor wait(*window_);
-        ComposeFileText(HeaderFor(state_->CurrentFile), window_->Script(), state_->CurrentFile,
-                        state_->CurrentEncoding);
-        window_->SetModified(false);
-        window_->SetStatus(1, QString());
+        WaitCursor wait(window_);
+        ComposeFileText(HeaderFor(state_.CurrentFile), window_.Script(), state_.CurrentFile,
+                        state_.CurrentEncoding);
+        window_.SetModified(false);
+        window_.SetStatus(1, QString());
     }
-    window_->FocusScript();
+    window_.FocusScript();
 }
 
 void FileCommands::SaveAs() {
     const std::optional<QString> path =
-        questions_->AskSavePath(QStringLiteral("Save Script As"), state_->LastFolder);
+        questions_.AskSavePath(QStringLiteral("Save Script As"), state_.LastFolder);
     if (path) {
-        ComposeFileText(HeaderFor(*path), window_->Script(), *path, state_->CurrentEncoding);
-        window_->SetCaption(Caption(*path));
-        state_->CurrentFile = *path;
-        window_->SetModified(false);
-        state_->LastFolder = FolderOf(*path);
-        window_->SetStatus(1, QString());
-        if (RecordRecent(state_->RecentFiles, *path))
-            window_->ShowRecentFiles(state_->RecentFiles);
+        ComposeFileText(HeaderFor(*path), window_.Script(), *path, state_.CurrentEncoding);
+        window_.SetCaption(Caption(*path));
+        state_.CurrentFile = *path;
+        window_.SetModified(false);
+        state_.LastFolder = FolderOf(*path);
+        window_.SetStatus(1, QString());
+        if (RecordRecent(state_.RecentFiles, *path))
+            window_.ShowRecentFiles(state_.RecentFiles);
     }
-    window_->FocusScript();
+    window_.FocusScript();
 }

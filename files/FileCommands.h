@@ -26,7 +26,7 @@ private:
     void ReadInto(const QString& path);
     QString HeaderFor(const QString& target);
 
-    EditorWindow* window_;
-    EditorQuestions* questions_;
-    EditorState* state_;
+    EditorWindow& window_;
+    EditorQuestions& questions_;
+    EditorState& state_;
 };

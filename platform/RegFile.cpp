@@ -8,9 +8,7 @@ namespace {
 
 const QString Header = QStringLiteral("Windows Registry Editor Version 5.00");
 
-bool SameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
+bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // Reads a quoted string at pos (which holds the opening quote); advances pos past the closing one.
 std::optional<QString> ReadQuoted(const QString& line, qsizetype& pos) {
@@ -194,9 +192,7 @@ int RegFile::LastIndexOfKey(const QString& key) const {
     return -1;
 }
 
-bool RegFile::HasKey(const QString& key) const {
-    return LastIndexOfKey(key) >= 0;
-}
+bool RegFile::HasKey(const QString& key) const { return LastIndexOfKey(key) >= 0; }
 
 void RegFile::AddKey(const QString& key) {
     if (entries_.empty())

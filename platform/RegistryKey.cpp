@@ -55,9 +55,7 @@ bool RegistryKey::Open() {
     return true;
 }
 
-void RegistryKey::Close() {
-    open_ = false;
-}
+void RegistryKey::Close() { open_ = false; }
 
 QString RegistryKey::ReadString(const QString& name) const {
     const std::optional<RegValue> value = file_.Value(Key, name);

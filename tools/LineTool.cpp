@@ -6,9 +6,7 @@ MeterSession::MeterSession(ProgressMeter& meter, int maximum) : meter_(meter) {
     meter_.SetMaximum(maximum);
 }
 
-MeterSession::~MeterSession() {
-    meter_.Close();
-}
+MeterSession::~MeterSession() { meter_.Close(); }
 
 void RunLineTool(ScriptText& script, ProgressMeter& meter, int maximum, const LineStep& step) {
     MeterSession session(meter, maximum);

@@ -17,9 +17,7 @@ QLabel* AddLabel(QWidget* parent, const char* name, const QString& text, QRect p
 }
 
 // Labels size themselves to their text, from where they stand, as fonts differ between systems.
-void FitToText(QLabel* label) {
-    label->resize(label->sizeHint().expandedTo(label->size()));
-}
+void FitToText(QLabel* label) { label->resize(label->sizeHint().expandedTo(label->size())); }
 
 QLabel* AddTitle(QWidget* parent, const char* name, QRect place, const QColor& color) {
     QLabel* label = AddLabel(parent, name, QStringLiteral("Script Velkar"), place);

@@ -7,15 +7,11 @@
 namespace {
 
 // toPlainText() would turn U+00A0 into a space; the raw text keeps it.
-QString RawText(const QPlainTextEdit* box) {
-    return box->document()->toRawText();
-}
+QString RawText(const QPlainTextEdit* box) { return box->document()->toRawText(); }
 
 } // namespace
 
-QString BoxTextCrLf(const QPlainTextEdit* box) {
-    return BoxRuns(box).join(QStringLiteral("\r\n"));
-}
+QString BoxTextCrLf(const QPlainTextEdit* box) { return BoxRuns(box).join(QStringLiteral("\r\n")); }
 
 QStringList BoxRuns(const QPlainTextEdit* box) {
     QString raw = RawText(box);

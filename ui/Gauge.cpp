@@ -4,9 +4,7 @@
 
 TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
 
-QString TGauge::PercentText() const {
-    return QStringLiteral("%1%").arg(values_.Percent());
-}
+QString TGauge::PercentText() const { return QStringLiteral("%1%").arg(values_.Percent()); }
 
 void TGauge::SetMaximum(int maximum) {
     if (values_.SetMaximum(maximum))

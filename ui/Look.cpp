@@ -16,9 +16,7 @@ QFont PixelFont(const char* family, QFont::StyleHint hint) {
 
 } // namespace
 
-QFont SansFont() {
-    return PixelFont("MS Sans Serif", QFont::SansSerif);
-}
+QFont SansFont() { return PixelFont("MS Sans Serif", QFont::SansSerif); }
 
 QFont CourierFont(bool italic) {
     QFont font = PixelFont("Courier", QFont::TypeWriter);

@@ -99,6 +99,23 @@ void TFrmMain::BuildLayout() {
     Panel1 = RaisedPanel(central, "Panel1");
     MemScript = AddMemo(Panel1, "MemScript", MemoBox::EnterKey::Breaks, false);
 
+    BuildPicture();
+
+    Panel3 = RaisedPanel(central, "Panel3");
+    Panel3->setFixedHeight(26);
+    BuildStatusBar();
+
+    layout->addWidget(Panel2);
+    layout->addWidget(Panel1, 1);
+    layout->addWidget(Panel3);
+    setCentralWidget(central);
+    setTabOrder(MemScript, MemComment);
+
+    connect(MemScript, &QPlainTextEdit::textChanged, this, &TFrmMain::MemScriptChange);
+    connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
+}
+
+void TFrmMain::BuildPicture() {
     PicVlk = new QFrame(Panel1);
     PicVlk->setObjectName(QStringLiteral("PicVlk"));
     PicVlk->setFixedSize(187, 197);
@@ -114,9 +131,9 @@ void TFrmMain::BuildLayout() {
     PicVlk->setPalette(pictureColours);
     PicVlk->setAutoFillBackground(true);
     PicVlk->raise();
+}
 
-    Panel3 = RaisedPanel(central, "Panel3");
-    Panel3->setFixedHeight(26);
+void TFrmMain::BuildStatusBar() {
     auto* bar = new QStatusBar(Panel3);
     bar->setObjectName(QStringLiteral("sBar"));
     bar->setSizeGripEnabled(false);
@@ -140,15 +157,6 @@ void TFrmMain::BuildLayout() {
                      palette.color(QPalette::Active, QPalette::WindowText));
     Panel3->setPalette(palette);
     Panel3->setEnabled(false);
-
-    layout->addWidget(Panel2);
-    layout->addWidget(Panel1, 1);
-    layout->addWidget(Panel3);
-    setCentralWidget(central);
-    setTabOrder(MemScript, MemComment);
-
-    connect(MemScript, &QPlainTextEdit::textChanged, this, &TFrmMain::MemScriptChange);
-    connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
 }
 
 void TFrmMain::ConnectMenu() {
@@ -180,9 +188,11 @@ void TFrmMain::ConnectMenu() {
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
-    for (int k = 0; k < 5; ++k)
-        connect(menu_.ReopenItems[size_t(k)], &QAction::triggered, this,
-                [this, k] { ReopenClick(k + 1); });
+    const std::array<void (TFrmMain::*)(), 5> reopen = {
+        &TFrmMain::Reopen1Click, &TFrmMain::Reopen2Click, &TFrmMain::Reopen3Click,
+        &TFrmMain::Reopen4Click, &TFrmMain::Reopen5Click};
+    for (size_t k = 0; k < reopen.size(); ++k)
+        connect(menu_.ReopenItems[k], &QAction::triggered, this, reopen[k]);
 }
 
 QPoint TFrmMain::PicturePlace(const QSize& screen) {
@@ -225,9 +235,7 @@ void TFrmMain::changeEvent(QEvent* event) {
         FormResize();
 }
 
-void TFrmMain::FormResize() {
-    PicVlk->setVisible(isMaximized());
-}
+void TFrmMain::FormResize() { PicVlk->setVisible(isMaximized()); }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
     if (FormCloseQuery())
@@ -266,29 +274,17 @@ void TFrmMain::MemCommentChange() {
     menu_.Save1->setEnabled(true);
 }
 
-QString TFrmMain::Script() const {
-    return BoxTextCrLf(MemScript);
-}
+QString TFrmMain::Script() const { return BoxTextCrLf(MemScript); }
 
-void TFrmMain::SetScript(const QString& crlfText) {
-    MemScript->setPlainText(CrLfToBox(crlfText));
-}
+void TFrmMain::SetScript(const QString& crlfText) { MemScript->setPlainText(CrLfToBox(crlfText)); }
 
-QString TFrmMain::Comment() const {
-    return BoxTextCrLf(MemComment);
-}
+QString TFrmMain::Comment() const { return BoxTextCrLf(MemComment); }
 
-void TFrmMain::SetComment(const QString& text) {
-    MemComment->setPlainText(CrLfToBox(text));
-}
+void TFrmMain::SetComment(const QString& text) { MemComment->setPlainText(CrLfToBox(text)); }
 
-bool TFrmMain::IsModified() const {
-    return menu_.Save1->isEnabled();
-}
+bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
 
-void TFrmMain::SetModified(bool modified) {
-    menu_.Save1->setEnabled(modified);
-}
+void TFrmMain::SetModified(bool modified) { menu_.Save1->setEnabled(modified); }
 
 void TFrmMain::SetOpenState(bool open) {
     MemScript->setEnabled(open);
@@ -299,17 +295,11 @@ void TFrmMain::SetOpenState(bool open) {
     PicVlk->setCursor(open ? Qt::IBeamCursor : Qt::ArrowCursor);
 }
 
-void TFrmMain::SetCaption(const QString& caption) {
-    setWindowTitle(caption);
-}
+void TFrmMain::SetCaption(const QString& caption) { setWindowTitle(caption); }
 
-void TFrmMain::SetStatus(int panel, const QString& text) {
-    sBar.at(size_t(panel))->setText(text);
-}
+void TFrmMain::SetStatus(int panel, const QString& text) { sBar.at(size_t(panel))->setText(text); }
 
-QString TFrmMain::StatusText(int panel) const {
-    return sBar.at(size_t(panel))->text();
-}
+QString TFrmMain::StatusText(int panel) const { return sBar.at(size_t(panel))->text(); }
 
 void TFrmMain::FocusScript() {
     if (MemScript->isEnabled())
@@ -355,6 +345,11 @@ void TFrmMain::Open1Click() {
 void TFrmMain::ReopenClick(int slot) {
     Guarded([this, slot] { commands_.Reopen(slot); });
 }
+void TFrmMain::Reopen1Click() { ReopenClick(1); }
+void TFrmMain::Reopen2Click() { ReopenClick(2); }
+void TFrmMain::Reopen3Click() { ReopenClick(3); }
+void TFrmMain::Reopen4Click() { ReopenClick(4); }
+void TFrmMain::Reopen5Click() { ReopenClick(5); }
 void TFrmMain::Close1Click() {
     Guarded([this] { commands_.Close(); });
 }
@@ -364,9 +359,7 @@ void TFrmMain::Save1Click() {
 void TFrmMain::SaveAs1Click() {
     Guarded([this] { commands_.SaveAs(); });
 }
-void TFrmMain::Exit1Click() {
-    close();
-}
+void TFrmMain::Exit1Click() { close(); }
 
 void TFrmMain::NoDialog1Click() {
     CheckStartUpItem(StartUpModes::NoDialog);
@@ -383,9 +376,7 @@ void TFrmMain::ShowNewFileDialog1Click() {
     state_.StartUpMode = StartUpModes::NewFileDialog;
 }
 
-void TFrmMain::ReverseScript1Click() {
-    RunTool(ReverseScript);
-}
+void TFrmMain::ReverseScript1Click() { RunTool(ReverseScript); }
 
 namespace {
 
@@ -399,45 +390,21 @@ std::function<void(ScriptText&, ProgressMeter&)> TurboRun(int interval) {
 
 } // namespace
 
-void TFrmMain::InsertPut1Click() {
-    RunTool(LineToolRun(LineToolId::InsertPut));
-}
-void TFrmMain::InsertMove1Click() {
-    RunTool(LineToolRun(LineToolId::InsertMove));
-}
-void TFrmMain::InsertMoveSneak1Click() {
-    RunTool(LineToolRun(LineToolId::InsertMoveSneak));
-}
-void TFrmMain::DeletePut1Click() {
-    RunTool(LineToolRun(LineToolId::DeletePut));
-}
-void TFrmMain::DeleteMove1Click() {
-    RunTool(LineToolRun(LineToolId::DeleteMove));
-}
-void TFrmMain::DeleteSneak1Click() {
-    RunTool(LineToolRun(LineToolId::DeleteSneak));
-}
-void TFrmMain::DeleteMoveSneak1Click() {
-    RunTool(LineToolRun(LineToolId::DeleteMoveSneak));
-}
+void TFrmMain::InsertPut1Click() { RunTool(LineToolRun(LineToolId::InsertPut)); }
+void TFrmMain::InsertMove1Click() { RunTool(LineToolRun(LineToolId::InsertMove)); }
+void TFrmMain::InsertMoveSneak1Click() { RunTool(LineToolRun(LineToolId::InsertMoveSneak)); }
+void TFrmMain::DeletePut1Click() { RunTool(LineToolRun(LineToolId::DeletePut)); }
+void TFrmMain::DeleteMove1Click() { RunTool(LineToolRun(LineToolId::DeleteMove)); }
+void TFrmMain::DeleteSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteSneak)); }
+void TFrmMain::DeleteMoveSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteMoveSneak)); }
 void TFrmMain::DeleteDoubleSpacing1Click() {
     RunTool(LineToolRun(LineToolId::DeleteDoubleSpacing));
 }
-void TFrmMain::PutMove1Click() {
-    RunTool(LineToolRun(LineToolId::ChangePutToMove));
-}
-void TFrmMain::ChangeMoveToPut1Click() {
-    RunTool(LineToolRun(LineToolId::ChangeMoveToPut));
-}
-void TFrmMain::Fast1Click() {
-    RunTool(TurboRun(TurboInterval::Fast));
-}
-void TFrmMain::RealyFast1Click() {
-    RunTool(TurboRun(TurboInterval::RealyFast));
-}
-void TFrmMain::ExtremelyFast1Click() {
-    RunTool(TurboRun(TurboInterval::ExtremelyFast));
-}
+void TFrmMain::PutMove1Click() { RunTool(LineToolRun(LineToolId::ChangePutToMove)); }
+void TFrmMain::ChangeMoveToPut1Click() { RunTool(LineToolRun(LineToolId::ChangeMoveToPut)); }
+void TFrmMain::Fast1Click() { RunTool(TurboRun(TurboInterval::Fast)); }
+void TFrmMain::RealyFast1Click() { RunTool(TurboRun(TurboInterval::RealyFast)); }
+void TFrmMain::ExtremelyFast1Click() { RunTool(TurboRun(TurboInterval::ExtremelyFast)); }
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

@@ -52,7 +52,11 @@ public:
 
     void New1Click();
     void Open1Click();
-    void ReopenClick(int slot);
+    void Reopen1Click();
+    void Reopen2Click();
+    void Reopen3Click();
+    void Reopen4Click();
+    void Reopen5Click();
     void Close1Click();
     void Save1Click();
     void SaveAs1Click();
@@ -85,6 +89,9 @@ protected:
 
 private:
     void BuildLayout();
+    void BuildPicture();
+    void BuildStatusBar();
+    void ReopenClick(int slot);
     void ConnectMenu();
     void FormCreate();
     void FormResize();

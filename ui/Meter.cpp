@@ -9,9 +9,7 @@
 namespace {
 
 // Lets the window system map and paint the meter without handing the user any input.
-void FlushPaint() {
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-}
+void FlushPaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
 
 } // namespace
 
@@ -27,9 +25,7 @@ TFrmMeter::TFrmMeter(QWidget* mainWindow)
     MtrProgress->setGeometry(2, 3, 261, 25);
 }
 
-void TFrmMeter::Reset() {
-    MtrProgress->SetPosition(0);
-}
+void TFrmMeter::Reset() { MtrProgress->SetPosition(0); }
 
 void TFrmMeter::Show() {
     centring_.Place(this);
@@ -39,13 +35,9 @@ void TFrmMeter::Show() {
     FlushPaint();
 }
 
-void TFrmMeter::SetMaximum(int maximum) {
-    MtrProgress->SetMaximum(maximum);
-}
+void TFrmMeter::SetMaximum(int maximum) { MtrProgress->SetMaximum(maximum); }
 
-void TFrmMeter::SetPosition(int position) {
-    MtrProgress->SetPosition(position);
-}
+void TFrmMeter::SetPosition(int position) { MtrProgress->SetPosition(position); }
 
 void TFrmMeter::Close() {
     if (!isVisible())

@@ -5,9 +5,7 @@ void RecordingMeter::Reset() {
     gauge.SetPosition(0);
 }
 
-void RecordingMeter::Show() {
-    calls << QStringLiteral("show");
-}
+void RecordingMeter::Show() { calls << QStringLiteral("show"); }
 
 void RecordingMeter::SetMaximum(int maximum) {
     calls << QStringLiteral("max %1").arg(maximum);
@@ -19,6 +17,4 @@ void RecordingMeter::SetPosition(int position) {
     gauge.SetPosition(position);
 }
 
-void RecordingMeter::Close() {
-    calls << QStringLiteral("close");
-}
+void RecordingMeter::Close() { calls << QStringLiteral("close"); }

@@ -8,9 +8,7 @@ TempFolder::TempFolder() {
         throw std::runtime_error("no temporary folder");
 }
 
-QString TempFolder::Path(const QString& name) const {
-    return dir_.filePath(name);
-}
+QString TempFolder::Path(const QString& name) const { return dir_.filePath(name); }
 
 void WriteBytes(const QString& path, const QByteArray& bytes) {
     QFile file(path);

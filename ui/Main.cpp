@@ -60,6 +60,7 @@ void ReplaceBoxText(QPlainTextEdit* box, const QString& text) {
     QTextCursor cursor(box->document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
     cursor.insertText(text);
     cursor.endEditBlock();
 }

@@ -13,7 +13,8 @@ using LineStep = std::function<void(ScriptText&, int i)>;
 // when a step fails.
 void RunLineTool(ScriptText& script, ProgressMeter& meter, int maximum, const LineStep& step);
 
-// Closes the meter when it goes out of scope, whatever ended the tool.
+// Resets and shows the meter and sets its maximum; closes it when it goes out of scope, whatever
+// ended the tool.
 class MeterSession {
 public:
     MeterSession(ProgressMeter& meter, int maximum);

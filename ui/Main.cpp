@@ -95,7 +95,6 @@ void TFrmMain::BuildLayout() {
     Panel2 = RaisedPanel(central, "Panel2");
     Panel2->setFixedHeight(26);
     MemComment = AddMemo(Panel2, "MemComment", MemoBox::EnterKey::OnlyWithCtrl, true);
-    MemComment->setToolTip(QString());
 
     Panel1 = RaisedPanel(central, "Panel1");
     MemScript = AddMemo(Panel1, "MemScript", MemoBox::EnterKey::Breaks, false);

@@ -1,6 +1,7 @@
 #include "ui/About.h"
 
 #include "ui/Artwork.h"
+#include "ui/WindowRules.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -40,6 +41,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FrmAbout"));
+    new NeverMinimised(this);
     setWindowTitle(QStringLiteral("About Script Velkar"));
     setFont(SansFont());
     setFixedSize(262, 145);
@@ -74,6 +76,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
 }
 
 void TFrmAbout::ShowModal() {
+    FitCaption(this);
     centring_.Place(this);
     exec();
 }

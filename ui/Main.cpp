@@ -1,5 +1,6 @@
 #include "ui/Main.h"
 
+#include "document/ScriptFile.h"
 #include "files/Settings.h"
 #include "files/StartUp.h"
 #include "platform/Failure.h"
@@ -25,6 +26,7 @@
 #include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace {
 
@@ -63,6 +65,15 @@ void ReplaceBoxText(QPlainTextEdit* box, const QString& text) {
     cursor.removeSelectedText();
     cursor.insertText(text);
     cursor.endEditBlock();
+}
+
+QString LineCountText(qsizetype count) { return QStringLiteral("Lines: %1").arg(count); }
+
+// The width a sunken status panel needs to show the text whole.
+int FittingWidth(QWidget* bar, const QString& text) {
+    QLabel probe(text, bar);
+    probe.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return probe.sizeHint().width();
 }
 
 } // namespace
@@ -137,7 +148,8 @@ void TFrmMain::BuildStatusBar() {
     auto* bar = new QStatusBar(Panel3);
     bar->setObjectName(QStringLiteral("sBar"));
     bar->setSizeGripEnabled(false);
-    const int widths[3] = {65, 65, 50};
+    // Panel 0 grows from its 65 pixels to hold the largest line count the box can have.
+    const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))), 65, 50};
     const Qt::Alignment alignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
     for (int k = 0; k < 3; ++k) {
@@ -149,7 +161,7 @@ void TFrmMain::BuildStatusBar() {
         bar->addWidget(label);
         sBar[size_t(k)] = label;
     }
-    sBar[0]->setText(QStringLiteral("Lines: 0"));
+    sBar[0]->setText(LineCountText(0));
     Panel3->layout()->addWidget(bar);
     // The status panel is disabled, as the user never acts on it; its text stays legible.
     QPalette palette = Panel3->palette();
@@ -265,7 +277,7 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 
 void TFrmMain::MemScriptChange() {
     sBar[1]->setText(QStringLiteral("Modified"));
-    sBar[0]->setText(QStringLiteral("Lines: %1").arg(BoxLineCount(MemScript->document())));
+    sBar[0]->setText(LineCountText(BoxLineCount(MemScript->document())));
     menu_.Save1->setEnabled(true);
 }
 
@@ -323,7 +335,9 @@ void TFrmMain::ShowRecentFiles(const RecentFileList& recent) {
 }
 
 void TFrmMain::RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
+    const int cursorAt = MemScript->textCursor().position();
     Guarded([&] {
+        TFrmMeter::Hold hold(*FrmMeter);
         const QStringList before = BoxRuns(MemScript);
         ScriptText script = ScriptText::FromRuns(before);
         bool changed = false;
@@ -333,6 +347,11 @@ void TFrmMain::RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& t
         if (changed && after != before)
             ReplaceBoxText(MemScript, after.join(QLatin1Char('\n')));
     });
+    // The user goes on typing where the cursor stood before the tool.
+    QTextCursor cursor = MemScript->textCursor();
+    cursor.setPosition(std::min(cursorAt, MemScript->document()->characterCount() - 1));
+    MemScript->setTextCursor(cursor);
+    FocusScript();
     FormActivate();
 }
 

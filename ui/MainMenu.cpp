@@ -45,6 +45,10 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
             AddItem(reopen, name.constData(), QStringLiteral("&%1").arg(k + 1));
         m.ReopenItems[size_t(k)]->setVisible(false);
     }
+    // Qt 6.4 makes a popup's native window when it first pops up; the Reopen submenu, all of
+    // whose items may be hidden then, would get one of 0 x 0 pixels, which X refuses, and never
+    // pop up again. Made now, at its default size, it shows once it has items.
+    reopen->winId();
     m.Close1 = AddItem(file, "Close1", QStringLiteral("&Close"));
     AddSeparator(file, "N1");
     m.Save1 = AddItem(file, "Save1", QStringLiteral("&Save"), QKeySequence(Qt::CTRL | Qt::Key_S));

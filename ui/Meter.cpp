@@ -5,34 +5,109 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
+#include <QPainter>
+#include <QThread>
+#include <QWindow>
 
 namespace {
 
-// Lets the window system map and paint the meter without handing the user any input.
-void FlushPaint() { QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents); }
+constexpr int CaptionHeight = 15;
+constexpr QSize ClientSize(265, 31);
+
+// How long the meter waits at most for the window system to put it on the screen.
+constexpr int MapTimeoutMs = 500;
+
+// Lets the window system map and paint the meter without handing the user any input. The tools
+// give the event loop no turn, so a meter painted before it is on the screen would stay blank.
+void ShowOnScreen(QWidget* window) {
+    QElapsedTimer waited;
+    waited.start();
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    while (!window->windowHandle()->isExposed() && waited.elapsed() < MapTimeoutMs) {
+        QThread::msleep(2);
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    }
+    window->repaint();
+}
+
+bool IsUserInput(QEvent::Type type) {
+    switch (type) {
+    case QEvent::KeyPress:
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::MouseMove:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Eats every key and click that reaches the program while it is installed.
+class InputDrop : public QObject {
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (!IsUserInput(event->type()))
+            return false;
+        event->accept();
+        return true;
+    }
+};
+
+// Keys and clicks given while a tool ran were held back by the window system; they are dropped,
+// so that none of them acts on the script once the window takes input again.
+void DropPendingInput() {
+    InputDrop drop;
+    qApp->installEventFilter(&drop);
+    QCoreApplication::processEvents(QEventLoop::AllEvents);
+    qApp->removeEventFilter(&drop);
+}
 
 } // namespace
 
 TFrmMeter::TFrmMeter(QWidget* mainWindow)
-    : QWidget(mainWindow,
-              Qt::Tool | Qt::WindowStaysOnTopHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
-      mainWindow_(mainWindow), MtrProgress(new TGauge(this)) {
+    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
+      mainWindow_(mainWindow), client_(new QWidget(this)), MtrProgress(new TGauge(client_)) {
     setObjectName(QStringLiteral("FrmMeter"));
     setWindowTitle(QString::fromLatin1(Messages::AppTitle));
     setFont(SansFont());
-    setFixedSize(265, 31);
+    setFixedSize(ClientSize.width(), ClientSize.height() + CaptionHeight);
+    client_->setGeometry(QRect(QPoint(0, CaptionHeight), ClientSize));
     MtrProgress->setObjectName(QStringLiteral("MtrProgress"));
     MtrProgress->setGeometry(2, 3, 261, 25);
+}
+
+void TFrmMeter::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    const QRect caption(0, 0, width(), CaptionHeight);
+    painter.fillRect(caption, palette().color(QPalette::Active, QPalette::Highlight));
+    QFont font = this->font();
+    font.setBold(true);
+    painter.setFont(font);
+    painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
+    painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
+                     windowTitle());
+    painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TFrmMeter::Reset() { MtrProgress->SetPosition(0); }
 
 void TFrmMeter::Show() {
+    closePending_ = false;
     centring_.Place(this);
     show();
     raise();
     FormShow();
-    FlushPaint();
+    ShowOnScreen(this);
 }
 
 void TFrmMeter::SetMaximum(int maximum) { MtrProgress->SetMaximum(maximum); }
@@ -42,6 +117,10 @@ void TFrmMeter::SetPosition(int position) { MtrProgress->SetPosition(position); 
 void TFrmMeter::Close() {
     if (!isVisible())
         return;
+    if (held_) {
+        closePending_ = true;
+        return;
+    }
     hide();
     FormHide();
 }
@@ -56,4 +135,17 @@ void TFrmMeter::FormShow() {
 void TFrmMeter::FormHide() {
     mainWindow_->setEnabled(true);
     QApplication::restoreOverrideCursor();
+    DropPendingInput();
+    // The meter hands the focus back to the main window.
+    mainWindow_->activateWindow();
+}
+
+TFrmMeter::Hold::Hold(TFrmMeter& meter) : meter_(meter) { meter_.held_ = true; }
+
+TFrmMeter::Hold::~Hold() {
+    meter_.held_ = false;
+    if (meter_.closePending_) {
+        meter_.closePending_ = false;
+        meter_.Close();
+    }
 }

@@ -9,13 +9,16 @@
 class TGauge;
 
 // The progress window: shown while a tool works, with the main window disabled and the no-entry
-// cursor over the whole program.
+// cursor over the whole program. It draws its own small caption, so that no window manager can
+// give it buttons: only the tool closes it.
 class TFrmMeter : public QWidget, public ProgressMeter {
     Q_OBJECT
 public:
     explicit TFrmMeter(QWidget* mainWindow);
 
     TGauge* Gauge() const { return MtrProgress; }
+    // The area below the caption, 265 x 31, that holds the gauge.
+    QWidget* ClientArea() const { return client_; }
 
     void Reset() override;
     void Show() override;
@@ -23,8 +26,22 @@ public:
     void SetPosition(int position) override;
     void Close() override;
 
+    // Keeps the meter up, and the main window disabled, past the tool's own close until the
+    // window has taken the tool's result; then closes it if the tool did.
+    class Hold {
+    public:
+        explicit Hold(TFrmMeter& meter);
+        ~Hold();
+        Hold(const Hold&) = delete;
+        Hold& operator=(const Hold&) = delete;
+
+    private:
+        TFrmMeter& meter_;
+    };
+
 protected:
-    // Only the tool closes the meter; a window manager's close button does nothing.
+    void paintEvent(QPaintEvent* event) override;
+    // Only the tool closes the meter.
     void closeEvent(QCloseEvent* event) override;
 
 private:
@@ -32,6 +49,9 @@ private:
     void FormHide();
 
     QWidget* mainWindow_;
+    QWidget* client_;
     TGauge* MtrProgress;
     FirstShowCentring centring_;
+    bool held_ = false;
+    bool closePending_ = false;
 };

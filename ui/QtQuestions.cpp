@@ -1,9 +1,12 @@
 #include "ui/QtQuestions.h"
 
-#include "platform/Messages.h"
+#include "ui/MessageBox.h"
+#include "ui/NameOnlyIcons.h"
 
 #include <QFileDialog>
-#include <QMessageBox>
+#include <QLineEdit>
+#include <QRegularExpression>
+#include <QTimer>
 
 namespace {
 
@@ -13,63 +16,95 @@ QString NameFilter(const QString& description, const QString& patterns) {
     return description + QStringLiteral(" (") + patterns + QLatin1Char(')');
 }
 
-QFileDialog* MakeDialog(QWidget* parent, const char* name, QFileDialog::AcceptMode mode,
-                        const QStringList& filters) {
-    auto* dialog = new QFileDialog(parent);
-    dialog->setObjectName(QString::fromLatin1(name));
-    dialog->setOption(QFileDialog::DontUseNativeDialog);
-    dialog->setOption(QFileDialog::HideNameFilterDetails);
-    dialog->setAcceptMode(mode);
-    dialog->setNameFilters(filters);
-    dialog->setDefaultSuffix(QStringLiteral("vlk"));
-    return dialog;
+// The extension a name typed without one receives: the first pattern of the chosen file type.
+QString SuffixOf(const QString& nameFilter) {
+    static const QRegularExpression firstPattern(QStringLiteral("\\(\\*\\.(\\w+)[^()]*\\)$"));
+    const QRegularExpressionMatch match = firstPattern.match(nameFilter);
+    return match.hasMatch() ? match.captured(1) : QStringLiteral("vlk");
+}
+
+struct DialogKind {
+    const char* name;
+    QFileDialog::AcceptMode mode;
+    QStringList filters;
+};
+
+const DialogKind& OpenKind() {
+    static const DialogKind kind{
+        "OpenDialog1",
+        QFileDialog::AcceptOpen,
+        {NameFilter(QStringLiteral("Velkar Files (*.vlk, *.cmd)"), QStringLiteral("*.vlk *.cmd"))}};
+    return kind;
+}
+
+const DialogKind& SaveKind() {
+    static const DialogKind kind{
+        "SaveDialog1",
+        QFileDialog::AcceptSave,
+        {NameFilter(QStringLiteral("Velkar Script File (*.vlk)"), QStringLiteral("*.vlk")),
+         NameFilter(QStringLiteral("Velkar Command File (*.cmd)"), QStringLiteral("*.cmd"))}};
+    return kind;
+}
+
+// Once the dialog shows, the offered path is selected in a focused name field, so that typing
+// replaces it.
+void SelectNameOnShow(QFileDialog& dialog) {
+    QTimer::singleShot(0, &dialog, [&dialog] {
+        if (auto* name = dialog.findChild<QLineEdit*>(QStringLiteral("fileNameEdit"))) {
+            name->setFocus(Qt::OtherFocusReason);
+            name->selectAll();
+        }
+    });
+}
+
+std::optional<QString> RunDialog(QWidget* window, const DialogKind& kind, const QString& title,
+                                 const QString& folder, QtQuestions::DialogMemory& memory) {
+    QFileDialog dialog(window, title);
+    NameOnlyIcons icons;
+    dialog.setIconProvider(&icons);
+    dialog.setObjectName(QString::fromLatin1(kind.name));
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setOption(QFileDialog::HideNameFilterDetails);
+    dialog.setAcceptMode(kind.mode);
+    // A typed name of a file that does not exist is taken; reading it then reports the error.
+    dialog.setFileMode(QFileDialog::AnyFile);
+    dialog.setNameFilters(kind.filters);
+    if (!memory.nameFilter.isEmpty())
+        dialog.selectNameFilter(memory.nameFilter);
+    dialog.setDefaultSuffix(SuffixOf(dialog.selectedNameFilter()));
+    QObject::connect(
+        &dialog, &QFileDialog::filterSelected, &dialog,
+        [&dialog](const QString& filter) { dialog.setDefaultSuffix(SuffixOf(filter)); });
+    if (!folder.isEmpty())
+        dialog.setDirectory(folder);
+    if (!memory.path.isEmpty())
+        dialog.selectFile(memory.path);
+    SelectNameOnShow(dialog);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return std::nullopt;
+    memory.path = dialog.selectedFiles().constFirst();
+    memory.nameFilter = dialog.selectedNameFilter();
+    return memory.path;
 }
 
 } // namespace
 
-QtQuestions::QtQuestions(QWidget* window)
-    : window_(window),
-      OpenDialog1(MakeDialog(window, "OpenDialog1", QFileDialog::AcceptOpen,
-                             {NameFilter(QStringLiteral("Velkar Files (*.vlk, *.cmd)"),
-                                         QStringLiteral("*.vlk *.cmd"))})),
-      SaveDialog1(MakeDialog(
-          window, "SaveDialog1", QFileDialog::AcceptSave,
-          {NameFilter(QStringLiteral("Velkar Script File (*.vlk)"), QStringLiteral("*.vlk")),
-           NameFilter(QStringLiteral("Velkar Command File (*.cmd)"), QStringLiteral("*.cmd"))})) {
-    OpenDialog1->setWindowTitle(QStringLiteral("Open Script"));
-    // A typed name of a file that does not exist is taken; reading it then reports the error.
-    OpenDialog1->setFileMode(QFileDialog::AnyFile);
-    SaveDialog1->setFileMode(QFileDialog::AnyFile);
-}
-
-std::optional<QString> QtQuestions::Run(QFileDialog* dialog, const QString& folder,
-                                        QString& lastPath) {
-    if (!folder.isEmpty())
-        dialog->setDirectory(folder);
-    if (!lastPath.isEmpty())
-        dialog->selectFile(lastPath);
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty())
-        return std::nullopt;
-    lastPath = dialog->selectedFiles().constFirst();
-    return lastPath;
-}
+QtQuestions::QtQuestions(QWidget* window) : window_(window) {}
 
 std::optional<QString> QtQuestions::AskOpenPath(const QString& folder) {
-    return Run(OpenDialog1, folder, lastOpenPath_);
+    return RunDialog(window_, OpenKind(), QStringLiteral("Open Script"), folder, OpenDialog1);
 }
 
 std::optional<QString> QtQuestions::AskSavePath(const QString& title, const QString& folder) {
-    SaveDialog1->setWindowTitle(title);
-    return Run(SaveDialog1, folder, lastSavePath_);
+    return RunDialog(window_, SaveKind(), title, folder, SaveDialog1);
 }
 
 bool QtQuestions::AskYesNo(const QString& question) {
-    QMessageBox box(QMessageBox::NoIcon, QString::fromLatin1(Messages::AppTitle), question,
-                    QMessageBox::Yes | QMessageBox::No, window_);
+    MessageBox box(MessageBox::Kind::YesNo, question, window_);
     return box.exec() == QMessageBox::Yes;
 }
 
 void QtQuestions::ShowError(const QString& message) {
-    QMessageBox::critical(window_, QString::fromLatin1(Messages::AppTitle), message,
-                          QMessageBox::Ok);
+    MessageBox box(MessageBox::Kind::Error, message, window_);
+    box.exec();
 }

@@ -2,11 +2,12 @@
 
 #include "files/EditorWindow.h"
 
-class QFileDialog;
 class QWidget;
 
-// The questions asked with Qt's dialogs. The two file dialogs live as long as the window, so
-// each keeps the path and the file type chosen in it last.
+// The questions asked with Qt's dialogs. A file dialog is made when it is asked and gone when it
+// closes, so that nothing touches the disk before the user opens one and no part of it (its
+// completion list) outlives it; what each keeps between runs, the path and the file type chosen in
+// it last, is kept here.
 class QtQuestions : public EditorQuestions {
 public:
     explicit QtQuestions(QWidget* window);
@@ -16,12 +17,14 @@ public:
     bool AskYesNo(const QString& question) override;
     void ShowError(const QString& message) override;
 
-private:
-    std::optional<QString> Run(QFileDialog* dialog, const QString& folder, QString& lastPath);
+    // What a file dialog keeps from one run to the next.
+    struct DialogMemory {
+        QString path;
+        QString nameFilter;
+    };
 
+private:
     QWidget* window_;
-    QFileDialog* OpenDialog1;
-    QFileDialog* SaveDialog1;
-    QString lastOpenPath_;
-    QString lastSavePath_;
+    DialogMemory OpenDialog1;
+    DialogMemory SaveDialog1;
 };

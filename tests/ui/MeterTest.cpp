@@ -48,6 +48,7 @@ private slots:
     void drawsThePercentageByExclusiveOr();
     void disablesTheProgramWhileAToolRuns();
     void windowIsAFixedToolWindowAtTheSamePlace();
+    void aHoldKeepsTheMeterUpPastTheToolsClose();
     void aboutBoxGivesTheScriptBoxTheFocus();
 };
 
@@ -133,6 +134,8 @@ void MeterTest::disablesTheProgramWhileAToolRuns() {
     QVERIFY(main.isEnabled());
     QVERIFY(!main.Meter()->isVisible());
     QCOMPARE(QApplication::overrideCursor(), nullptr);
+    // The meter hands the focus back to the script box, the cursor where it stood.
+    QCOMPARE(main.focusWidget()->objectName(), QStringLiteral("MemScript"));
     // Between runs the gauge keeps the last maximum and position.
     QCOMPARE(main.Meter()->Gauge()->Values().Maximum(), 600);
     QCOMPARE(main.Meter()->Gauge()->Values().Position(), 600);
@@ -142,10 +145,12 @@ void MeterTest::windowIsAFixedToolWindowAtTheSamePlace() {
     QWidget main;
     TFrmMeter meter(&main);
     QCOMPARE(meter.windowTitle(), QStringLiteral("Script Velkar"));
-    QCOMPARE(meter.size(), QSize(265, 31));
+    QCOMPARE(meter.ClientArea()->size(), QSize(265, 31));
+    QCOMPARE(meter.ClientArea()->geometry().bottom(), meter.height() - 1); // below its caption
     QVERIFY(meter.windowFlags() & Qt::Tool);
     QVERIFY(meter.windowFlags() & Qt::WindowStaysOnTopHint);
-    QVERIFY(!(meter.windowFlags() & Qt::WindowCloseButtonHint));
+    // It draws its own caption, so that no window manager adds buttons to it.
+    QVERIFY(meter.windowFlags() & Qt::FramelessWindowHint);
     QCOMPARE(meter.Gauge()->geometry(), QRect(2, 3, 261, 25));
     meter.Show();
     QVERIFY(!meter.close()); // the user cannot close it
@@ -158,6 +163,24 @@ void MeterTest::windowIsAFixedToolWindowAtTheSamePlace() {
     meter.Show();
     QCOMPARE(meter.pos(), first);
     meter.Close();
+}
+
+void MeterTest::aHoldKeepsTheMeterUpPastTheToolsClose() {
+    QWidget main;
+    TFrmMeter meter(&main);
+    {
+        TFrmMeter::Hold hold(meter);
+        meter.Show();
+        meter.Close();
+        QVERIFY(meter.isVisible());
+        QVERIFY(!main.isEnabled());
+    }
+    QVERIFY(!meter.isVisible());
+    QVERIFY(main.isEnabled());
+    {
+        TFrmMeter::Hold hold(meter); // a hold without a close leaves the meter as it was
+    }
+    QVERIFY(!meter.isVisible());
 }
 
 void MeterTest::aboutBoxGivesTheScriptBoxTheFocus() {

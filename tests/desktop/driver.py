@@ -1,0 +1,253 @@
+"""Drives the real program in a real X server (Xvfb with openbox) as a person would: keys and
+mouse through xdotool, observations through window titles, screenshots and files on disk."""
+
+import os
+import re
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+
+class StepFailed(Exception):
+    pass
+
+
+def _run(*args, check=True):
+    done = subprocess.run(args, capture_output=True, text=True)
+    if check and done.returncode != 0:
+        raise StepFailed(f"{' '.join(args)} failed: {done.stderr.strip()}")
+    return done.stdout
+
+
+class Desktop:
+    """Its own Xvfb on a free display, with openbox as window manager."""
+
+    def __init__(self, size=(1024, 768)):
+        self.size = size
+        self.procs = []
+        self.display = None
+
+    def __enter__(self):
+        if not shutil.which("Xvfb"):
+            raise StepFailed("Xvfb is not installed: the desktop tests cannot run")
+        read, write = os.pipe()
+        xvfb = subprocess.Popen(
+            ["Xvfb", "-displayfd", str(write), "-screen", "0",
+             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+            pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        os.close(write)
+        self.procs.append(xvfb)
+        with os.fdopen(read) as pipe:
+            number = pipe.readline().strip()
+        if not number:
+            raise StepFailed("Xvfb did not start")
+        self.display = f":{number}"
+        os.environ["DISPLAY"] = self.display
+        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+                              stderr=subprocess.DEVNULL)
+        self.procs.append(wm)
+        wait_for(lambda: "openbox" in _run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
+                                           "_NET_WM_NAME", check=False).lower()
+                 or _wm_running(), "openbox to manage the screen", timeout=15)
+        return self
+
+    def __exit__(self, *exc):
+        for proc in reversed(self.procs):
+            proc.terminate()
+            try:
+                proc.wait(5)
+            except subprocess.TimeoutExpired:
+                proc.kill()
+
+
+def _wm_running():
+    return "_NET_SUPPORTING_WM_CHECK(WINDOW)" in _run("xprop", "-root", check=False)
+
+
+def wait_for(condition, what, timeout=20.0, every=0.05):
+    """Polls the condition until it holds; the failure names what was awaited."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() > deadline:
+            raise StepFailed(f"timed out waiting for {what}")
+        time.sleep(every)
+
+
+def screenshot(path):
+    _run("import", "-window", "root", path)
+
+
+def grab(x, y, width, height):
+    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    data = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                           "+repage", "-depth", "8", "ppm:-"], capture_output=True,
+                          check=True).stdout
+    # P6 header: magic, width, height, maximum, each followed by white space.
+    fields, pos = [], 0
+    while len(fields) < 4:
+        match = re.compile(rb"\s*(\S+)").match(data, pos)
+        fields.append(match.group(1))
+        pos = match.end()
+    pos += 1
+    w, h = int(fields[1]), int(fields[2])
+    pixels = data[pos:pos + w * h * 3]
+    return [[tuple(pixels[(r * w + c) * 3:(r * w + c) * 3 + 3]) for c in range(w)]
+            for r in range(h)]
+
+
+class Editor:
+    """One run of the program with its own home and settings folder."""
+
+    running = []
+
+    def __init__(self, program, home, args=(), wait_focus=True):
+        self.home = home
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        env.pop("QT_QPA_PLATFORM", None)
+        self.proc = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
+                                     stderr=subprocess.DEVNULL)
+        Editor.running.append(self)
+        self.window = wait_for(lambda: self.window_titled(r"^Morvane's Script Velkar"),
+                               "the main window")
+        if wait_focus:
+            wait_for(lambda: _run("xdotool", "getactivewindow", check=False).strip()
+                     == self.window, "the main window to have the focus")
+
+    def settings_path(self):
+        return os.path.join(self.home, ".config", "Brightfold", "Script Velkar.reg")
+
+    # Looking.
+    def windows(self):
+        """The program's mapped top-level windows."""
+        return _run("xdotool", "search", "--onlyvisible", "--pid", str(self.proc.pid),
+                    "--name", "", check=False).split()
+
+    def name_of(self, window):
+        return _run("xdotool", "getwindowname", window, check=False).strip()
+
+    def window_titled(self, pattern):
+        for window in self.windows():
+            if re.search(pattern, self.name_of(window)):
+                return window
+        return None
+
+    def title(self):
+        return self.name_of(self.window)
+
+    def active_title(self):
+        return _run("xdotool", "getactivewindow", "getwindowname", check=False).strip()
+
+    def wait_title(self, pattern, what=None):
+        wait_for(lambda: re.search(pattern, self.title()), what or f"the caption {pattern}")
+
+    def wait_window_titled(self, pattern, what=None, timeout=20.0):
+        return wait_for(lambda: self.window_titled(pattern), what or f"a window {pattern}",
+                        timeout)
+
+    def wait_gone_titled(self, pattern, what=None, timeout=20.0):
+        wait_for(lambda: not self.window_titled(pattern), what or f"{pattern} to close", timeout)
+
+    def wait_active(self, pattern, what=None):
+        wait_for(lambda: re.search(pattern, self.active_title()),
+                 what or f"the window {pattern} to have the focus")
+
+    def geometry(self, window=None):
+        out = _run("xdotool", "getwindowgeometry", "--shell", window or self.window)
+        values = dict(line.split("=") for line in out.split())
+        return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def frame_extents(self, window):
+        out = _run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False)
+        numbers = re.findall(r"\d+", out.split("=", 1)[-1]) if "=" in out else []
+        return tuple(int(n) for n in numbers) if numbers else (0, 0, 0, 0)
+
+    # Acting.
+    def keys(self, *keys):
+        for key in keys:
+            _run("xdotool", "key", "--clearmodifiers", key)
+            time.sleep(0.04)
+
+    def type(self, text):
+        _run("xdotool", "type", "--clearmodifiers", "--delay", "15", text)
+
+    def click(self, x, y):
+        _run("xdotool", "mousemove", str(x), str(y), "click", "1")
+
+    def close_window(self, window):
+        """A click on the close button at the right end of the window's title bar."""
+        x, y, width, _ = self.geometry(window)
+        top = self.frame_extents(window)[2]
+        self.click(x + width - 9, y - top // 2)
+
+    def minimise(self, window):
+        _run("xdotool", "windowminimize", window)
+
+    def wait_exit(self, timeout=20.0):
+        try:
+            return self.proc.wait(timeout)
+        except subprocess.TimeoutExpired:
+            raise StepFailed("the program did not end")
+
+    def stop(self):
+        if self.proc.poll() is None:
+            self.proc.send_signal(signal.SIGKILL)
+            self.proc.wait()
+
+    @classmethod
+    def stop_all(cls):
+        for editor in cls.running:
+            editor.stop()
+        cls.running.clear()
+
+
+def read_bytes(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def wait_bytes(path, expected, what=None):
+    """Waits until the file holds exactly these bytes."""
+    def holds():
+        try:
+            return read_bytes(path) == expected
+        except OSError:
+            return False
+    try:
+        wait_for(holds, what or f"{path} to hold {expected[:80]!r}")
+    except StepFailed:
+        try:
+            found = read_bytes(path)[:200]
+        except OSError as error:
+            found = error
+        raise StepFailed(f"{what or path}: expected {expected[:200]!r}, found {found!r}")
+
+
+def write_bytes(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+def fresh_home():
+    return tempfile.mkdtemp(prefix="velkar-desktop-")
+
+
+def band_of(editor, top_from_bottom, height):
+    """A band of the main window's client area, counted from its bottom edge."""
+    x, y, width, full = editor.geometry()
+    return (x, y + full - top_from_bottom, width, height)
+
+
+class Watch:
+    """Remembers how a region of the screen looks, to wait until it looks otherwise."""
+
+    def __init__(self, region):
+        self.region = region
+        self.before = grab(*region)
+
+    def wait_change(self, what, timeout=30.0):
+        wait_for(lambda: grab(*self.region) != self.before, what, timeout, every=0.1)

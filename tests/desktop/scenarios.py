@@ -1,0 +1,413 @@
+"""The editor on a real desktop: every scenario starts the real program in its own home folder
+and drives it by keys and mouse alone, then checks the bytes on disk and the settings store."""
+
+import os
+import re
+import sys
+import time
+import traceback
+
+from driver import (Desktop, Editor, StepFailed, Watch, fresh_home, grab, read_bytes,
+                    screenshot, wait_bytes, wait_for, write_bytes)
+
+PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/script-velkar")
+RESULTS = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/desktop-results")
+SCREEN = (1024, 768)
+CAPTION = "Morvane's Script Velkar"
+STATUS_BAR = (0, SCREEN[1] - 26, 420, 26)
+
+
+def crlf(*lines):
+    return "\r\n".join(lines).encode()
+
+
+def script_file(home, name, *lines, comment="c"):
+    path = os.path.join(home, name)
+    write_bytes(path, b"#" + comment.encode() + b"\r\n" + crlf(*lines))
+    return path
+
+
+def open_by_typing(editor, path):
+    """File > Open through its shortcut, the path typed over whatever the dialog offers."""
+    editor.keys("ctrl+o")
+    editor.wait_active("^Open Script$")
+    editor.type(path)
+    editor.keys("Return")
+    editor.wait_title(re.escape(f"[{os.path.basename(path)}]"))
+
+
+def click_first_line_end(editor):
+    """A click into the script box, right of its first line: the cursor goes to that line's end."""
+    editor.click(600, 80)
+
+
+def run_tool(editor, keys):
+    """A Tools command by its keys; done when the status bar shows its result."""
+    watch = Watch(STATUS_BAR)
+    editor.keys(*keys)
+    watch.wait_change(f"the status bar to show the result of {' '.join(keys)}")
+
+
+def save_and_expect(editor, path, expected, what):
+    editor.keys("ctrl+s")
+    wait_bytes(path, expected, what)
+
+
+def meter(editor):
+    """The progress window while it shows: a frameless window of the program, 265 wide."""
+    for window in editor.windows():
+        try:
+            if editor.geometry(window)[2] == 265:
+                return window
+        except StepFailed:  # gone meanwhile
+            pass
+    return None
+
+
+def prompt(editor):
+    return editor.window_titled("^Script Velkar$")
+
+
+# Every Tools entry by its access keys (arrow keys for the items that have none), each on a file
+# opened by typing its path, right after the open dialog closes.
+TOOL_ROWS = [
+    ("reverse", ["alt+t", "r"], ["move n", "move sneak e", "put w", "move go up"],
+     crlf("move go down", "put w", "move sneak w", "move s", "")),
+    ("insert-put", ["alt+t", "i", "Return"], ["n", "move s"], crlf("put n", "move s")),
+    ("insert-move", ["alt+t", "i", "Down", "Return"], ["n", "put n"], crlf("move n", "put n")),
+    ("insert-move-sneak", ["alt+t", "i", "Down", "Down", "Return"], ["e"], crlf("move sneak e")),
+    ("delete-put", ["alt+t", "d", "Return"], ["pickup", "move n"], crlf("up", "move n")),
+    ("delete-move", ["alt+t", "d", "Down", "Return"], ["move sneak n", "mark"],
+     crlf("sneak n", "")),
+    ("delete-sneak", ["alt+t", "d", "Down", "Down", "Return"], ["sneak n", "sn", "s"],
+     crlf("n", "", "s")),
+    ("delete-move-sneak", ["alt+t", "d", "Down", "Down", "Down", "Return"], ["move sneak ne"],
+     crlf("ne")),
+    ("delete-double-spacing", ["alt+t", "d", "Down", "Down", "Down", "Down", "Return"],
+     ["a", "", "b", "", "c"], crlf("a", "b", "c")),
+    ("put-to-move", ["alt+t", "c", "Return"], ["put ne"], crlf("move ne")),
+    ("move-to-put", ["alt+t", "c", "Down", "Return"], ["move sneak n"], crlf("put sneak n")),
+    ("fast", ["alt+t", "t", "f"], ["move n"] * 8,
+     crlf(*(["move n"] * 3 + ["put n"] + ["move n"] * 3 + ["put n"]))),
+    ("realy-fast", ["alt+t", "t", "r"], ["move n"] * 3, crlf("move n", "move n", "put n")),
+    ("extremely-fast", ["alt+t", "t", "e"], ["move n", "move e", "move sneak s", "move w"],
+     crlf("move n", "put e", "move sneak s", "put w")),
+]
+
+
+def every_tool_by_its_keys(home):
+    editor = Editor(PROGRAM, home)
+    for name, keys, lines, expected in TOOL_ROWS:
+        path = script_file(home, name + ".vlk", *lines)
+        open_by_typing(editor, path)
+        run_tool(editor, keys)
+        save_and_expect(editor, path, b"#c\r\n" + expected, f"{name} saved")
+    editor.keys("alt+f", "x")
+    editor.wait_exit()
+
+
+def typing_right_after_a_tool(home):
+    path = script_file(home, "a.vlk", "move n", "put w")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    run_tool(editor, ["alt+t", "r"])
+    editor.type("zz")
+    # The cursor stays at the same place in the text: the end of the first line's six
+    # characters, which after the reversal is the start of the second line.
+    save_and_expect(editor, path, crlf("#c", "put w", "zzmove s", ""),
+                    "the typed text where the cursor stood")
+    editor.stop()
+
+
+def undo_right_after_a_tool(home):
+    path = script_file(home, "a.vlk", "move n", "put w")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    run_tool(editor, ["alt+t", "r"])
+    editor.keys("ctrl+z")
+    editor.keys("ctrl+s")
+    wait_bytes(path, crlf("#c", "move n", "put w"), "the tool taken back by one undo")
+    editor.keys("ctrl+shift+z", "ctrl+s")
+    wait_bytes(path, crlf("#c", "put w", "move s", ""), "the tool done again by one redo")
+    editor.stop()
+
+
+def keys_and_clicks_during_a_long_tool(home):
+    lines = ["move n", "move sneak e", "put w", "move go up"] * 75000
+    path = script_file(home, "long.vlk", *lines)
+    expected = b"#c\r\n" + crlf(*reversed(
+        [{"move n": "move s", "move sneak e": "move sneak w", "move go up": "move go down"}
+         .get(line, line) for line in lines])) + b"\r\n"
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    watch = Watch(STATUS_BAR)
+    editor.keys("alt+t", "r")
+    wait_for(lambda: meter(editor), "the progress meter")
+    editor.click(10, 90)  # into the script
+    editor.type("zzz")
+    editor.click(155, 27)  # on the Help menu
+    watch.wait_change("the end of the tool", timeout=60)
+    if meter(editor):
+        raise StepFailed("the meter is still up after the tool")
+    save_and_expect(editor, path, expected, "the reversed script without the keys typed during it")
+    editor.stop()
+
+
+def escape_at_the_save_prompt(home):
+    path = script_file(home, "a.vlk", "move n")
+    other = script_file(home, "b.vlk", "move s")
+    cases = [
+        # command keys, what leads to the prompt, answer, then what must hold
+        ("Close", ["alt+f", "c"], None, "alt+n", lambda e: e.wait_title(f"^{CAPTION}$")),
+        ("Open", ["ctrl+o"], other, "alt+n", lambda e: e.wait_title(r"\[b\.vlk\]")),
+        ("New", ["ctrl+n"], os.path.join(home, "n.vlk"), "alt+n",
+         lambda e: e.wait_title(r"\[n\.vlk\]")),
+    ]
+    for name, keys, dialog_path, answer, then in cases:
+        editor = Editor(PROGRAM, home)
+        open_by_typing(editor, path)
+        click_first_line_end(editor)
+        editor.type("x")
+        editor.keys(*keys)
+        if dialog_path:
+            editor.wait_active("^(Open|New) Script$")
+            editor.type(dialog_path)
+            editor.keys("Return")
+        wait_for(lambda: prompt(editor), f"the save prompt on {name}")
+        editor.keys("Escape")
+        time.sleep(0.5)
+        if not prompt(editor):
+            raise StepFailed(f"Escape dismissed the save prompt on {name}")
+        editor.close_window(prompt(editor))
+        time.sleep(0.5)
+        if not prompt(editor):
+            raise StepFailed(f"the close button dismissed the save prompt on {name}")
+        editor.keys(answer)
+        then(editor)
+        if read_bytes(path) != crlf("#c", "move n"):
+            raise StepFailed(f"No on {name} wrote the file")
+        editor.stop()
+    # Exit: Escape, then Yes writes the edit and the program ends.
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.type("x")
+    editor.keys("alt+f", "x")
+    wait_for(lambda: prompt(editor), "the save prompt on Exit")
+    editor.keys("Escape")
+    time.sleep(0.5)
+    if not prompt(editor):
+        raise StepFailed("Escape dismissed the save prompt on Exit")
+    editor.keys("alt+y")
+    if editor.wait_exit() != 0:
+        raise StepFailed("the program did not end cleanly")
+    wait_bytes(path, crlf("#c", "xmove n"), "Yes on Exit saved the edit")
+
+
+def reopen_after_an_empty_look(home):
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    editor.keys("alt+f", "r")
+    time.sleep(0.3)
+    editor.keys("Escape", "Escape")
+    open_by_typing(editor, path)
+    editor.keys("alt+f", "c")
+    editor.wait_title(f"^{CAPTION}$")
+    editor.keys("alt+f", "r", "1")
+    editor.wait_title(r"\[a\.vlk\]", "File > Reopen > 1 to open the file")
+    editor.stop()
+
+
+def a_large_line_count_is_whole(home):
+    path = script_file(home, "big.vlk", *(["move n"] * 200000))
+    editor = Editor(PROGRAM, home)
+    watch = Watch(STATUS_BAR)
+    open_by_typing(editor, path)
+    watch.wait_change("the line count")
+    left, right, text = panel_extent(grab(*STATUS_BAR))
+    if text is None or text[0] <= left + 1 or text[1] >= right - 1:
+        screenshot(os.path.join(RESULTS, "line-count.png"))
+        raise StepFailed(f"the line count is cut: panel {left}-{right}, text {text}")
+    editor.stop()
+
+
+def panel_extent(pixels):
+    """Where status panel 0 stands in the band (its left and right frame lines) and where the
+    text inside it stands."""
+    background = pixels[3][4]
+    middle = len(pixels) // 2
+    left = next(x for x in range(3, len(pixels[0])) if pixels[middle][x] != background)
+    top, bottom = middle, middle
+    while pixels[top - 1][left] != background:
+        top -= 1
+    while pixels[bottom + 1][left] != background:
+        bottom += 1
+    inner = pixels[top + 1:bottom]
+    right = next(x for x in range(left + 1, len(pixels[0]))
+                 if all(row[x] != background for row in inner))
+    text = [x for x in range(left + 1, right) if any(row[x] != background for row in inner)]
+    return left, right, (text[0], text[-1]) if text else None
+
+
+def default_extension_follows_the_file_type(home):
+    editor = Editor(PROGRAM, home)
+    editor.keys("ctrl+n")
+    editor.wait_active("^New Script$")
+    editor.type(os.path.join(home, "orders"))
+    editor.keys("Tab", "Down", "Return")
+    editor.wait_title(r"\[orders\.cmd\]")
+    wait_bytes(os.path.join(home, "orders.cmd"), b"#orders.cmd\r\n")
+    editor.stop()
+
+
+def no_state_but_the_settings_store(home):
+    settings = os.path.join(home, ".config", "Brightfold", "Script Velkar.reg")
+    os.makedirs(os.path.dirname(settings))
+    # A remembered folder that cannot be listed in any sensible time must not delay the start.
+    write_bytes(settings, b'Windows Registry Editor Version 5.00\r\n\r\n'
+                b'[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\r\n'
+                b'"Path"="/proc/"\r\n')
+    editor = Editor(PROGRAM, home)
+    path = script_file(home, "a.vlk", "move n")
+    open_by_typing(editor, path)
+    editor.keys("alt+f", "x")
+    editor.wait_exit()
+    found = [os.path.join(top, name) for top, _, names in os.walk(home) for name in names]
+    if sorted(found) != sorted([path, settings]):
+        raise StepFailed(f"files besides the script and the store: {found}")
+
+
+def windows_offer_only_what_they_do(home):
+    path = script_file(home, "a.vlk", *(["move n"] * 300000))
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("alt+t", "r")
+    window = wait_for(lambda: meter(editor), "the progress meter")
+    if editor.frame_extents(window) != (0, 0, 0, 0):
+        raise StepFailed("the window manager gives the meter a frame with buttons")
+    wait_for(lambda: not meter(editor), "the meter to close", timeout=60)
+    editor.keys("alt+h", "a")
+    about = editor.wait_window_titled("^About Script Velkar$")
+    editor.minimise(about)
+    time.sleep(0.5)
+    editor.wait_window_titled("^About Script Velkar$", "the About box to come back")
+    editor.keys("Return")
+    editor.wait_gone_titled("^About Script Velkar$")
+    editor.type("x")
+    editor.keys("alt+f", "c")
+    box = wait_for(lambda: prompt(editor), "the save prompt")
+    if editor.geometry(box)[2] < 200:
+        raise StepFailed("the save prompt is too narrow for its caption")
+    editor.keys("alt+n")
+    editor.stop()
+
+
+def start_up_mode_across_a_restart(home):
+    editor = Editor(PROGRAM, home)
+    editor.keys("alt+o", "s", "o")
+    editor.keys("alt+f", "x")
+    editor.wait_exit()
+    stored = read_bytes(editor.settings_path())
+    if b'"StartUp"=dword:00000001' not in stored:
+        raise StepFailed(f"the start-up mode was not stored: {stored!r}")
+    again = Editor(PROGRAM, home, wait_focus=False)
+    again.wait_active("^Open Script$", "the Open dialog at start")
+    again.keys("Escape")
+    again.wait_active(f"^{CAPTION}$", "the main window after the dialog")
+    again.keys("alt+h", "a")
+    again.wait_window_titled("^About Script Velkar$")
+    again.keys("Return")
+    time.sleep(0.5)
+    if again.window_titled("^Open Script$"):
+        raise StepFailed("the start-up dialog came again after the About box")
+    again.keys("alt+f", "x")
+    again.wait_exit()
+
+
+def save_prompt_yes_and_no_then_reopen(home):
+    first = script_file(home, "a.vlk", "move n")
+    second = script_file(home, "b.vlk", "move s")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, first)
+    editor.type("x")
+    open_by_typing_with_prompt(editor, second, "alt+y")
+    wait_bytes(first, crlf("#c", "xmove n"), "Yes wrote the edit to the first file")
+    editor.type("y")
+    editor.keys("alt+f", "r", "2")
+    wait_for(lambda: prompt(editor), "the save prompt on Reopen")
+    editor.keys("alt+n")
+    editor.wait_title(r"\[a\.vlk\]")
+    if read_bytes(second) != crlf("#c", "move s"):
+        raise StepFailed("No wrote the second file")
+    editor.keys("alt+f", "x")
+    editor.wait_exit()
+    stored = read_bytes(editor.settings_path())
+    expected = [f'"Path"="{home}/"', f'"Reopen1"="{second}"', f'"Reopen2"="{first}"',
+                '"Reopen3"=""']
+    for value in expected:
+        if value.encode() not in stored:
+            raise StepFailed(f"the store lacks {value}: {stored!r}")
+
+
+def open_by_typing_with_prompt(editor, path, answer):
+    editor.keys("ctrl+o")
+    editor.wait_active("^Open Script$")
+    editor.type(path)
+    editor.keys("Return")
+    wait_for(lambda: prompt(editor), "the save prompt")
+    editor.keys(answer)
+    editor.wait_title(re.escape(f"[{os.path.basename(path)}]"))
+
+
+SCENARIOS = [
+    every_tool_by_its_keys,
+    typing_right_after_a_tool,
+    undo_right_after_a_tool,
+    keys_and_clicks_during_a_long_tool,
+    escape_at_the_save_prompt,
+    reopen_after_an_empty_look,
+    a_large_line_count_is_whole,
+    default_extension_follows_the_file_type,
+    no_state_but_the_settings_store,
+    windows_offer_only_what_they_do,
+    start_up_mode_across_a_restart,
+    save_prompt_yes_and_no_then_reopen,
+]
+
+
+def main():
+    os.makedirs(RESULTS, exist_ok=True)
+    chosen = [s for s in SCENARIOS if not sys.argv[3:] or s.__name__ in sys.argv[3:]]
+    passed, failed = 0, 0
+    try:
+        desktop = Desktop(SCREEN).__enter__()
+    except (StepFailed, OSError) as error:
+        print(f"FAIL the desktop could not start: {error}")
+        return 1
+    try:
+        for scenario in chosen:
+            home = fresh_home()
+            started = time.monotonic()
+            try:
+                scenario(home)
+                passed += 1
+                print(f"ok   {scenario.__name__} ({time.monotonic() - started:.1f} s)", flush=True)
+            except Exception as error:
+                failed += 1
+                shot = os.path.join(RESULTS, scenario.__name__ + ".png")
+                screenshot(shot)
+                print(f"FAIL {scenario.__name__}: {error}\n     screenshot: {shot}", flush=True)
+                if not isinstance(error, StepFailed):
+                    traceback.print_exc()
+            finally:
+                Editor.stop_all()
+    finally:
+        desktop.__exit__(None, None, None)
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

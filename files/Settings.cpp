@@ -4,8 +4,11 @@
 #include "platform/RegistryKey.h"
 
 void ReadSettings(RegistryKey& key, EditorState& state) {
-    if (!key.Open())
+    if (!key.Open()) {
+        if (!key.Problem().isEmpty())
+            throw Failure(key.Problem());
         return;
+    }
     state.LastFolder = key.ReadString(SettingNames::Path);
     try {
         state.StartUpMode = key.ReadInteger(SettingNames::StartUp);

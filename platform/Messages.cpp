@@ -19,6 +19,10 @@ QString InvalidDataType(const QString& valueName) {
     return QStringLiteral("Invalid data type for '%1'").arg(valueName);
 }
 
+QString UnreadableStore(const QString& path, const QString& reason) {
+    return QStringLiteral("Cannot read the settings in %1: %2").arg(path, reason);
+}
+
 QString FailedToSetData(const QString& valueName) {
     return QStringLiteral("Failed to set data for '%1'").arg(valueName);
 }

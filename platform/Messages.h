@@ -15,6 +15,7 @@ QString CannotCreateFile(const QString& path);
 QString HoldsNulByte(const QString& path);
 QString InvalidDataType(const QString& valueName);
 QString FailedToSetData(const QString& valueName);
+QString UnreadableStore(const QString& path, const QString& reason);
 
 // The error box adds a full stop only after a character whose code is above that of ".".
 QString WithFullStop(const QString& message);

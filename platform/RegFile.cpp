@@ -1,5 +1,8 @@
 #include "platform/RegFile.h"
 
+#include "platform/Failure.h"
+
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
@@ -55,17 +58,58 @@ std::optional<QByteArray> ParseHexBytes(const QString& list) {
     return bytes;
 }
 
+// The header of a REGEDIT4 file, the syntax's older form.
+const QString OldHeader = QStringLiteral("REGEDIT4");
+
+// A line goes on over the next only as a hex list does: a comma, then a backslash.
+bool ContinuesAsHexList(const QString& logical) {
+    static const QRegularExpression hexValue(
+        QStringLiteral("^\"(?:[^\"\\\\]|\\\\.)*\"\\s*=\\s*hex(?:\\([0-9a-fA-F]+\\))?:.*,\\\\$"));
+    return hexValue.match(logical).hasMatch();
+}
+
+// What follows a continued hex list: bytes and commas only, maybe continued again.
+bool IsHexContinuation(const QString& line) {
+    static const QRegularExpression bytes(QStringLiteral("^[0-9a-fA-F,\\s]*\\\\?$"));
+    return bytes.match(line.trimmed()).hasMatch();
+}
+
+// A string that the quoted form would not bring back: one holding a line break, or text that
+// UTF-8 cannot carry.
+bool NeedsHexForm(const QString& text) {
+    return text.contains(QLatin1Char('\n')) || text.contains(QLatin1Char('\r')) ||
+           !text.isValidUtf16();
+}
+
 } // namespace
 
 RegFile RegFile::Parse(const QByteArray& bytes) {
     RegFile file;
-    QString text;
-    if (bytes.startsWith("\xFF\xFE")) {
-        file.utf16_ = true;
-        text = QStringDecoder(QStringDecoder::Utf16LE)(bytes.mid(2));
-    } else {
-        text = QString::fromUtf8(bytes);
+    QByteArray body = bytes;
+    QStringDecoder::Encoding decoding = QStringDecoder::Utf8;
+    if (body.startsWith("\xFF\xFE") || body.startsWith("\xFE\xFF") ||
+        body.startsWith("\xEF\xBB\xBF")) {
+        file.byteOrderMark_ = true;
+        file.encoding_ = body.startsWith("\xEF")   ? Encoding::Utf8
+                         : body.startsWith("\xFF") ? Encoding::Utf16LE
+                                                   : Encoding::Utf16BE;
+        body.remove(0, file.encoding_ == Encoding::Utf8 ? 3 : 2);
+    } else if (body.size() >= 2 && body[0] != '\0' && body[1] == '\0') {
+        file.encoding_ = Encoding::Utf16LE;
+    } else if (body.size() >= 2 && body[0] == '\0' && body[1] != '\0') {
+        file.encoding_ = Encoding::Utf16BE;
     }
+    if (file.encoding_ == Encoding::Utf16LE)
+        decoding = QStringDecoder::Utf16LE;
+    else if (file.encoding_ == Encoding::Utf16BE)
+        decoding = QStringDecoder::Utf16BE;
+    QStringDecoder decoder(decoding, QStringDecoder::Flag::Stateless);
+    const QString text = decoder(body);
+    if (decoder.hasError() || text.contains(QChar(0)))
+        throw Failure(QStringLiteral("it is not UTF-8 or UTF-16 text"));
+    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (!text.trimmed().isEmpty() && firstLine != Header && firstLine != OldHeader)
+        throw Failure(QStringLiteral("it does not begin with \"%1\"").arg(Header));
     if (text.contains(QLatin1String("\r\n")))
         file.lineBreak_ = QStringLiteral("\r\n");
     QStringList lines = text.split(QLatin1Char('\n'));
@@ -86,8 +130,10 @@ RegFile RegFile::Parse(const QByteArray& bytes) {
             entry.key = currentKey;
         } else if (trimmed.startsWith(QLatin1Char('"')) && !currentKey.isEmpty()) {
             // A hex list goes on over the following lines while a line ends with a backslash.
+            // Nothing else does: a value cut off after a backslash never swallows what follows.
             QString logical = trimmed;
-            while (logical.endsWith(QLatin1Char('\\')) && i + 1 < lines.size()) {
+            while (ContinuesAsHexList(logical) && i + 1 < lines.size() &&
+                   IsHexContinuation(lines[i + 1])) {
                 QString next = lines[++i];
                 if (next.endsWith(QLatin1Char('\r')))
                     next.chop(1);
@@ -160,7 +206,8 @@ QString RegFile::FormatValue(const RegValue& value) {
         const qsizetype nul = text.indexOf(QChar(0));
         if (nul >= 0)
             text.truncate(nul);
-        return name + Quoted(text);
+        if (!NeedsHexForm(text))
+            return name + Quoted(text);
     }
     if (value.type == RegType::Dword && value.data.size() == 4)
         return name + QStringLiteral("dword:%1")
@@ -180,9 +227,17 @@ QByteArray RegFile::Compose() const {
     for (const Entry& entry : entries_)
         for (const QString& line : entry.lines)
             text += line + lineBreak_;
-    if (utf16_)
-        return QByteArray("\xFF\xFE") + QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
-    return text.toUtf8();
+    switch (encoding_) {
+    case Encoding::Utf16LE:
+        return QByteArray(byteOrderMark_ ? "\xFF\xFE" : "") +
+               QByteArray(QStringEncoder(QStringEncoder::Utf16LE)(text));
+    case Encoding::Utf16BE:
+        return QByteArray(byteOrderMark_ ? "\xFE\xFF" : "") +
+               QByteArray(QStringEncoder(QStringEncoder::Utf16BE)(text));
+    case Encoding::Utf8:
+        break;
+    }
+    return QByteArray(byteOrderMark_ ? "\xEF\xBB\xBF" : "") + text.toUtf8();
 }
 
 int RegFile::LastIndexOfKey(const QString& key) const {

@@ -24,6 +24,9 @@ struct RegValue {
 // every other key is kept as it stands, so rewriting changes only the values that were set.
 class RegFile {
 public:
+    // Reads UTF-8 (with or without a byte-order mark) and UTF-16 in either byte order (with or
+    // without one). Text in none of them, or without the syntax's header line, cannot be taken
+    // for a store: that is a Failure saying what is wrong, for the caller to name the file.
     static RegFile Parse(const QByteArray& bytes);
     QByteArray Compose() const;
 
@@ -48,6 +51,9 @@ private:
     static QString FormatValue(const RegValue& value);
 
     std::vector<Entry> entries_;
+    enum class Encoding { Utf8, Utf16LE, Utf16BE };
+
     QString lineBreak_ = QStringLiteral("\n");
-    bool utf16_ = false;
+    Encoding encoding_ = Encoding::Utf8;
+    bool byteOrderMark_ = false;
 };

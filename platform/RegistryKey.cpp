@@ -42,8 +42,16 @@ bool RegistryKey::Open() {
     const QString folder = info.absolutePath();
     if (!QDir().mkpath(folder) || !FolderWritable(folder))
         return false;
+    problem_.clear();
     try {
-        file_ = info.exists() ? RegFile::Parse(ReadWholeFile(storePath_)) : RegFile();
+        const QByteArray bytes = info.exists() ? ReadWholeFile(storePath_) : QByteArray();
+        try {
+            file_ = RegFile::Parse(bytes);
+        } catch (const Failure& unreadable) {
+            // Kept byte for byte: a store we cannot read is one we do not write either.
+            problem_ = Messages::UnreadableStore(storePath_, unreadable.Message());
+            return false;
+        }
         if (!file_.HasKey(Key)) {
             file_.AddKey(Key);
             WriteFileAtomically(storePath_, file_.Compose());

@@ -17,6 +17,8 @@ public:
 
     // Opens the key with full access, creating it when missing; false when that cannot be done.
     bool Open();
+    // Why the last Open failed when the store is there but cannot be read; empty otherwise.
+    const QString& Problem() const { return problem_; }
     void Close();
 
     // A missing value reads as empty; any other type than a string holding data fails.
@@ -33,4 +35,5 @@ private:
     QString storePath_;
     RegFile file_;
     bool open_ = false;
+    QString problem_;
 };

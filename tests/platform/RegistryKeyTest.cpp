@@ -5,6 +5,8 @@
 #include "platform/Failure.h"
 
 #include <QDir>
+#include <QStringEncoder>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -109,3 +111,95 @@ TEST_F(RegistryKeyTest, AStoreThatIsNotAFileCannotBeOpened) {
 }
 
 } // namespace
+
+namespace {
+
+QByteArray Utf16(const QByteArray& utf8, QStringConverter::Encoding encoding) {
+    return QStringEncoder(encoding)(QString::fromUtf8(utf8));
+}
+
+} // namespace
+
+TEST_F(RegistryKeyTest, EveryStringReadsBackAsWritten) {
+    const QString texts[] = {QStringLiteral("/tmp/a\nb.vlk"), QStringLiteral("x\n[Other]\ny"),
+                             QStringLiteral("cr\rlf\r\n"), QStringLiteral("\\\"quoted\\\""),
+                             QStringLiteral("ends in a backslash\\")};
+    {
+        RegistryKey key(path);
+        ASSERT_TRUE(key.Open());
+        for (int k = 0; k < 5; ++k)
+            key.WriteString(QStringLiteral("Reopen%1").arg(k + 1), texts[k]);
+        key.WriteString(QStringLiteral("Path"), QStringLiteral("/after/"));
+    }
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open());
+    for (int k = 0; k < 5; ++k)
+        EXPECT_EQ(key.ReadString(QStringLiteral("Reopen%1").arg(k + 1)), texts[k]) << k;
+    EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QStringLiteral("/after/"));
+}
+
+TEST_F(RegistryKeyTest, AValueCutOffAfterABackslashSwallowsNothingWrittenAfterIt) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    for (const QByteArray& cut :
+         {QByteArray("\"Path\"=\"C:\\\\Users\\\\"), QByteArray("\"Blob\"=hex:01,02,\\")}) {
+        Store(Header + cut);
+        {
+            RegistryKey key(path);
+            ASSERT_TRUE(key.Open());
+            key.WriteString(QStringLiteral("Reopen1"), QStringLiteral("/home/ann/a.vlk"));
+            key.WriteInteger(QStringLiteral("StartUp"), 2);
+        }
+        RegistryKey key(path);
+        ASSERT_TRUE(key.Open());
+        EXPECT_EQ(key.ReadString(QStringLiteral("Reopen1")), QStringLiteral("/home/ann/a.vlk"))
+            << cut.constData();
+        EXPECT_EQ(key.ReadInteger(QStringLiteral("StartUp")), 2) << cut.constData();
+        EXPECT_TRUE(ReadBytes(path).contains(cut)); // the broken line stays as it was
+    }
+}
+
+TEST_F(RegistryKeyTest, ReadsAndKeepsUtf16InEitherByteOrder) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    const QByteArray before =
+        Header + "\"Path\"=\"/home/ann/\"\r\n\r\n[Other]\r\n\"Kept\"=\"1\"\r\n";
+    const QByteArray after = QByteArray(before).replace("/home/ann/", "/srv/");
+    using Form = std::function<QByteArray(const QByteArray&)>;
+    const std::pair<const char*, Form> forms[] = {
+        {"UTF-16BE with its mark",
+         [](const QByteArray& t) { return "\xFE\xFF" + Utf16(t, QStringConverter::Utf16BE); }},
+        {"UTF-16LE without a mark",
+         [](const QByteArray& t) { return Utf16(t, QStringConverter::Utf16LE); }},
+        {"UTF-16LE with its mark",
+         [](const QByteArray& t) { return "\xFF\xFE" + Utf16(t, QStringConverter::Utf16LE); }},
+        {"UTF-8 with a mark", [](const QByteArray& t) { return "\xEF\xBB\xBF" + t; }},
+    };
+    for (const auto& [name, form] : forms) {
+        Store(form(before));
+        {
+            RegistryKey key(path);
+            ASSERT_TRUE(key.Open()) << name;
+            EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QStringLiteral("/home/ann/")) << name;
+            key.WriteString(QStringLiteral("Path"), QStringLiteral("/srv/"));
+        }
+        EXPECT_EQ(ReadBytes(path), form(after)) << name; // the same form, all else kept
+    }
+}
+
+TEST_F(RegistryKeyTest, AStoreThatCannotBeReadIsNeitherReadNorWritten) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    const std::pair<QByteArray, const char*> stores[] = {
+        {Header + "\"Path\"=\"\xC3(\"\r\n", "it is not UTF-8 or UTF-16 text"},
+        {"\"Path\"=\"/home/ann/\"\r\n",
+         "it does not begin with \"Windows Registry Editor Version 5.00\""},
+    };
+    for (const auto& [bytes, reason] : stores) {
+        Store(bytes);
+        RegistryKey key(path);
+        EXPECT_FALSE(key.Open());
+        EXPECT_EQ(key.Problem(),
+                  QStringLiteral("Cannot read the settings in %1: %2").arg(path, reason));
+        EXPECT_EQ(FailureOf([&] { key.WriteString(QStringLiteral("Path"), QString()); }),
+                  QStringLiteral("Failed to set data for 'Path'"));
+        EXPECT_EQ(ReadBytes(path), bytes);
+    }
+}

@@ -28,14 +28,27 @@ QStringList SplitAnyBreaks(const QString& text) {
 } // namespace
 
 ScriptText LoadScript(const QString& path, TextEncoding& encoding) {
+    // No byte becomes less than a third of a UTF-16 unit, so a larger file cannot fit: it is
+    // refused before it is read.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > 3 * MemoCapacity)
+        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
     const QByteArray bytes = ReadWholeFile(path);
     if (bytes.contains('\0'))
         throw Failure(Messages::HoldsNulByte(path));
     DecodedText decoded = DecodeBytes(bytes);
     if (decoded.text.size() > MemoCapacity)
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
+    const QStringList runs = SplitAnyBreaks(decoded.text);
+    // Measured as the file is saved, with CR LF breaks, so that what opens can be saved and
+    // opened again.
+    qsizetype saved = 2 * (runs.size() - 1);
+    for (const QString& run : runs)
+        saved += run.size();
+    if (saved > MemoCapacity)
+        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
     encoding = decoded.encoding;
-    return ScriptText::FromRuns(SplitAnyBreaks(decoded.text));
+    return ScriptText::FromRuns(runs);
 }
 
 ScriptFile ReadScriptFile(const QString& path) {

@@ -1,16 +1,25 @@
 #include "document/TextCodec.h"
 
+#include "platform/Failure.h"
+#include "platform/Messages.h"
+
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
 
+namespace {
+
+const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
+
+} // namespace
+
 DecodedText DecodeBytes(const QByteArray& bytes) {
     // Stateless: a sequence cut off at the end is an error, not silently held back.
-    QStringDecoder utf8(QStringDecoder::Utf8,
-                        QStringDecoder::Flag::ConvertInitialBom | QStringDecoder::Flag::Stateless);
-    QString text = utf8(bytes);
+    const bool marked = bytes.startsWith(ByteOrderMark);
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(marked ? bytes.mid(ByteOrderMark.size()) : bytes);
     if (!utf8.hasError())
-        return {std::move(text), TextEncoding::Utf8};
+        return {std::move(text), marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8};
     return {QString::fromLatin1(bytes), TextEncoding::Latin1};
 }
 
@@ -23,6 +32,10 @@ QByteArray EncodeText(const QString& text, TextEncoding& encoding) {
             return text.toLatin1();
         encoding = TextEncoding::Utf8;
     }
+    // Half a character (a lone surrogate) has no UTF-8 form; it is never replaced silently.
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    return utf8(text);
+    QByteArray bytes = utf8(text);
+    if (utf8.hasError())
+        throw Failure(QString::fromLatin1(Messages::CannotEncode));
+    return encoding == TextEncoding::Utf8WithMark ? ByteOrderMark + bytes : bytes;
 }

@@ -9,6 +9,8 @@ inline constexpr const char* AppTitle = "Script Velkar";
 inline constexpr const char* StreamWriteError = "Stream write error";
 inline constexpr const char* TextExceedsCapacity = "Text exceeds memo capacity";
 inline constexpr const char* SaveYourChanges = "Save your changes?";
+inline constexpr const char* CannotEncode =
+    "The text holds half a character, which no file can hold; nothing was written";
 
 QString CannotOpenFile(const QString& path);
 QString CannotCreateFile(const QString& path);

@@ -25,3 +25,10 @@ public:
 private:
     ProgressMeter& meter_;
 };
+
+// Tools count a line's characters, never halves of one: a character beyond the Basic
+// Multilingual Plane takes two UTF-16 units and is one character all the same.
+// Character `place` of the line, counted from 1, is `c`; a place beyond the line's end never is.
+bool CharacterIs(const QString& line, int place, char c);
+// The line without its first `count` characters; empty when it has no more.
+QString WithoutFirstCharacters(const QString& line, int count);

@@ -6,13 +6,8 @@
 
 namespace {
 
-// Character `place` of the line, counted from 1, is `c`; a place beyond the line's end never is.
-bool CharAt(const QString& line, int place, char c) {
-    return place <= line.size() && line[place - 1] == QLatin1Char(c);
-}
-
 bool StartsWithEither(const QString& line, char a, char b) {
-    return CharAt(line, 1, a) || CharAt(line, 1, b);
+    return CharacterIs(line, 1, a) || CharacterIs(line, 1, b);
 }
 
 struct ToolRow {
@@ -35,25 +30,27 @@ const std::array<ToolRow, 10> Tools = {{
          PutPrefixed(s, i, QStringLiteral("move sneak "), l);
      }},
     // Delete > Put, Move, Sneak, Move Sneak, Double Spacing
-    {[](const QString& l) { return CharAt(l, 1, 'p'); },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, l.mid(4)); }},
-    {[](const QString& l) { return CharAt(l, 1, 'm'); },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, l.mid(5)); }},
-    {[](const QString& l) { return CharAt(l, 1, 's') && CharAt(l, 2, 'n'); },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, l.mid(6)); }},
-    {[](const QString& l) { return CharAt(l, 1, 'm') && CharAt(l, 6, 's') && CharAt(l, 7, 'n'); },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, l.mid(11)); }},
+    {[](const QString& l) { return CharacterIs(l, 1, 'p'); },
+     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 4)); }},
+    {[](const QString& l) { return CharacterIs(l, 1, 'm'); },
+     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 5)); }},
+    {[](const QString& l) { return CharacterIs(l, 1, 's') && CharacterIs(l, 2, 'n'); },
+     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 6)); }},
+    {[](const QString& l) {
+         return CharacterIs(l, 1, 'm') && CharacterIs(l, 6, 's') && CharacterIs(l, 7, 'n');
+     },
+     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 11)); }},
     {[](const QString& l) { return l.isEmpty(); },
      [](ScriptText& s, int i, const QString&) { s.Delete(i); }},
     // Change > Put To Move, Move To Put: the line is replaced twice, as two edits.
-    {[](const QString& l) { return CharAt(l, 1, 'p'); },
+    {[](const QString& l) { return CharacterIs(l, 1, 'p'); },
      [](ScriptText& s, int i, const QString& l) {
-         s.Put(i, l.mid(4));
+         s.Put(i, WithoutFirstCharacters(l, 4));
          s.Put(i, QStringLiteral("move ") + s.Line(i));
      }},
-    {[](const QString& l) { return CharAt(l, 1, 'm'); },
+    {[](const QString& l) { return CharacterIs(l, 1, 'm'); },
      [](ScriptText& s, int i, const QString& l) {
-         s.Put(i, l.mid(5));
+         s.Put(i, WithoutFirstCharacters(l, 5));
          s.Put(i, QStringLiteral("put ") + s.Line(i));
      }},
 }};

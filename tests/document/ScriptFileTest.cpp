@@ -6,6 +6,7 @@
 #include "platform/Failure.h"
 
 #include <QDir>
+#include <QFile>
 #include <gtest/gtest.h>
 
 namespace {
@@ -74,6 +75,8 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(RoundTripCase{"utf8", "#Zoë's way\r\nmove n\r\nput ø\r\n", true},
                     RoundTripCase{"latin1", "#Zo\xEB\r\nput \xF8\r\nmove \xA0s", true},
                     RoundTripCase{"byte_order_mark_kept", "\xEF\xBB\xBFmove n\r\n", false},
+                    RoundTripCase{"byte_order_mark_before_header", "\xEF\xBB\xBF#c\r\nmove n",
+                                  true},
                     RoundTripCase{"cut_utf8_is_latin1", "#c\r\nmove \xC3", true},
                     RoundTripCase{"cr_only", "#c\rmove n\rmove s\r", false},
                     RoundTripCase{"lf_only", "#c\nmove n\nmove s", false},
@@ -120,6 +123,32 @@ TEST(ScriptFile, RefusesTextBeyondTheBoxCapacity) {
     TempFolder folder;
     const QString path = folder.Path(QStringLiteral("huge.vlk"));
     WriteBytes(path, QByteArray(MemoCapacity + 1, 'a'));
+    EXPECT_EQ(FailureOf([&] { ReadScriptFile(path); }),
+              QStringLiteral("Text exceeds memo capacity"));
+}
+
+TEST(ScriptFile, WhatOpensCanBeSavedAndOpenedAgain) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("breaks.vlk"));
+    // Lone LFs become CR LF: the text grows by one character a line break.
+    const qsizetype lines = MemoCapacity / 2 + 1;
+    WriteBytes(path, "#c\n" + QByteArray(lines, '\n'));
+    EXPECT_EQ(FailureOf([&] { ReadScriptFile(path); }),
+              QStringLiteral("Text exceeds memo capacity"));
+    WriteBytes(path, "#c\n" + QByteArray(MemoCapacity / 2 - 3, '\n'));
+    ScriptFile file = ReadScriptFile(path);
+    ComposeFileText(file.comment, file.script.Text(), path, file.encoding);
+    EXPECT_EQ(ReadScriptFile(path).script.Count(), file.script.Count());
+}
+
+TEST(ScriptFile, AFileTooLargeToFitIsRefusedBeforeItIsRead) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("huge.vlk"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(file.resize(200 * 1024 * 1024)); // sparse: no disk, no reading needed
+    }
     EXPECT_EQ(FailureOf([&] { ReadScriptFile(path); }),
               QStringLiteral("Text exceeds memo capacity"));
 }
@@ -173,13 +202,30 @@ TEST(ScriptFile, FullDiskLeavesTheOldFileIntact) {
 
 namespace {
 
-TEST(ScriptFile, KeepsAByteOrderMarkAsACharacter) {
+TEST(ScriptFile, FindsTheHeaderBehindAByteOrderMarkAndWritesTheMarkBack) {
     TempFolder folder;
     const QString path = folder.Path(QStringLiteral("bom.vlk"));
-    WriteBytes(path, "\xEF\xBB\xBF#c\r\nmove n");
-    const ScriptFile file = ReadScriptFile(path);
-    EXPECT_EQ(file.comment, QStringLiteral("bom.vlk"));
-    EXPECT_EQ(file.script.Line(0), QChar(0xFEFF) + QStringLiteral("#c"));
+    WriteBytes(path, "\xEF\xBB\xBF#My header\r\nmove n");
+    ScriptFile file = ReadScriptFile(path);
+    EXPECT_EQ(file.comment, QStringLiteral("My header"));
+    EXPECT_EQ(file.script.Text(), QStringLiteral("move n"));
+    ComposeFileText(file.comment, file.script.Text(), path, file.encoding);
+    EXPECT_EQ(ReadBytes(path), QByteArray("\xEF\xBB\xBF#My header\r\nmove n"));
+}
+
+TEST(ScriptFile, HalfACharacterIsAnErrorAndNothingIsWritten) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    WriteBytes(path, "#c\r\nmove n");
+    for (TextEncoding encoding : {TextEncoding::Utf8, TextEncoding::Latin1}) {
+        EXPECT_EQ(FailureOf([&] {
+                      ComposeFileText(QStringLiteral("c"), QStringLiteral("put ") + QChar(0xD83D),
+                                      path, encoding);
+                  }),
+                  QStringLiteral("The text holds half a character, which no file can hold; "
+                                 "nothing was written"));
+        EXPECT_EQ(ReadBytes(path), QByteArray("#c\r\nmove n"));
+    }
 }
 
 } // namespace

@@ -55,7 +55,14 @@ INSTANTIATE_TEST_SUITE_P(
         ToolCase{"put_to_move", LineToolId::ChangePutToMove, L{"put ne", "p", "move n"},
                  L{"move ne", "move ", "move n"}},
         ToolCase{"move_to_put", LineToolId::ChangeMoveToPut, L{"move sneak n", "put w", ""},
-                 L{"put sneak n", "put w", ""}}),
+                 L{"put sneak n", "put w", ""}},
+        // A character outside the Basic Multilingual Plane counts once, never by halves.
+        ToolCase{
+            "delete_put_whole_characters", LineToolId::DeletePut,
+            L{QStringLiteral("put\U0001F600n"), QStringLiteral("p\U0001F600\U0001F600\U0001F600x")},
+            L{QStringLiteral("n"), QStringLiteral("x")}},
+        ToolCase{"delete_move_sneak_places_count_characters", LineToolId::DeleteMoveSneak,
+                 L{QStringLiteral("m\U0001F600\U0001F600\U0001F600\U0001F600snX")}, L{QString()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineToolFrame, DrivesTheMeterThroughThePass) {

@@ -5,6 +5,10 @@
 
 #include <QFile>
 #include <QSaveFile>
+#include <optional>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 QByteArray ReadWholeFile(const QString& path) {
     QFile file(path);
@@ -16,7 +20,38 @@ QByteArray ReadWholeFile(const QString& path) {
     return bytes;
 }
 
+namespace {
+
+// The mode, owner and group a replaced file had, to give the new one.
+struct Ownership {
+    mode_t mode;
+    uid_t owner;
+    gid_t group;
+};
+
+std::optional<Ownership> OwnershipOf(const QByteArray& name) {
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0)
+        return std::nullopt;
+    return Ownership{status.st_mode & 07777, status.st_uid, status.st_gid};
+}
+
+// As far as the user may set them: the group alone where the owner cannot be given.
+void Restore(const QByteArray& name, const Ownership& was) {
+    if (::chown(name.constData(), was.owner, was.group) != 0)
+        (void)!::chown(name.constData(), uid_t(-1), was.group);
+    (void)!::chmod(name.constData(), was.mode);
+}
+
+} // namespace
+
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    const QByteArray name = QFile::encodeName(path);
+    const std::optional<Ownership> was = OwnershipOf(name);
+    // A file the user may not write is not replaced behind its back (for root the bits stop
+    // nothing, as they would not stop a write in place).
+    if (was && ::access(name.constData(), W_OK) != 0)
+        throw Failure(Messages::CannotCreateFile(path));
     QSaveFile file(path);
     // A writable file in a folder we may not write to is still saved, in place.
     file.setDirectWriteFallback(true);
@@ -30,4 +65,6 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     }
     if (!file.commit())
         throw Failure(Messages::StreamWriteError);
+    if (was)
+        Restore(name, *was);
 }

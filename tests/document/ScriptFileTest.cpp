@@ -4,10 +4,14 @@
 #include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
+#include "platform/Messages.h"
 
 #include <QDir>
 #include <QFile>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -226,6 +230,71 @@ TEST(ScriptFile, HalfACharacterIsAnErrorAndNothingIsWritten) {
                                  "nothing was written"));
         EXPECT_EQ(ReadBytes(path), QByteArray("#c\r\nmove n"));
     }
+}
+
+} // namespace
+
+namespace {
+
+struct stat StatusOf(const QString& path) {
+    struct stat status {};
+    ::stat(QFile::encodeName(path).constData(), &status);
+    return status;
+}
+
+TEST(ScriptFile, ASavedFileKeepsItsModeOwnerAndGroup) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    const bool root = ::geteuid() == 0;
+    for (mode_t mode : {0640, 0755, 0444}) {
+        WriteBytes(path, "#c\r\nmove n");
+        ::chmod(QFile::encodeName(path).constData(), mode);
+        if (root) {
+            ASSERT_EQ(::chown(QFile::encodeName(path).constData(), 65534, 65534), 0);
+        }
+        if (!root && !(mode & 0200))
+            continue; // only root may write a read-only file
+        TextEncoding encoding = TextEncoding::Utf8;
+        ComposeFileText(QStringLiteral("c"), QStringLiteral("move s"), path, encoding);
+        EXPECT_EQ(ReadBytes(path), QByteArray("#c\r\nmove s"));
+        const struct stat status = StatusOf(path);
+        EXPECT_EQ(status.st_mode & 07777, mode);
+        if (root) {
+            EXPECT_EQ(status.st_uid, 65534u);
+            EXPECT_EQ(status.st_gid, 65534u);
+        }
+    }
+}
+
+// A user who may not write the file: the save fails as when it cannot be created, and the file
+// keeps its text. Run as another user in a child process when the tests run as root.
+TEST(ScriptFile, AFileTheUserMayNotWriteIsNotReplaced) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("theirs.vlk"));
+    WriteBytes(path, "#c\r\nmove n");
+    ::chmod(QFile::encodeName(folder.Folder()).constData(), 0777);
+    ::chmod(QFile::encodeName(path).constData(), 0444);
+    if (::geteuid() == 0) {
+        const pid_t child = ::fork();
+        if (child == 0) {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0)
+                ::_exit(3);
+            TextEncoding encoding = TextEncoding::Utf8;
+            const QString message = FailureOf(
+                [&] { ComposeFileText(QStringLiteral("c"), QStringLiteral("x"), path, encoding); });
+            ::_exit(message == Messages::CannotCreateFile(path) ? 0 : 1);
+        }
+        int status = 0;
+        ::waitpid(child, &status, 0);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << status;
+    } else {
+        TextEncoding encoding = TextEncoding::Utf8;
+        EXPECT_EQ(FailureOf([&] {
+                      ComposeFileText(QStringLiteral("c"), QStringLiteral("x"), path, encoding);
+                  }),
+                  Messages::CannotCreateFile(path));
+    }
+    EXPECT_EQ(ReadBytes(path), QByteArray("#c\r\nmove n"));
 }
 
 } // namespace

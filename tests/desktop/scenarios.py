@@ -106,12 +106,18 @@ def every_tool_by_its_keys(home):
     editor.wait_exit()
 
 
-def typing_right_after_a_tool(home):
+def reverse_two_lines(home):
+    """Opens a two-line script, puts the cursor at its first line's end and reverses it."""
     path = script_file(home, "a.vlk", "move n", "put w")
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     click_first_line_end(editor)
     run_tool(editor, ["alt+t", "r"])
+    return editor, path
+
+
+def typing_right_after_a_tool(home):
+    editor, path = reverse_two_lines(home)
     editor.type("zz")
     # The cursor stays at the same place in the text: the end of the first line's six
     # characters, which after the reversal is the start of the second line.
@@ -121,11 +127,7 @@ def typing_right_after_a_tool(home):
 
 
 def undo_right_after_a_tool(home):
-    path = script_file(home, "a.vlk", "move n", "put w")
-    editor = Editor(PROGRAM, home)
-    open_by_typing(editor, path)
-    click_first_line_end(editor)
-    run_tool(editor, ["alt+t", "r"])
+    editor, path = reverse_two_lines(home)
     editor.keys("ctrl+z")
     editor.keys("ctrl+s")
     wait_bytes(path, crlf("#c", "move n", "put w"), "the tool taken back by one undo")

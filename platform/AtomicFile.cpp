@@ -7,6 +7,7 @@
 #include <QSaveFile>
 #include <optional>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,18 +23,51 @@ QByteArray ReadWholeFile(const QString& path) {
 
 namespace {
 
-// The mode, owner and group a replaced file had, to give the new one.
+// The mode, owner and group a replaced file had, to give the new one, and its count of names.
 struct Ownership {
     mode_t mode;
     uid_t owner;
     gid_t group;
+    nlink_t links;
 };
 
 std::optional<Ownership> OwnershipOf(const QByteArray& name) {
     struct stat status {};
     if (::stat(name.constData(), &status) != 0)
         return std::nullopt;
-    return Ownership{status.st_mode & 07777, status.st_uid, status.st_gid};
+    return Ownership{status.st_mode & 07777, status.st_uid, status.st_gid, status.st_nlink};
+}
+
+bool WriteAllAt(int fd, const QByteArray& bytes) {
+    qsizetype done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written =
+            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
+        if (written <= 0)
+            return false;
+        done += written;
+    }
+    return true;
+}
+
+// A file with more than one name is written where it stands, so that every name sees the new
+// text. The room is reserved first, so the write cannot run out of it part-way; should it fail
+// all the same, the old text goes back.
+void WriteInPlace(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
+        throw Failure(Messages::CannotCreateFile(path));
+    const QByteArray old = file.readAll();
+    const int fd = file.handle();
+    if (bytes.size() > old.size() && ::posix_fallocate(fd, 0, off_t(bytes.size())) != 0) {
+        (void)!::ftruncate(fd, off_t(old.size()));
+        throw Failure(Messages::StreamWriteError);
+    }
+    if (!WriteAllAt(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
+        WriteAllAt(fd, old);
+        (void)!::ftruncate(fd, off_t(old.size()));
+        throw Failure(Messages::StreamWriteError);
+    }
 }
 
 // As far as the user may set them: the group alone where the owner cannot be given.
@@ -52,6 +86,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     // nothing, as they would not stop a write in place).
     if (was && ::access(name.constData(), W_OK) != 0)
         throw Failure(Messages::CannotCreateFile(path));
+    if (was && was->links > 1) {
+        WriteInPlace(path, bytes);
+        return;
+    }
     QSaveFile file(path);
     // A writable file in a folder we may not write to is still saved, in place.
     file.setDirectWriteFallback(true);

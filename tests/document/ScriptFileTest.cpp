@@ -266,6 +266,28 @@ TEST(ScriptFile, ASavedFileKeepsItsModeOwnerAndGroup) {
     }
 }
 
+TEST(ScriptFile, EveryNameOfAFileSeesTheSavedText) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    const QString other = folder.Path(QStringLiteral("link.vlk"));
+    WriteBytes(path, "#c\r\nmove n");
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
+    TextEncoding encoding = TextEncoding::Utf8;
+    ComposeFileText(QStringLiteral("c"), QString(5000, QLatin1Char('s')), path, encoding);
+    EXPECT_EQ(ReadBytes(other), "#c\r\n" + QByteArray(5000, 's'));
+    ComposeFileText(QStringLiteral("c"), QStringLiteral("up"), path, encoding);
+    EXPECT_EQ(ReadBytes(other), QByteArray("#c\r\nup")); // shorter: nothing of the old is left
+    EXPECT_EQ(StatusOf(path).st_ino, StatusOf(other).st_ino);
+    // A write that cannot be completed leaves the old text under both names.
+    const QString message = RunWithFileSizeLimit(4096, [&] {
+        TextEncoding inChild = TextEncoding::Utf8;
+        ComposeFileText(QStringLiteral("c"), QString(100000, QLatin1Char('n')), path, inChild);
+    });
+    EXPECT_EQ(message, QStringLiteral("Stream write error"));
+    EXPECT_EQ(ReadBytes(other), QByteArray("#c\r\nup"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("#c\r\nup"));
+}
+
 // A user who may not write the file: the save fails as when it cannot be created, and the file
 // keeps its text. Run as another user in a child process when the tests run as root.
 TEST(ScriptFile, AFileTheUserMayNotWriteIsNotReplaced) {

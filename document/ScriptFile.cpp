@@ -33,7 +33,10 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding) {
     const QFileInfo info(path);
     if (info.isFile() && info.size() > 3 * MemoCapacity)
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
-    const QByteArray bytes = ReadWholeFile(path);
+    return ScriptFromBytes(ReadWholeFile(path), path, encoding);
+}
+
+ScriptText ScriptFromBytes(const QByteArray& bytes, const QString& path, TextEncoding& encoding) {
     if (bytes.contains('\0'))
         throw Failure(Messages::HoldsNulByte(path));
     DecodedText decoded = DecodeBytes(bytes);
@@ -54,6 +57,18 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding) {
 ScriptFile ReadScriptFile(const QString& path) {
     ScriptFile file;
     file.script = LoadScript(path, file.encoding);
+    SplitHeader(file, path);
+    return file;
+}
+
+ScriptFile ScriptFileFromBytes(const QByteArray& bytes, const QString& path) {
+    ScriptFile file;
+    file.script = ScriptFromBytes(bytes, path, file.encoding);
+    SplitHeader(file, path);
+    return file;
+}
+
+void SplitHeader(ScriptFile& file, const QString& path) {
     // The whole first line, so that a long header is not cut short.
     QString headerLine = file.script.Line(0);
     if (headerLine.isEmpty())
@@ -64,16 +79,18 @@ ScriptFile ReadScriptFile(const QString& path) {
     } else {
         file.comment = FileNameOf(path);
     }
-    return file;
 }
 
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding) {
     // The encoding changes only once the file holds it.
     TextEncoding used = encoding;
-    WriteFileAtomically(
-        target, EncodeText(QLatin1Char('#') + header + QStringLiteral("\r\n") + crlfScript, used));
+    WriteFileAtomically(target, FileBytes(header, crlfScript, used));
     encoding = used;
+}
+
+QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncoding& encoding) {
+    return EncodeText(QLatin1Char('#') + header + QStringLiteral("\r\n") + crlfScript, encoding);
 }
 
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }

@@ -18,14 +18,24 @@ struct ScriptFile {
 // Reads every byte; CR LF, a lone CR and a lone LF each make one line break.
 ScriptText LoadScript(const QString& path, TextEncoding& encoding);
 
+// What LoadScript makes of the bytes of the file at path (which names it in messages).
+ScriptText ScriptFromBytes(const QByteArray& bytes, const QString& path, TextEncoding& encoding);
+
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its
 // own name as comment and keeps its first line.
 ScriptFile ReadScriptFile(const QString& path);
+// What ReadScriptFile makes of the bytes of the file at path.
+ScriptFile ScriptFileFromBytes(const QByteArray& bytes, const QString& path);
+// Takes the script's "#" header line off as the comment, or gives the file's name as comment.
+void SplitHeader(ScriptFile& file, const QString& path);
 
 // Writes the bytes "#" + header + CR LF + script, no final break added, to the target in one
 // step; a failed write leaves the old file as it was.
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding);
+
+// The bytes ComposeFileText writes.
+QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncoding& encoding);
 
 // The file name without its folder.
 QString FileNameOf(const QString& path);

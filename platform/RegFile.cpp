@@ -6,6 +6,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
+#include <algorithm>
 
 namespace {
 
@@ -103,12 +104,15 @@ RegFile RegFile::Parse(const QByteArray& bytes) {
         decoding = QStringDecoder::Utf16LE;
     else if (file.encoding_ == Encoding::Utf16BE)
         decoding = QStringDecoder::Utf16BE;
-    QStringDecoder decoder(decoding, QStringDecoder::Flag::Stateless);
+    // A second mark after the first is text, not to be skipped.
+    QStringDecoder decoder(decoding, QStringDecoder::Flag::Stateless |
+                                         QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(body);
     if (decoder.hasError() || text.contains(QChar(0)))
         throw Failure(QStringLiteral("it is not UTF-8 or UTF-16 text"));
-    const QString firstLine = text.section(QLatin1Char('\n'), 0, 0).trimmed();
-    if (!text.trimmed().isEmpty() && firstLine != Header && firstLine != OldHeader)
+    const QString trimmed = text.trimmed();
+    const QString firstLine = trimmed.section(QLatin1Char('\n'), 0, 0).trimmed();
+    if (!trimmed.isEmpty() && firstLine != Header && firstLine != OldHeader)
         throw Failure(QStringLiteral("it does not begin with \"%1\"").arg(Header));
     if (text.contains(QLatin1String("\r\n")))
         file.lineBreak_ = QStringLiteral("\r\n");
@@ -202,10 +206,7 @@ std::optional<RegValue> RegFile::ParseValue(const QString& line) {
 QString RegFile::FormatValue(const RegValue& value) {
     const QString name = Quoted(value.name) + QLatin1Char('=');
     if (value.type == RegType::String) {
-        QString text = QStringDecoder(QStringDecoder::Utf16LE)(value.data);
-        const qsizetype nul = text.indexOf(QChar(0));
-        if (nul >= 0)
-            text.truncate(nul);
+        const QString text = StringText(value.data);
         if (!NeedsHexForm(text))
             return name + Quoted(text);
     }
@@ -250,8 +251,12 @@ int RegFile::LastIndexOfKey(const QString& key) const {
 bool RegFile::HasKey(const QString& key) const { return LastIndexOfKey(key) >= 0; }
 
 void RegFile::AddKey(const QString& key) {
-    if (entries_.empty())
-        entries_.push_back({{Header}, {}, false, std::nullopt});
+    // A file of blank lines alone has no header yet: it goes first.
+    const bool blank = std::all_of(entries_.begin(), entries_.end(), [](const Entry& entry) {
+        return entry.lines.join(QString()).trimmed().isEmpty();
+    });
+    if (blank)
+        entries_.insert(entries_.begin(), {{Header}, {}, false, std::nullopt});
     if (!entries_.back().lines.back().isEmpty())
         entries_.push_back({{QString()}, {}, false, std::nullopt});
     entries_.push_back({{QLatin1Char('[') + key + QLatin1Char(']')}, key, true, std::nullopt});
@@ -262,6 +267,14 @@ std::optional<RegValue> RegFile::Value(const QString& key, const QString& name) 
         if (it->value && SameName(it->key, key) && SameName(it->value->name, name))
             return it->value;
     return std::nullopt;
+}
+
+std::vector<std::pair<QString, RegValue>> RegFile::Values() const {
+    std::vector<std::pair<QString, RegValue>> values;
+    for (const Entry& entry : entries_)
+        if (entry.value && *Value(entry.key, entry.value->name) == *entry.value)
+            values.emplace_back(entry.key, *entry.value);
+    return values;
 }
 
 void RegFile::SetValue(const QString& key, const RegValue& value) {
@@ -283,6 +296,16 @@ void RegFile::SetValue(const QString& key, const RegValue& value) {
         if (!entries_[i].lines.join(QString()).trimmed().isEmpty())
             insertAt = i + 1;
     entries_.insert(entries_.begin() + insertAt, Entry{{FormatValue(value)}, key, false, value});
+}
+
+QString RegFile::StringText(const QByteArray& data) {
+    // A byte-order mark at the start of a value is one of its characters.
+    QString text =
+        QStringDecoder(QStringDecoder::Utf16LE, QStringDecoder::Flag::ConvertInitialBom)(data);
+    const qsizetype nul = text.indexOf(QChar(0));
+    if (nul >= 0)
+        text.truncate(nul);
+    return text;
 }
 
 QByteArray RegFile::StringData(const QString& text) {

@@ -18,6 +18,8 @@ struct RegValue {
     QString name;
     quint32 type = RegType::String;
     QByteArray data; // the value's bytes as the registry holds them (strings in UTF-16LE)
+
+    bool operator==(const RegValue&) const = default;
 };
 
 // A file in the textual registry syntax. Every line it does not understand, every comment and
@@ -33,9 +35,13 @@ public:
     bool HasKey(const QString& key) const;
     void AddKey(const QString& key);
     std::optional<RegValue> Value(const QString& key, const QString& name) const;
+    // Every value the file holds, with the key it belongs to, as Value finds them.
+    std::vector<std::pair<QString, RegValue>> Values() const;
     void SetValue(const QString& key, const RegValue& value);
 
+    // A string value's bytes (UTF-16LE with a final NUL), and the text they hold up to a NUL.
     static QByteArray StringData(const QString& text);
+    static QString StringText(const QByteArray& data);
     static QByteArray DwordData(quint32 number);
 
 private:

@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 #include <QtEndian>
 
 #ifdef Q_OS_UNIX
@@ -71,11 +70,7 @@ QString RegistryKey::ReadString(const QString& name) const {
         return QString();
     if (value->type != RegType::String && value->type != RegType::ExpandString)
         throw Failure(Messages::InvalidDataType(name));
-    QString text = QStringDecoder(QStringDecoder::Utf16LE)(value->data);
-    const qsizetype nul = text.indexOf(QChar(0));
-    if (nul >= 0)
-        text.truncate(nul);
-    return text;
+    return RegFile::StringText(value->data);
 }
 
 qint32 RegistryKey::ReadInteger(const QString& name) const {

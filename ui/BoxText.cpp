@@ -2,25 +2,96 @@
 
 #include <QPlainTextEdit>
 #include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
+#include <algorithm>
 
 namespace {
 
-// toPlainText() would turn U+00A0 into a space; the raw text keeps it.
-QString RawText(const QPlainTextEdit* box) { return box->document()->toRawText(); }
+// What stands in the box for a character it would take for a line break, and the format
+// property that says which character it stands for.
+constexpr QChar StandIn(0x25A1); // WHITE SQUARE
+constexpr int StoodFor = QTextFormat::UserProperty + 1;
+
+bool BreaksABlock(QChar c) {
+    return c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
+}
+
+bool HoldsBlockBreakers(const QString& text) {
+    return std::any_of(text.begin(), text.end(), BreaksABlock);
+}
+
+// Lines read fragment by fragment, each stand-in turned back into what it stands for.
+QStringList RunsWithStandIns(const QTextDocument* document) {
+    QStringList runs;
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        QString run;
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            QString text = it.fragment().text();
+            const QVariant stood = it.fragment().charFormat().property(StoodFor);
+            if (stood.isValid())
+                text.replace(StandIn, QChar(char16_t(stood.toUInt())));
+            run += text;
+        }
+        runs << run;
+    }
+    return runs;
+}
+
+// Inserts text whose line breaks are '\n' at the cursor, block breakers as marked stand-ins.
+void InsertWithStandIns(QTextCursor& cursor, const QString& text) {
+    const QTextCharFormat plain;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (!BreaksABlock(text[i]))
+            continue;
+        cursor.insertText(text.mid(start, i - start), plain);
+        QTextCharFormat marked;
+        marked.setProperty(StoodFor, uint(text[i].unicode()));
+        cursor.insertText(QString(StandIn), marked);
+        start = i + 1;
+    }
+    cursor.insertText(text.mid(start), plain);
+}
+
+void ReplaceAll(QPlainTextEdit* box, const QString& text) {
+    QTextCursor cursor(box->document());
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    if (HoldsBlockBreakers(text))
+        InsertWithStandIns(cursor, text);
+    else
+        cursor.insertText(text);
+    cursor.endEditBlock();
+}
 
 } // namespace
 
 QString BoxTextCrLf(const QPlainTextEdit* box) { return BoxRuns(box).join(QStringLiteral("\r\n")); }
 
 QStringList BoxRuns(const QPlainTextEdit* box) {
-    QString raw = RawText(box);
-    raw.replace(QChar::LineSeparator, QChar::ParagraphSeparator);
+    // toPlainText() would turn U+00A0 into a space; the raw text keeps it.
+    const QString raw = box->document()->toRawText();
+    if (raw.contains(StandIn))
+        return RunsWithStandIns(box->document());
     return raw.split(QChar::ParagraphSeparator);
 }
 
-QString CrLfToBox(const QString& crlfText) {
-    return QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+void SetBoxText(QPlainTextEdit* box, const QString& crlfText) {
+    const QString text = QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    if (!HoldsBlockBreakers(text)) {
+        box->setPlainText(text);
+        return;
+    }
+    box->document()->setUndoRedoEnabled(false);
+    ReplaceAll(box, text);
+    box->document()->setUndoRedoEnabled(true);
+    box->moveCursor(QTextCursor::Start);
+}
+
+void ReplaceBoxText(QPlainTextEdit* box, const QStringList& runs) {
+    ReplaceAll(box, runs.join(QLatin1Char('\n')));
 }
 
 int BoxLineCount(const QTextDocument* document) {

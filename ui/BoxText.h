@@ -7,13 +7,17 @@ class QPlainTextEdit;
 class QTextDocument;
 
 // The boxes hold Qt's own breaks; files and commands speak CR LF. These convert at the boundary.
+// A box takes U+2029, U+FDD0 and U+FDD1 for line breaks, so such a character stands in the box
+// as a marked symbol and comes back when the box is read; U+2028 stays inside its line.
 
 // The box's text with CR LF breaks, every character kept (U+00A0 included).
 QString BoxTextCrLf(const QPlainTextEdit* box);
 // The box's lines (its blocks), as the runs of the script.
 QStringList BoxRuns(const QPlainTextEdit* box);
-// CR LF text as the box takes it.
-QString CrLfToBox(const QString& crlfText);
+// Fills the box anew with CR LF text (its undo history starts afresh).
+void SetBoxText(QPlainTextEdit* box, const QString& crlfText);
+// Puts lines into the box as one edit: one undo step, one change notification.
+void ReplaceBoxText(QPlainTextEdit* box, const QStringList& runs);
 // The line count: the box's blocks, less an empty last one.
 int BoxLineCount(const QTextDocument* document);
 // Pasted text with every CR LF, CR, LF and line separator made a line break of the box.

@@ -57,16 +57,6 @@ MemoBox* AddMemo(QFrame* panel, const char* name, MemoBox::EnterKey enterKey, bo
     return box;
 }
 
-// Puts a tool's result into the box as one edit: one undo step, one change notification.
-void ReplaceBoxText(QPlainTextEdit* box, const QString& text) {
-    QTextCursor cursor(box->document());
-    cursor.beginEditBlock();
-    cursor.select(QTextCursor::Document);
-    cursor.removeSelectedText();
-    cursor.insertText(text);
-    cursor.endEditBlock();
-}
-
 QString LineCountText(qsizetype count) { return QStringLiteral("Lines: %1").arg(count); }
 
 // The width a sunken status panel needs to show the text whole.
@@ -288,11 +278,11 @@ void TFrmMain::MemCommentChange() {
 
 QString TFrmMain::Script() const { return BoxTextCrLf(MemScript); }
 
-void TFrmMain::SetScript(const QString& crlfText) { MemScript->setPlainText(CrLfToBox(crlfText)); }
+void TFrmMain::SetScript(const QString& crlfText) { SetBoxText(MemScript, crlfText); }
 
 QString TFrmMain::Comment() const { return BoxTextCrLf(MemComment); }
 
-void TFrmMain::SetComment(const QString& text) { MemComment->setPlainText(CrLfToBox(text)); }
+void TFrmMain::SetComment(const QString& text) { SetBoxText(MemComment, text); }
 
 bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
 
@@ -345,7 +335,7 @@ void TFrmMain::RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& t
         tool(script, *FrmMeter);
         const QStringList after = script.Runs();
         if (changed && after != before)
-            ReplaceBoxText(MemScript, after.join(QLatin1Char('\n')));
+            ReplaceBoxText(MemScript, after);
     });
     // The user goes on typing where the cursor stood before the tool.
     QTextCursor cursor = MemScript->textCursor();

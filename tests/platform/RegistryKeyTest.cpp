@@ -121,20 +121,23 @@ QByteArray Utf16(const QByteArray& utf8, QStringConverter::Encoding encoding) {
 } // namespace
 
 TEST_F(RegistryKeyTest, EveryStringReadsBackAsWritten) {
-    const QString texts[] = {QStringLiteral("/tmp/a\nb.vlk"), QStringLiteral("x\n[Other]\ny"),
-                             QStringLiteral("cr\rlf\r\n"), QStringLiteral("\\\"quoted\\\""),
-                             QStringLiteral("ends in a backslash\\")};
+    const QString texts[] = {QStringLiteral("/tmp/a\nb.vlk"),
+                             QStringLiteral("x\n[Other]\ny"),
+                             QStringLiteral("cr\rlf\r\n"),
+                             QStringLiteral("\\\"quoted\\\""),
+                             QStringLiteral("ends in a backslash\\"),
+                             QChar(0xFEFF) + QStringLiteral("starts with a byte-order mark")};
     {
         RegistryKey key(path);
         ASSERT_TRUE(key.Open());
-        for (int k = 0; k < 5; ++k)
-            key.WriteString(QStringLiteral("Reopen%1").arg(k + 1), texts[k]);
+        for (int k = 0; k < 6; ++k)
+            key.WriteString(QStringLiteral("Value%1").arg(k + 1), texts[k]);
         key.WriteString(QStringLiteral("Path"), QStringLiteral("/after/"));
     }
     RegistryKey key(path);
     ASSERT_TRUE(key.Open());
-    for (int k = 0; k < 5; ++k)
-        EXPECT_EQ(key.ReadString(QStringLiteral("Reopen%1").arg(k + 1)), texts[k]) << k;
+    for (int k = 0; k < 6; ++k)
+        EXPECT_EQ(key.ReadString(QStringLiteral("Value%1").arg(k + 1)), texts[k]) << k;
     EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QStringLiteral("/after/"));
 }
 
@@ -183,6 +186,19 @@ TEST_F(RegistryKeyTest, ReadsAndKeepsUtf16InEitherByteOrder) {
         }
         EXPECT_EQ(ReadBytes(path), form(after)) << name; // the same form, all else kept
     }
+}
+
+TEST_F(RegistryKeyTest, AStoreOfBlankLinesGetsItsHeaderFirst) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    Store(" \n\n");
+    {
+        RegistryKey key(path);
+        ASSERT_TRUE(key.Open());
+        key.WriteString(QStringLiteral("Path"), QStringLiteral("/srv/"));
+    }
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open()) << key.Problem().toStdString();
+    EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QStringLiteral("/srv/"));
 }
 
 TEST_F(RegistryKeyTest, AStoreThatCannotBeReadIsNeitherReadNorWritten) {

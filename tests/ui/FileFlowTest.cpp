@@ -11,6 +11,7 @@ class FileFlowTest : public QObject {
 
 private slots:
     void newTypeSaveCloseReopenReverseSave();
+    void charactersTheBoxTakesForBreaksSurviveInTheirLines();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -68,6 +69,30 @@ void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
     item("Save1")->trigger();
     QCOMPARE(ReadBytes(path),
              QByteArray("#up the tower\r\nmove go down\r\nmove sneak w\r\nmove s\r\n"));
+    QVERIFY(questions.errors.isEmpty());
+}
+
+void FileFlowTest::charactersTheBoxTakesForBreaksSurviveInTheirLines() {
+    TempFolder folder;
+    ScriptedQuestions questions;
+    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
+    main.show();
+    const QString path = folder.Path(QStringLiteral("odd.vlk"));
+    const QString odd = QStringLiteral("a\u2028b\u2029c\uFDD0d\uFDD1e");
+    const QByteArray header = ("#head " + odd + "\r\n").toUtf8();
+    WriteBytes(path, header + ("move n " + odd + "\r\nput w").toUtf8());
+    questions.answers.push_back(path);
+    main.Open1Click();
+    QCOMPARE(main.Comment(), QStringLiteral("head ") + odd);
+    QCOMPARE(main.StatusText(0), QStringLiteral("Lines: 2"));
+
+    main.findChild<QAction*>(QStringLiteral("ReverseScript1"))->trigger();
+    QCOMPARE(main.StatusText(0), QStringLiteral("Lines: 2"));
+    auto* script = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
+    script->moveCursor(QTextCursor::End);
+    QTest::keyClicks(script, QStringLiteral("z"));
+    main.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
+    QCOMPARE(ReadBytes(path), header + ("put w\r\nmove n " + odd + "\r\nz").toUtf8());
     QVERIFY(questions.errors.isEmpty());
 }
 

@@ -93,4 +93,12 @@ QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncod
     return EncodeText(QLatin1Char('#') + header + QStringLiteral("\r\n") + crlfScript, encoding);
 }
 
+QString SaveHeader(const QString& crlfComment, const QString& target) {
+    return crlfComment.isEmpty() ? FileNameOf(target) : FirstLineOf(crlfComment);
+}
+
+QString FirstLineOf(const QString& crlfText) {
+    return crlfText.left(crlfText.indexOf(QStringLiteral("\r\n")));
+}
+
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }

@@ -34,6 +34,12 @@ void SplitHeader(ScriptFile& file, const QString& path);
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding);
 
+// The header a save writes: the comment's first line, or the target's file name when the
+// comment is empty.
+QString SaveHeader(const QString& crlfComment, const QString& target);
+// The text up to its first CR LF.
+QString FirstLineOf(const QString& crlfText);
+
 // The bytes ComposeFileText writes.
 QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncoding& encoding);
 

@@ -9,11 +9,6 @@ namespace {
 
 const QString PlainCaption = QStringLiteral("Morvane's Script Velkar");
 
-// Only the comment's first line reaches a file.
-QString FirstLine(const QString& crlfText) {
-    return crlfText.left(crlfText.indexOf(QStringLiteral("\r\n")));
-}
-
 // Restores the default cursor however Save ends.
 class WaitCursor {
 public:
@@ -46,7 +41,7 @@ void FileCommands::SavePrompt() {
         return;
     if (!questions_.AskYesNo(QString::fromLatin1(Messages::SaveYourChanges)))
         return;
-    ComposeFileText(FirstLine(window_.Comment()), window_.Script(), state_.CurrentFile,
+    ComposeFileText(FirstLineOf(window_.Comment()), window_.Script(), state_.CurrentFile,
                     state_.CurrentEncoding);
 }
 
@@ -87,14 +82,17 @@ void FileCommands::EnterOpenState(const QString& path) {
 
 void FileCommands::Open() {
     const std::optional<QString> path = questions_.AskOpenPath(state_.LastFolder);
-    if (!path)
-        return;
+    if (path)
+        OpenFile(*path);
+}
+
+void FileCommands::OpenFile(const QString& path) {
     SavePrompt();
-    ReadInto(*path);
-    EnterOpenState(*path);
-    state_.LastFolder = FolderOf(*path);
+    ReadInto(path);
+    EnterOpenState(path);
+    state_.LastFolder = FolderOf(path);
     window_.SetStatus(1, QString());
-    if (RecordRecent(state_.RecentFiles, *path))
+    if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
     window_.SetModified(false);
@@ -125,11 +123,10 @@ void FileCommands::Close() {
 
 QString FileCommands::HeaderFor(const QString& target) {
     const QString comment = window_.Comment();
-    if (!comment.isEmpty())
-        return FirstLine(comment);
-    const QString name = FileNameOf(target);
-    window_.SetComment(name);
-    return name;
+    const QString header = SaveHeader(comment, target);
+    if (comment.isEmpty())
+        window_.SetComment(header);
+    return header;
 }
 
 void FileCommands::Save() {

@@ -11,6 +11,8 @@ public:
 
     void New();
     void Open();
+    // Open with the path chosen already, as from the command line.
+    void OpenFile(const QString& path);
     void Reopen(int slot); // 1 to 5
     void Close();
     void Save();

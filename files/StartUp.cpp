@@ -3,6 +3,14 @@
 void FirstActivation(EditorState& state, const StartUpActions& actions) {
     if (state.StartUpDone)
         return;
+    if (actions.openFileAtStart) {
+        if (state.StartUpMode >= StartUpModes::NoDialog &&
+            state.StartUpMode <= StartUpModes::NewFileDialog)
+            actions.checkItem(state.StartUpMode);
+        actions.openFileAtStart();
+        state.StartUpDone = true;
+        return;
+    }
     switch (state.StartUpMode) {
     case StartUpModes::NoDialog:
         actions.checkItem(StartUpModes::NoDialog);

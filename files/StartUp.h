@@ -16,6 +16,9 @@ struct StartUpActions {
     // Each runs its command and returns false when the command ended with an error box.
     std::function<bool()> open;
     std::function<bool()> create;
+    // Set when a file was named on the command line: it is opened in place of the start-up
+    // dialog, and a failure to read it ends with its error box.
+    std::function<void()> openFileAtStart;
 };
 
 // Runs at every activation of the main window; only the first one that ends without a failure

@@ -41,6 +41,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
                           Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
                           Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("FrmAbout"));
+    setWindowIcon(ProgramIcon());
     new NeverMinimised(this);
     setWindowTitle(QStringLiteral("About Script Velkar"));
     setFont(SansFont());

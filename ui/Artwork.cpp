@@ -6,3 +6,11 @@
 QPixmap VelkarPicture() { return QPixmap(velkar_picture); }
 
 QPixmap VelkarIcon() { return QPixmap(velkar_icon); }
+
+QIcon ProgramIcon() {
+    Q_INIT_RESOURCE(icons);
+    QIcon icon;
+    for (int size : {16, 32, 48, 128, 256})
+        icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
+    return icon;
+}

@@ -5,9 +5,7 @@
 #include "files/StartUp.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
-#include "tools/LineTools.h"
-#include "tools/ReverseScript.h"
-#include "tools/TurboScripting.h"
+#include "tools/ScriptTools.h"
 #include "ui/About.h"
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
@@ -75,7 +73,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     setObjectName(QStringLiteral("FrmMain"));
     setWindowTitle(FileCommands::Caption(QString()));
     setFont(SansFont());
-    setWindowIcon(VelkarIcon());
+    setWindowIcon(ProgramIcon());
     BuildLayout();
     ConnectMenu();
     setGeometry(208, 171, 395, 266);
@@ -221,10 +219,18 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::FormActivate() {
-    FirstActivation(state_, {[this](qint32 mode) { CheckStartUpItem(mode); },
-                             [this] { return Guarded([this] { commands_.Open(); }); },
-                             [this] { return Guarded([this] { commands_.New(); }); }});
+    StartUpActions actions{[this](qint32 mode) { CheckStartUpItem(mode); },
+                           [this] { return Guarded([this] { commands_.Open(); }); },
+                           [this] { return Guarded([this] { commands_.New(); }); },
+                           {}};
+    if (!fileAtStart_.isEmpty())
+        actions.openFileAtStart = [this, path = std::exchange(fileAtStart_, QString())] {
+            Guarded([this, &path] { commands_.OpenFile(path); });
+        };
+    FirstActivation(state_, actions);
 }
+
+void TFrmMain::OpenAtStart(const QString& path) { fileAtStart_ = path; }
 
 void TFrmMain::CheckStartUpItem(qint32 mode) {
     QAction* items[] = {menu_.NoDialog1, menu_.ShowOpenFileDialog1, menu_.ShowNewFileDialog1};
@@ -324,7 +330,7 @@ void TFrmMain::ShowRecentFiles(const RecentFileList& recent) {
     }
 }
 
-void TFrmMain::RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
+void TFrmMain::RunTool(ScriptTool tool) {
     const int cursorAt = MemScript->textCursor().position();
     Guarded([&] {
         TFrmMeter::Hold hold(*FrmMeter);
@@ -332,7 +338,7 @@ void TFrmMain::RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& t
         ScriptText script = ScriptText::FromRuns(before);
         bool changed = false;
         script.SetChangeListener([&changed] { changed = true; });
-        tool(script, *FrmMeter);
+        RunScriptTool(tool, script, *FrmMeter);
         const QStringList after = script.Runs();
         if (changed && after != before)
             ReplaceBoxText(MemScript, after);
@@ -385,35 +391,20 @@ void TFrmMain::ShowNewFileDialog1Click() {
     state_.StartUpMode = StartUpModes::NewFileDialog;
 }
 
-void TFrmMain::ReverseScript1Click() { RunTool(ReverseScript); }
-
-namespace {
-
-std::function<void(ScriptText&, ProgressMeter&)> LineToolRun(LineToolId id) {
-    return [id](ScriptText& script, ProgressMeter& meter) { RunLineTool(id, script, meter); };
-}
-
-std::function<void(ScriptText&, ProgressMeter&)> TurboRun(int interval) {
-    return [interval](ScriptText& s, ProgressMeter& meter) { TurboScripting(s, meter, interval); };
-}
-
-} // namespace
-
-void TFrmMain::InsertPut1Click() { RunTool(LineToolRun(LineToolId::InsertPut)); }
-void TFrmMain::InsertMove1Click() { RunTool(LineToolRun(LineToolId::InsertMove)); }
-void TFrmMain::InsertMoveSneak1Click() { RunTool(LineToolRun(LineToolId::InsertMoveSneak)); }
-void TFrmMain::DeletePut1Click() { RunTool(LineToolRun(LineToolId::DeletePut)); }
-void TFrmMain::DeleteMove1Click() { RunTool(LineToolRun(LineToolId::DeleteMove)); }
-void TFrmMain::DeleteSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteSneak)); }
-void TFrmMain::DeleteMoveSneak1Click() { RunTool(LineToolRun(LineToolId::DeleteMoveSneak)); }
-void TFrmMain::DeleteDoubleSpacing1Click() {
-    RunTool(LineToolRun(LineToolId::DeleteDoubleSpacing));
-}
-void TFrmMain::PutMove1Click() { RunTool(LineToolRun(LineToolId::ChangePutToMove)); }
-void TFrmMain::ChangeMoveToPut1Click() { RunTool(LineToolRun(LineToolId::ChangeMoveToPut)); }
-void TFrmMain::Fast1Click() { RunTool(TurboRun(TurboInterval::Fast)); }
-void TFrmMain::RealyFast1Click() { RunTool(TurboRun(TurboInterval::RealyFast)); }
-void TFrmMain::ExtremelyFast1Click() { RunTool(TurboRun(TurboInterval::ExtremelyFast)); }
+void TFrmMain::ReverseScript1Click() { RunTool(ScriptTool::Reverse); }
+void TFrmMain::InsertPut1Click() { RunTool(ScriptTool::InsertPut); }
+void TFrmMain::InsertMove1Click() { RunTool(ScriptTool::InsertMove); }
+void TFrmMain::InsertMoveSneak1Click() { RunTool(ScriptTool::InsertMoveSneak); }
+void TFrmMain::DeletePut1Click() { RunTool(ScriptTool::DeletePut); }
+void TFrmMain::DeleteMove1Click() { RunTool(ScriptTool::DeleteMove); }
+void TFrmMain::DeleteSneak1Click() { RunTool(ScriptTool::DeleteSneak); }
+void TFrmMain::DeleteMoveSneak1Click() { RunTool(ScriptTool::DeleteMoveSneak); }
+void TFrmMain::DeleteDoubleSpacing1Click() { RunTool(ScriptTool::DeleteDoubleSpacing); }
+void TFrmMain::PutMove1Click() { RunTool(ScriptTool::PutToMove); }
+void TFrmMain::ChangeMoveToPut1Click() { RunTool(ScriptTool::MoveToPut); }
+void TFrmMain::Fast1Click() { RunTool(ScriptTool::Fast); }
+void TFrmMain::RealyFast1Click() { RunTool(ScriptTool::RealyFast); }
+void TFrmMain::ExtremelyFast1Click() { RunTool(ScriptTool::ExtremelyFast); }
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

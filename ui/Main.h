@@ -4,6 +4,7 @@
 #include "files/EditorWindow.h"
 #include "files/FileCommands.h"
 #include "platform/RegistryKey.h"
+#include "tools/ScriptTools.h"
 #include "ui/MainMenu.h"
 #include "ui/QtQuestions.h"
 
@@ -13,8 +14,6 @@
 class QFrame;
 class QLabel;
 class MemoBox;
-class ProgressMeter;
-class ScriptText;
 class TFrmAbout;
 class TFrmMeter;
 
@@ -81,6 +80,8 @@ public:
     void About1Click();
 
     void FormActivate();
+    // Opens the file, made absolute, at the first activation instead of the start-up dialog.
+    void OpenAtStart(const QString& path);
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -99,7 +100,7 @@ private:
     void MemScriptChange();
     void MemCommentChange();
     void CheckStartUpItem(qint32 mode);
-    void RunTool(const std::function<void(ScriptText&, ProgressMeter&)>& tool);
+    void RunTool(ScriptTool tool);
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
 
@@ -119,4 +120,5 @@ private:
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;
+    QString fileAtStart_;
 };

@@ -1,6 +1,7 @@
 #include "ui/Meter.h"
 
 #include "platform/Messages.h"
+#include "ui/Artwork.h"
 #include "ui/Gauge.h"
 
 #include <QApplication>
@@ -77,6 +78,7 @@ TFrmMeter::TFrmMeter(QWidget* mainWindow)
     : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
       mainWindow_(mainWindow), client_(new QWidget(this)), MtrProgress(new TGauge(client_)) {
     setObjectName(QStringLiteral("FrmMeter"));
+    setWindowIcon(ProgramIcon());
     setWindowTitle(QString::fromLatin1(Messages::AppTitle));
     setFont(SansFont());
     setFixedSize(ClientSize.width(), ClientSize.height() + CaptionHeight);

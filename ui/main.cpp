@@ -1,17 +1,59 @@
 #include "ui/Main.h"
+#include "cli/ApplyTools.h"
+#include "cli/CommandLine.h"
 #include "platform/Messages.h"
 #include "platform/RegistryKey.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QSettings>
+#include <QTextStream>
+
+namespace {
+
+QStringList Arguments(int argc, char* argv[]) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << QString::fromLocal8Bit(argv[k]);
+    return arguments;
+}
+
+// --help, --version, a usage error and --apply need no display and build no widget.
+int RunWithoutWindow(CommandLine line, int argc, char* argv[]) {
+    QCoreApplication app(argc, argv);
+    QTextStream out(stdout);
+    QTextStream errors(stderr);
+    switch (line.action) {
+    case CommandLine::Action::Help:
+        // Read again now that the application names the program as it was started.
+        out << ReadCommandLine(QCoreApplication::arguments()).text;
+        return 0;
+    case CommandLine::Action::Version:
+        out << line.text << '\n';
+        return 0;
+    case CommandLine::Action::Apply:
+        return ApplyTools(line, errors);
+    default:
+        errors << line.text << '\n' << "Try script-velkar --help.\n";
+        return 2;
+    }
+}
+
+} // namespace
 
 int main(int argc, char* argv[]) {
+    const CommandLine line = ReadCommandLine(Arguments(argc, argv));
+    if (line.action != CommandLine::Action::Window)
+        return RunWithoutWindow(line, argc, argv);
+
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(Messages::AppTitle));
     // Qt's file dialog keeps a history of its own in QtProject.conf. The editor keeps no state
     // but its settings store, so Qt's per-user settings go to a folder that cannot be made.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     TFrmMain FrmMain(RegistryKey::DefaultStorePath());
+    if (!line.file.isEmpty())
+        FrmMain.OpenAtStart(QFileInfo(line.file).absoluteFilePath());
     FrmMain.show();
     return QApplication::exec();
 }

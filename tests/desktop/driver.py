@@ -105,12 +105,12 @@ class Editor:
 
     running = []
 
-    def __init__(self, program, home, args=(), wait_focus=True):
+    def __init__(self, program, home, args=(), wait_focus=True, cwd=None):
         self.home = home
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
         env.pop("QT_QPA_PLATFORM", None)
-        self.proc = subprocess.Popen([program, *args], env=env, stdout=subprocess.DEVNULL,
-                                     stderr=subprocess.DEVNULL)
+        self.proc = subprocess.Popen([program, *args], env=env, cwd=cwd,
+                                     stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         Editor.running.append(self)
         self.window = wait_for(lambda: self.window_titled(r"^Morvane's Script Velkar"),
                                "the main window")

@@ -363,6 +363,39 @@ def open_by_typing_with_prompt(editor, path, answer):
     editor.wait_title(re.escape(f"[{os.path.basename(path)}]"))
 
 
+def a_file_named_on_the_command_line(home):
+    path = script_file(home, "tower.vlk", "move n")
+    settings = os.path.join(home, ".config", "Brightfold", "Script Velkar.reg")
+    os.makedirs(os.path.dirname(settings))
+    # The start-up dialog gives way to the named file.
+    write_bytes(settings, b'Windows Registry Editor Version 5.00\r\n\r\n'
+                b'[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\r\n'
+                b'"StartUp"=dword:00000001\r\n')
+    editor = Editor(PROGRAM, home, args=["tower.vlk"], cwd=home)
+    editor.wait_title(r"\[tower\.vlk\]", "the named file open at start")
+    if editor.window_titled("^Open Script$"):
+        raise StepFailed("the start-up dialog came as well")
+    editor.keys("alt+f", "c")
+    editor.wait_title(f"^{CAPTION}$")
+    editor.keys("alt+f", "r", "1")
+    editor.wait_title(r"\[tower\.vlk\]", "the named file first in File > Reopen")
+    editor.keys("alt+f", "x")
+    editor.wait_exit()
+    stored = read_bytes(settings)
+    for value in (f'"Path"="{home}/"', f'"Reopen1"="{path}"'):
+        if value.encode() not in stored:
+            raise StepFailed(f"the store lacks {value}: {stored!r}")
+    # A file that cannot be read: its message over the window, which stays closed.
+    missing = os.path.join(home, "gone.vlk")
+    editor = Editor(PROGRAM, home, args=[missing], wait_focus=False)
+    editor.wait_window_titled("^Script Velkar$", "the error box at start")
+    editor.keys("Return")
+    wait_for(lambda: not editor.window_titled("^Script Velkar$"), "the error box to close")
+    if editor.title() != CAPTION:
+        raise StepFailed(f"the window is not in the closed state: {editor.title()}")
+    editor.stop()
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -376,6 +409,7 @@ SCENARIOS = [
     windows_offer_only_what_they_do,
     start_up_mode_across_a_restart,
     save_prompt_yes_and_no_then_reopen,
+    a_file_named_on_the_command_line,
 ]
 
 

@@ -1,0 +1,52 @@
+#include "cli/ApplyTools.h"
+
+#include "document/ScriptFile.h"
+#include "platform/AtomicFile.h"
+#include "platform/Failure.h"
+#include "platform/Messages.h"
+
+#include <QFile>
+#include <QTextStream>
+
+namespace {
+
+const QString StandardStream = QStringLiteral("-");
+
+QByteArray ReadStandardInput() {
+    QFile input;
+    if (!input.open(stdin, QIODevice::ReadOnly))
+        throw Failure(Messages::CannotOpenFile(StandardStream));
+    return input.readAll();
+}
+
+void WriteStandardOutput(const QByteArray& bytes) {
+    QFile output;
+    if (!output.open(stdout, QIODevice::WriteOnly) || output.write(bytes) != bytes.size() ||
+        !output.flush())
+        throw Failure(QString::fromLatin1(Messages::StreamWriteError));
+}
+
+} // namespace
+
+int ApplyTools(const CommandLine& line, QTextStream& errors) {
+    try {
+        ScriptFile file = line.file == StandardStream
+                              ? ScriptFileFromBytes(ReadStandardInput(), StandardStream)
+                              : ReadScriptFile(line.file);
+        SilentMeter meter;
+        for (ScriptTool tool : line.tools)
+            RunScriptTool(tool, file.script, meter);
+        const QString target = line.output.isEmpty() ? line.file : line.output;
+        const QByteArray bytes =
+            FileBytes(SaveHeader(file.comment, target), file.script.Text(), file.encoding);
+        if (target == StandardStream)
+            WriteStandardOutput(bytes);
+        else
+            WriteFileAtomically(target, bytes);
+        return 0;
+    } catch (const Failure& failure) {
+        errors << Messages::WithFullStop(failure.Message()) << '\n';
+        errors.flush();
+        return 1;
+    }
+}

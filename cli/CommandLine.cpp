@@ -1,0 +1,76 @@
+#include "cli/CommandLine.h"
+
+#include <QCommandLineParser>
+
+namespace {
+
+CommandLine Answer(CommandLine::Action action, const QString& text) {
+    CommandLine line;
+    line.action = action;
+    line.text = text;
+    return line;
+}
+
+} // namespace
+
+CommandLine ReadCommandLine(const QStringList& arguments) {
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("An editor for movement scripts. With --apply, runs Tools commands on a "
+                       "script without a window."));
+    const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
+                                  QStringLiteral("Shows this help."));
+    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
+                                     QStringLiteral("Shows the version."));
+    const QCommandLineOption apply(
+        QStringLiteral("apply"),
+        QStringLiteral("Runs TOOL on FILE; given again, the tools run in that order. TOOL is one "
+                       "of: %1.")
+            .arg(ToolNames().join(QStringLiteral(", "))),
+        QStringLiteral("TOOL"));
+    const QCommandLineOption output(
+        QStringLiteral("output"),
+        QStringLiteral("Writes the result to OUT instead of replacing FILE."),
+        QStringLiteral("OUT"));
+    parser.addOptions({help, version, apply, output});
+    parser.addPositionalArgument(
+        QStringLiteral("FILE"),
+        QStringLiteral("The script to open, or with --apply to rewrite; - is standard input."));
+
+    if (!parser.parse(arguments))
+        return Answer(CommandLine::Action::Error, parser.errorText());
+    if (parser.isSet(help))
+        return Answer(CommandLine::Action::Help, parser.helpText());
+    if (parser.isSet(version))
+        return Answer(CommandLine::Action::Version,
+                      QStringLiteral("script-velkar %1").arg(QLatin1String(ProgramVersion)));
+    const QStringList files = parser.positionalArguments();
+    if (files.size() > 1)
+        return Answer(
+            CommandLine::Action::Error,
+            QStringLiteral("Only one file can be named: %1").arg(files.join(QStringLiteral(", "))));
+
+    CommandLine line;
+    line.file = files.value(0);
+    line.output = parser.value(output);
+    for (const QString& name : parser.values(apply)) {
+        const std::optional<ScriptTool> tool = ToolNamed(name);
+        if (!tool)
+            return Answer(CommandLine::Action::Error,
+                          QStringLiteral("Unknown tool \"%1\"; the tools are: %2")
+                              .arg(name, ToolNames().join(QStringLiteral(", "))));
+        line.tools.push_back(*tool);
+    }
+    if (line.tools.empty()) {
+        if (parser.isSet(output))
+            return Answer(CommandLine::Action::Error, QStringLiteral("--output goes with --apply"));
+        if (line.file == QLatin1String("-"))
+            return Answer(CommandLine::Action::Error,
+                          QStringLiteral("Standard input can only be read with --apply"));
+        return line;
+    }
+    if (line.file.isEmpty())
+        return Answer(CommandLine::Action::Error, QStringLiteral("--apply needs a FILE"));
+    line.action = CommandLine::Action::Apply;
+    return line;
+}

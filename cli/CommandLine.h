@@ -1,0 +1,29 @@
+#pragma once
+
+#include "tools/ScriptTools.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+// What the program was asked to do by its arguments, read before any window exists.
+struct CommandLine {
+    enum class Action {
+        Window,  // the editor, with `file` open when one is named
+        Apply,   // the tools on `file`, without a window
+        Help,    // `text` on standard output
+        Version, // `text` on standard output
+        Error,   // `text` on standard error, exit status 2
+    };
+
+    Action action = Action::Window;
+    QString file;
+    QString output;                // --output; empty: the result replaces the file
+    std::vector<ScriptTool> tools; // --apply, in the order given
+    QString text;
+};
+
+// Reads the arguments (the program's name first). "-" as the file is standard input.
+CommandLine ReadCommandLine(const QStringList& arguments);
+
+inline constexpr const char* ProgramVersion = VELKAR_VERSION;

@@ -1,0 +1,205 @@
+#include "FakeEditor.h"
+#include "TempFolder.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QProcess>
+#include <QtTest>
+#include <random>
+
+namespace {
+
+// Each tool's command-line name and its menu item.
+const std::pair<const char*, const char*> Tools[] = {
+    {"reverse", "ReverseScript1"},
+    {"insert-put", "InsertPut1"},
+    {"insert-move", "InsertMove1"},
+    {"insert-move-sneak", "InsertMoveSneak1"},
+    {"delete-put", "DeletePut1"},
+    {"delete-move", "DeleteMove1"},
+    {"delete-sneak", "DeleteSneak1"},
+    {"delete-move-sneak", "DeleteMoveSneak1"},
+    {"delete-double-spacing", "DeleteDoubleSpacing1"},
+    {"put-to-move", "ChangePutToMove1"},
+    {"move-to-put", "ChangeMoveToPut1"},
+    {"fast", "Fast1"},
+    {"realy-fast", "RealyFast1"},
+    {"extremely-fast", "ExtremelyFast1"},
+};
+
+struct Run {
+    int status;
+    QByteArray out;
+    QByteArray errors;
+};
+
+Run Program(const QStringList& arguments, const QByteArray& input = {}) {
+    QProcess process;
+    process.start(QStringLiteral(VELKAR_PROGRAM), arguments);
+    process.write(input);
+    process.closeWriteChannel();
+    process.waitForFinished(30000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+// A script of movement lines and others, with every kind of line break and header.
+QByteArray RandomScript(std::mt19937& random) {
+    static const char* const lines[] = {"move n", "move sneak e",  "put w",   "move go up", "",
+                                        "look",   "move sneak ne", "pick up", "sn",         "m",
+                                        "Move n", "move n ",       "sneak s", "zoë"};
+    static const char* const breaks[] = {"\r\n", "\n", "\r"};
+    QByteArray bytes = random() % 4 ? "#a comment\r\n" : "";
+    const int count = int(random() % 12);
+    for (int k = 0; k < count; ++k) {
+        bytes += lines[random() % std::size(lines)];
+        if (k + 1 < count || random() % 2)
+            bytes += breaks[random() % 3];
+    }
+    return bytes;
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void everyToolGivesTheBytesOfTheMenuCommandAndSave();
+    void toolsRunInTheOrderGiven();
+    void readsStandardInputAndWritesStandardOutput();
+    void errorsGiveTheirMessageAndStatusAndLeaveTheFile_data();
+    void errorsGiveTheirMessageAndStatusAndLeaveTheFile();
+    void helpAndVersionAnswerWithoutAWindow();
+
+private:
+    // The bytes the window saves after opening the file and running the menu items in turn.
+    QByteArray ThroughTheWindow(const QString& path, const QStringList& items);
+};
+
+QByteArray CommandLineTest::ThroughTheWindow(const QString& path, const QStringList& items) {
+    TempFolder settings;
+    ScriptedQuestions questions;
+    TFrmMain main(settings.Path(QStringLiteral("s.reg")), &questions);
+    questions.answers.push_back(path);
+    main.Open1Click();
+    for (const QString& item : items)
+        main.findChild<QAction*>(item)->trigger();
+    main.Save1Click();
+    return ReadBytes(path);
+}
+
+void CommandLineTest::everyToolGivesTheBytesOfTheMenuCommandAndSave() {
+    TempFolder folder;
+    std::mt19937 random(7);
+    for (int round = 0; round < 6; ++round) {
+        const QByteArray script = RandomScript(random);
+        for (const auto& [name, item] : Tools) {
+            const QString in = folder.Path(QStringLiteral("in.vlk"));
+            const QString out = folder.Path(QStringLiteral("out.vlk"));
+            WriteBytes(in, script);
+            const Run run = Program({QStringLiteral("--apply"), QString::fromLatin1(name), in,
+                                     QStringLiteral("--output"), out});
+            QCOMPARE(run.status, 0);
+            QCOMPARE(ReadBytes(in), script); // --output leaves the input as it was
+            const QByteArray written = ReadBytes(out);
+            // The window opens and saves a file of the output's name, so the header is the same.
+            WriteBytes(out, script);
+            QCOMPARE(ThroughTheWindow(out, {QString::fromLatin1(item)}), written);
+        }
+    }
+}
+
+void CommandLineTest::toolsRunInTheOrderGiven() {
+    TempFolder folder;
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    const QString out = folder.Path(QStringLiteral("out.vlk"));
+    const QByteArray script = "#c\r\nmove n\r\nmove e\r\nmove s\r\nmove w";
+    WriteBytes(in, script);
+    const Run run =
+        Program({QStringLiteral("--apply"), QStringLiteral("reverse"), QStringLiteral("--apply"),
+                 QStringLiteral("extremely-fast"), in, QStringLiteral("--output"), out});
+    QCOMPARE(run.status, 0);
+    // The other order would give "put w", "move n", "put e", "move s".
+    QCOMPARE(ReadBytes(out), QByteArray("#c\r\nmove e\r\nput n\r\nmove w\r\nput s\r\n"));
+    WriteBytes(in, script);
+    QCOMPARE(
+        ThroughTheWindow(in, {QStringLiteral("ReverseScript1"), QStringLiteral("ExtremelyFast1")}),
+        ReadBytes(out));
+}
+
+void CommandLineTest::readsStandardInputAndWritesStandardOutput() {
+    const Run run =
+        Program({QStringLiteral("--apply"), QStringLiteral("fast"), QStringLiteral("-")},
+                "#c\nmove n\nmove n\nmove n\nmove n\n");
+    QCOMPARE(run.status, 0);
+    QCOMPARE(run.out, QByteArray("#c\r\nmove n\r\nmove n\r\nmove n\r\nput n\r\n"));
+    QVERIFY(run.errors.isEmpty());
+}
+
+void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QString>("message");
+    const QString in = QStringLiteral("IN");
+    QTest::newRow("missing file") << QStringList{"--apply", "reverse", "NOFILE"} << 1
+                                  << "Cannot open file NOFILE.\n";
+    QTest::newRow("folder of the output missing")
+        << QStringList{"--apply", "reverse", in, "--output", "NOFOLDER/out.vlk"} << 1
+        << "Cannot create file NOFOLDER/out.vlk.\n";
+    QTest::newRow("unknown tool")
+        << QStringList{"--apply", "backwards", in} << 2
+        << "Unknown tool \"backwards\"; the tools are: reverse, insert-put, insert-move, "
+           "insert-move-sneak, delete-put, delete-move, delete-sneak, delete-move-sneak, "
+           "delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, extremely-fast\n"
+           "Try script-velkar --help.\n";
+    QTest::newRow("two files") << QStringList{in, in} << 2
+                               << "Only one file can be named: IN, IN\nTry script-velkar --help.\n";
+    QTest::newRow("output without a tool") << QStringList{in, "--output", in} << 2
+                                           << "--output goes with --apply\n"
+                                              "Try script-velkar --help.\n";
+    QTest::newRow("no file") << QStringList{"--apply", "fast"} << 2
+                             << "--apply needs a FILE\nTry script-velkar --help.\n";
+    QTest::newRow("unknown option") << QStringList{"--backwards"} << 2
+                                    << "Unknown option 'backwards'.\nTry script-velkar --help.\n";
+}
+
+void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile() {
+    QFETCH(QStringList, arguments);
+    QFETCH(int, status);
+    QFETCH(QString, message);
+    TempFolder folder;
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    WriteBytes(in, "#c\r\nmove n");
+    for (QString& argument : arguments)
+        argument.replace(QStringLiteral("IN"), in)
+            .replace(QStringLiteral("NOFILE"), folder.Path(QStringLiteral("none.vlk")))
+            .replace(QStringLiteral("NOFOLDER"), folder.Path(QStringLiteral("no/such")));
+    message.replace(QStringLiteral("IN"), in)
+        .replace(QStringLiteral("NOFILE"), folder.Path(QStringLiteral("none.vlk")))
+        .replace(QStringLiteral("NOFOLDER"), folder.Path(QStringLiteral("no/such")));
+    const Run run = Program(arguments);
+    QCOMPARE(run.status, status);
+    QCOMPARE(QString::fromLocal8Bit(run.errors), message);
+    QVERIFY(run.out.isEmpty());
+    QCOMPARE(ReadBytes(in), QByteArray("#c\r\nmove n"));
+}
+
+void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {
+    // No display at all: only a plain start or a FILE builds a window.
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
+    for (const QString& option : {QStringLiteral("--version"), QStringLiteral("--help")}) {
+        QProcess process;
+        process.setProcessEnvironment(environment);
+        process.start(QStringLiteral(VELKAR_PROGRAM), {option});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 0);
+        const QByteArray out = process.readAllStandardOutput();
+        QVERIFY2(option == QLatin1String("--version") ? out == "script-velkar 1.0\n"
+                                                      : out.contains("--apply <TOOL>"),
+                 out.constData());
+    }
+}
+
+QTEST_MAIN(CommandLineTest)
+#include "CommandLineTest.moc"

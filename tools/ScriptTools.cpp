@@ -1,0 +1,65 @@
+#include "tools/ScriptTools.h"
+
+#include "tools/LineTools.h"
+#include "tools/ReverseScript.h"
+#include "tools/TurboScripting.h"
+
+#include <array>
+
+namespace {
+
+struct ToolRow {
+    ScriptTool tool;
+    const char* name;
+    void (*run)(ScriptText& script, ProgressMeter& meter);
+};
+
+template <LineToolId id> void Line(ScriptText& script, ProgressMeter& meter) {
+    RunLineTool(id, script, meter);
+}
+
+template <int interval> void Turbo(ScriptText& script, ProgressMeter& meter) {
+    TurboScripting(script, meter, interval);
+}
+
+const std::array<ToolRow, 14> Rows = {{
+    {ScriptTool::Reverse, "reverse", ReverseScript},
+    {ScriptTool::InsertPut, "insert-put", Line<LineToolId::InsertPut>},
+    {ScriptTool::InsertMove, "insert-move", Line<LineToolId::InsertMove>},
+    {ScriptTool::InsertMoveSneak, "insert-move-sneak", Line<LineToolId::InsertMoveSneak>},
+    {ScriptTool::DeletePut, "delete-put", Line<LineToolId::DeletePut>},
+    {ScriptTool::DeleteMove, "delete-move", Line<LineToolId::DeleteMove>},
+    {ScriptTool::DeleteSneak, "delete-sneak", Line<LineToolId::DeleteSneak>},
+    {ScriptTool::DeleteMoveSneak, "delete-move-sneak", Line<LineToolId::DeleteMoveSneak>},
+    {ScriptTool::DeleteDoubleSpacing, "delete-double-spacing",
+     Line<LineToolId::DeleteDoubleSpacing>},
+    {ScriptTool::PutToMove, "put-to-move", Line<LineToolId::ChangePutToMove>},
+    {ScriptTool::MoveToPut, "move-to-put", Line<LineToolId::ChangeMoveToPut>},
+    {ScriptTool::Fast, "fast", Turbo<TurboInterval::Fast>},
+    {ScriptTool::RealyFast, "realy-fast", Turbo<TurboInterval::RealyFast>},
+    {ScriptTool::ExtremelyFast, "extremely-fast", Turbo<TurboInterval::ExtremelyFast>},
+}};
+
+const ToolRow& RowOf(ScriptTool tool) { return Rows[size_t(tool)]; }
+
+} // namespace
+
+void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
+    RowOf(tool).run(script, meter);
+}
+
+QString ToolName(ScriptTool tool) { return QString::fromLatin1(RowOf(tool).name); }
+
+std::optional<ScriptTool> ToolNamed(const QString& name) {
+    for (const ToolRow& row : Rows)
+        if (name == QLatin1String(row.name))
+            return row.tool;
+    return std::nullopt;
+}
+
+QStringList ToolNames() {
+    QStringList names;
+    for (const ToolRow& row : Rows)
+        names << QString::fromLatin1(row.name);
+    return names;
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "document/ScriptText.h"
+#include "tools/ProgressMeter.h"
+
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+// Every command of the Tools menu, by one table that the window and the command line share, so
+// the two cannot differ.
+enum class ScriptTool {
+    Reverse,
+    InsertPut,
+    InsertMove,
+    InsertMoveSneak,
+    DeletePut,
+    DeleteMove,
+    DeleteSneak,
+    DeleteMoveSneak,
+    DeleteDoubleSpacing,
+    PutToMove,
+    MoveToPut,
+    Fast,
+    RealyFast,
+    ExtremelyFast,
+};
+
+void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter);
+
+// The command line's name of each tool ("reverse", "insert-put", ... "extremely-fast").
+QString ToolName(ScriptTool tool);
+std::optional<ScriptTool> ToolNamed(const QString& name);
+QStringList ToolNames();
+
+// A meter that shows nothing, for tools run without a window.
+class SilentMeter : public ProgressMeter {
+public:
+    void Reset() override {}
+    void Show() override {}
+    void SetMaximum(int) override {}
+    void SetPosition(int) override {}
+    void Close() override {}
+};

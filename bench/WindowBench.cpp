@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 
@@ -22,13 +23,15 @@ public:
     void ShowError(const QString&) override {}
 };
 
-// A window holding a 100k-line script, with Reverse Script on its menu.
+// A window holding a script (100k lines of the bench mix unless given), with Reverse Script on
+// its menu.
 class WindowFixture {
 public:
-    WindowFixture() : main(dir.filePath(QStringLiteral("s.reg")), &questions) {
+    explicit WindowFixture(const QString& script = BenchText(Lines))
+        : main(dir.filePath(QStringLiteral("s.reg")), &questions) {
         main.show();
         main.SetOpenState(true);
-        main.SetScript(BenchText(Lines));
+        main.SetScript(script);
         box = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
         reverse = main.findChild<QAction*>(QStringLiteral("ReverseScript1"));
         Settle();
@@ -66,6 +69,43 @@ void ReverseThroughWindow100k(benchmark::State& state) {
     }
 }
 BENCHMARK(ReverseThroughWindow100k)->Unit(benchmark::kMillisecond);
+
+// After Reverse Script on 1M lines: every line kept, so the report marks them all (1), against
+// none kept (0), lines of the same length.
+QString OneMillion(bool kept) {
+    return (kept ? QStringLiteral("put wx\r\n") : QStringLiteral("move n\r\n")).repeated(1'000'000);
+}
+
+void ScrollAPageAfterReverse1M(benchmark::State& state) {
+    WindowFixture window(OneMillion(state.range(0)));
+    window.reverse->trigger();
+    WindowFixture::Settle();
+    QScrollBar* bar = window.box->verticalScrollBar();
+    for (auto _ : state) {
+        bar->setValue(bar->value() + bar->pageStep());
+        WindowFixture::Settle();
+        window.box->viewport()->repaint();
+    }
+}
+BENCHMARK(ScrollAPageAfterReverse1M)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+void TypeACharacterAfterReverse1M(benchmark::State& state) {
+    WindowFixture window(OneMillion(state.range(0)));
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.reverse->trigger();
+        WindowFixture::Settle();
+        state.ResumeTiming();
+        window.box->textCursor().insertText(QStringLiteral("x"));
+        WindowFixture::Settle();
+        window.box->viewport()->repaint();
+    }
+}
+BENCHMARK(TypeACharacterAfterReverse1M)
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(3)
+    ->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -4,6 +4,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
+#include "tools/ReverseScript.h"
 
 #include <QFile>
 #include <QTextStream>
@@ -34,8 +35,13 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
                               ? ScriptFileFromBytes(ReadStandardInput(), StandardStream)
                               : ReadScriptFile(line.file);
         SilentMeter meter;
-        for (ScriptTool tool : line.tools)
+        // The kept lines of the last Reverse Script, numbered in the script it gave.
+        std::vector<KeptLine> kept;
+        for (ScriptTool tool : line.tools) {
+            if (tool == ScriptTool::Reverse)
+                kept = ReverseKeptLines(file.script);
             RunScriptTool(tool, file.script, meter);
+        }
         const QString target = line.output.isEmpty() ? line.file : line.output;
         const QByteArray bytes =
             FileBytes(SaveHeader(file.comment, target), file.script.Text(), file.encoding);
@@ -43,6 +49,11 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
             WriteStandardOutput(bytes);
         else
             WriteFileAtomically(target, bytes);
+        if (line.report) {
+            for (const KeptLine& k : kept)
+                errors << k.line << ": " << k.text << '\n';
+            errors.flush();
+        }
         return 0;
     } catch (const Failure& failure) {
         errors << Messages::WithFullStop(failure.Message()) << '\n';

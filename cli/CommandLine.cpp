@@ -1,6 +1,7 @@
 #include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <algorithm>
 
 namespace {
 
@@ -32,7 +33,11 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         QStringLiteral("output"),
         QStringLiteral("Writes the result to OUT instead of replacing FILE."),
         QStringLiteral("OUT"));
-    parser.addOptions({help, version, apply, output});
+    const QCommandLineOption report(
+        QStringLiteral("report"),
+        QStringLiteral("After the result, lists on standard error the lines Reverse Script kept "
+                       "as they were, as \"line: text\"."));
+    parser.addOptions({help, version, apply, output, report});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The script to open, or with --apply to rewrite; - is standard input."));
@@ -53,6 +58,7 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     CommandLine line;
     line.file = files.value(0);
     line.output = parser.value(output);
+    line.report = parser.isSet(report);
     for (const QString& name : parser.values(apply)) {
         const std::optional<ScriptTool> tool = ToolNamed(name);
         if (!tool)
@@ -62,8 +68,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         line.tools.push_back(*tool);
     }
     if (line.tools.empty()) {
-        if (parser.isSet(output))
-            return Answer(CommandLine::Action::Error, QStringLiteral("--output goes with --apply"));
+        if (parser.isSet(output) || line.report)
+            return Answer(CommandLine::Action::Error,
+                          QStringLiteral("--output and --report go with --apply"));
         if (line.file == QLatin1String("-"))
             return Answer(CommandLine::Action::Error,
                           QStringLiteral("Standard input can only be read with --apply"));
@@ -71,6 +78,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     }
     if (line.file.isEmpty())
         return Answer(CommandLine::Action::Error, QStringLiteral("--apply needs a FILE"));
+    if (line.report &&
+        std::find(line.tools.begin(), line.tools.end(), ScriptTool::Reverse) == line.tools.end())
+        return Answer(CommandLine::Action::Error,
+                      QStringLiteral("--report goes with --apply reverse"));
     line.action = CommandLine::Action::Apply;
     return line;
 }

@@ -20,6 +20,7 @@ struct CommandLine {
     QString file;
     QString output;                // --output; empty: the result replaces the file
     std::vector<ScriptTool> tools; // --apply, in the order given
+    bool report = false;           // --report: the lines Reverse Script kept, on standard error
     QString text;
 };
 

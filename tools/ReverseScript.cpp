@@ -32,6 +32,16 @@ template <size_t N> SwapTable MakeTable(const DirectionPair (&rows)[N]) {
     return table;
 }
 
+const SwapTable& Moves() {
+    static const SwapTable moves = MakeTable(MoveSwaps);
+    return moves;
+}
+
+const SwapTable& Sneaks() {
+    static const SwapTable sneaks = MakeTable(SneakSwaps);
+    return sneaks;
+}
+
 void Swap(ScriptText& script, int i, const SwapTable& table) {
     const auto found = table.constFind(script.Line(i));
     if (found != table.cend())
@@ -42,12 +52,10 @@ void Swap(ScriptText& script, int i, const SwapTable& table) {
 
 void ReverseScript(ScriptText& script, ProgressMeter& meter) {
     const int n = script.Count();
-    static const SwapTable moves = MakeTable(MoveSwaps);
-    static const SwapTable sneaks = MakeTable(SneakSwaps);
     MeterSession session(meter, 2 * n);
     for (int i = 0; i < script.Count(); ++i) {
-        Swap(script, i, moves);
-        Swap(script, i, sneaks);
+        Swap(script, i, Moves());
+        Swap(script, i, Sneaks());
         meter.SetPosition(i + 1);
     }
     // Each step moves the last line up to place k, with its line break.
@@ -57,4 +65,15 @@ void ReverseScript(ScriptText& script, ProgressMeter& meter) {
         script.Delete(lines);
         meter.SetPosition(lines + k + 1);
     }
+}
+
+std::vector<KeptLine> ReverseKeptLines(const ScriptText& script) {
+    std::vector<KeptLine> kept;
+    const int n = script.Count();
+    for (int i = n - 1; i >= 0; --i) {
+        QString line = script.Line(i);
+        if (!line.isEmpty() && !Moves().contains(line) && !Sneaks().contains(line))
+            kept.push_back({n - i, std::move(line)});
+    }
+    return kept;
 }

@@ -4,6 +4,7 @@
 #include "tools/ProgressMeter.h"
 
 #include <QString>
+#include <vector>
 
 struct DirectionPair {
     const char* line;
@@ -16,3 +17,14 @@ extern const DirectionPair SneakSwaps[10];
 
 // The way back: every known direction turned into its opposite, then the lines in reverse order.
 void ReverseScript(ScriptText& script, ProgressMeter& meter);
+
+// A line Reverse Script keeps as it was: its number in the reversed script (from 1), its text.
+struct KeptLine {
+    int line;
+    QString text;
+    bool operator==(const KeptLine&) const = default;
+};
+
+// The lines of the script that Reverse Script will keep: not empty, and matched by no row of its
+// table; in the order they will stand in the reversed script.
+std::vector<KeptLine> ReverseKeptLines(const ScriptText& script);

@@ -9,6 +9,7 @@
 #include "ui/About.h"
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
+#include "ui/KeptMarks.h"
 #include "ui/Look.h"
 #include "ui/MemoBox.h"
 #include "ui/Meter.h"
@@ -56,6 +57,18 @@ MemoBox* AddMemo(QFrame* panel, const char* name, MemoBox::EnterKey enterKey, bo
 }
 
 QString LineCountText(qsizetype count) { return QStringLiteral("Lines: %1").arg(count); }
+
+QString KeptText(qsizetype count) { return QStringLiteral("Kept: %1").arg(count); }
+
+// How many kept lines the tooltip of status panel 2 lists.
+constexpr size_t KeptListed = 20;
+
+QString KeptList(const std::vector<KeptLine>& kept) {
+    QStringList lines;
+    for (size_t k = 0; k < kept.size() && k < KeptListed; ++k)
+        lines << QStringLiteral("%1: %2").arg(kept[k].line).arg(kept[k].text);
+    return Qt::convertFromPlainText(lines.join(QLatin1Char('\n')), Qt::WhiteSpaceNoWrap);
+}
 
 // The width a sunken status panel needs to show the text whole.
 int FittingWidth(QWidget* bar, const QString& text) {
@@ -110,6 +123,7 @@ void TFrmMain::BuildLayout() {
     setCentralWidget(central);
     setTabOrder(MemScript, MemComment);
 
+    keptMarks_ = new KeptMarks(MemScript);
     connect(MemScript, &QPlainTextEdit::textChanged, this, &TFrmMain::MemScriptChange);
     connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
 }
@@ -136,8 +150,9 @@ void TFrmMain::BuildStatusBar() {
     auto* bar = new QStatusBar(Panel3);
     bar->setObjectName(QStringLiteral("sBar"));
     bar->setSizeGripEnabled(false);
-    // Panel 0 grows from its 65 pixels to hold the largest line count the box can have.
-    const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))), 65, 50};
+    // Panels 0 and 2 grow from their design widths to hold the largest counts the box can have.
+    const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))), 65,
+                           std::max(50, FittingWidth(bar, KeptText(MemoCapacity)))};
     const Qt::Alignment alignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
     for (int k = 0; k < 3; ++k) {
@@ -232,6 +247,20 @@ void TFrmMain::FormActivate() {
 
 void TFrmMain::OpenAtStart(const QString& path) { fileAtStart_ = path; }
 
+void TFrmMain::ShowKeptReport(const std::vector<KeptLine>& kept) {
+    if (kept.empty())
+        return;
+    sBar[2]->setText(KeptText(qsizetype(kept.size())));
+    sBar[2]->setToolTip(KeptList(kept));
+    keptMarks_->Show(kept);
+}
+
+void TFrmMain::ClearKeptReport() {
+    sBar[2]->clear();
+    sBar[2]->setToolTip(QString());
+    keptMarks_->Clear();
+}
+
 void TFrmMain::CheckStartUpItem(qint32 mode) {
     QAction* items[] = {menu_.NoDialog1, menu_.ShowOpenFileDialog1, menu_.ShowNewFileDialog1};
     items[mode]->setChecked(true);
@@ -272,6 +301,7 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 }
 
 void TFrmMain::MemScriptChange() {
+    ClearKeptReport();
     sBar[1]->setText(QStringLiteral("Modified"));
     sBar[0]->setText(LineCountText(BoxLineCount(MemScript->document())));
     menu_.Save1->setEnabled(true);
@@ -336,12 +366,16 @@ void TFrmMain::RunTool(ScriptTool tool) {
         TFrmMeter::Hold hold(*FrmMeter);
         const QStringList before = BoxRuns(MemScript);
         ScriptText script = ScriptText::FromRuns(before);
+        std::vector<KeptLine> kept;
+        if (tool == ScriptTool::Reverse)
+            kept = ReverseKeptLines(script);
         bool changed = false;
         script.SetChangeListener([&changed] { changed = true; });
         RunScriptTool(tool, script, *FrmMeter);
         const QStringList after = script.Runs();
         if (changed && after != before)
             ReplaceBoxText(MemScript, after);
+        ShowKeptReport(kept);
     });
     // The user goes on typing where the cursor stood before the tool.
     QTextCursor cursor = MemScript->textCursor();

@@ -4,6 +4,7 @@
 #include "files/EditorWindow.h"
 #include "files/FileCommands.h"
 #include "platform/RegistryKey.h"
+#include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
 #include "ui/MainMenu.h"
 #include "ui/QtQuestions.h"
@@ -13,6 +14,7 @@
 
 class QFrame;
 class QLabel;
+class KeptMarks;
 class MemoBox;
 class TFrmAbout;
 class TFrmMeter;
@@ -101,6 +103,10 @@ private:
     void MemCommentChange();
     void CheckStartUpItem(qint32 mode);
     void RunTool(ScriptTool tool);
+    // After Reverse Script: "Kept: N" in status panel 2, the first kept lines in its tooltip, and
+    // the kept lines marked in the script box, until the script changes again.
+    void ShowKeptReport(const std::vector<KeptLine>& kept);
+    void ClearKeptReport();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
 
@@ -117,6 +123,7 @@ private:
     MemoBox* MemScript;
     QFrame* PicVlk;
     std::array<QLabel*, 3> sBar;
+    KeptMarks* keptMarks_ = nullptr;
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

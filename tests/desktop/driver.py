@@ -242,6 +242,16 @@ def band_of(editor, top_from_bottom, height):
     return (x, y + full - top_from_bottom, width, height)
 
 
+def read_text(x, y, width, height):
+    """The text a person reads in a rectangle of the screen, through OCR of a magnified grab."""
+    grabbed = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+                              "+repage", "png:-"], capture_output=True, check=True).stdout
+    shot = subprocess.run(["convert", "png:-", "-colorspace", "Gray", "-scale", "400%", "png:-"],
+                          input=grabbed, capture_output=True, check=True).stdout
+    return subprocess.run(["tesseract", "stdin", "stdout", "--psm", "6"], input=shot,
+                          capture_output=True, check=True).stdout.decode(errors="replace")
+
+
 class Watch:
     """Remembers how a region of the screen looks, to wait until it looks otherwise."""
 

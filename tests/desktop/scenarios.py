@@ -8,7 +8,7 @@ import time
 import traceback
 
 from driver import (Desktop, Editor, StepFailed, Watch, fresh_home, grab, read_bytes,
-                    screenshot, wait_bytes, wait_for, write_bytes)
+                    read_text, screenshot, wait_bytes, wait_for, write_bytes)
 
 PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/script-velkar")
 RESULTS = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/desktop-results")
@@ -396,6 +396,19 @@ def a_file_named_on_the_command_line(home):
     editor.stop()
 
 
+def reverse_reports_the_kept_lines(home):
+    path = script_file(home, "a.vlk", "move n", "put w", "move sneak e", "open door", "move s")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    run_tool(editor, ["alt+t", "r"])
+    text = " ".join(read_text(*STATUS_BAR).split())
+    if "Kept: 2" not in text:
+        raise StepFailed(f"the status bar reads {text!r}, not Kept: 2")
+    editor.type("x")
+    wait_for(lambda: "Kept" not in read_text(*STATUS_BAR), "the report to go with the next edit")
+    editor.stop()
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -410,6 +423,7 @@ SCENARIOS = [
     start_up_mode_across_a_restart,
     save_prompt_yes_and_no_then_reopen,
     a_file_named_on_the_command_line,
+    reverse_reports_the_kept_lines,
 ]
 
 

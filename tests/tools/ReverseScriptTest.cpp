@@ -88,3 +88,44 @@ TEST(ReverseScript, TwiceRestoresEveryLineAndTheirOrder) {
 }
 
 } // namespace
+
+namespace {
+
+struct KeptCase {
+    const char* name;
+    QStringList lines;
+    std::vector<KeptLine> kept;
+};
+
+class KeptLines : public testing::TestWithParam<KeptCase> {};
+
+TEST_P(KeptLines, AreTheLinesNoRowMatched) {
+    const ScriptText script = ScriptOf(GetParam().lines);
+    EXPECT_EQ(ReverseKeptLines(script), GetParam().kept);
+    // Kept lines stand, as they were, at the numbers given in the reversed script.
+    ScriptText reversed = script;
+    RecordingMeter meter;
+    ReverseScript(reversed, meter);
+    for (const KeptLine& kept : GetParam().kept)
+        EXPECT_EQ(reversed.Line(kept.line - 1), kept.text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ReverseScript, KeptLines,
+    testing::Values(
+        KeptCase{"the_cases_a_player_must_check",
+                 {"put w", "move climb tree", "open door", "Move n", "move n ", "move sneak go up"},
+                 {{1, "move sneak go up"},
+                  {2, "move n "},
+                  {3, "Move n"},
+                  {4, "open door"},
+                  {5, "move climb tree"},
+                  {6, "put w"}}},
+        KeptCase{
+            "mixed", {"move n", "put w", "", "move sneak e", "look"}, {{1, "look"}, {4, "put w"}}},
+        KeptCase{"empty_script", {}, {}},
+        KeptCase{"only_table_lines", {"move n", "move sneak down", "move go up"}, {}},
+        KeptCase{"only_empty_lines", {"", "", ""}, {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+} // namespace

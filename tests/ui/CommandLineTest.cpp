@@ -70,6 +70,7 @@ private slots:
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile_data();
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile();
     void helpAndVersionAnswerWithoutAWindow();
+    void aReportListsTheKeptLinesAfterTheResult();
 
 private:
     // The bytes the window saves after opening the file and running the menu items in turn.
@@ -155,7 +156,7 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
     QTest::newRow("two files") << QStringList{in, in} << 2
                                << "Only one file can be named: IN, IN\nTry script-velkar --help.\n";
     QTest::newRow("output without a tool") << QStringList{in, "--output", in} << 2
-                                           << "--output goes with --apply\n"
+                                           << "--output and --report go with --apply\n"
                                               "Try script-velkar --help.\n";
     QTest::newRow("no file") << QStringList{"--apply", "fast"} << 2
                              << "--apply needs a FILE\nTry script-velkar --help.\n";
@@ -199,6 +200,23 @@ void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {
                                                       : out.contains("--apply <TOOL>"),
                  out.constData());
     }
+}
+
+void CommandLineTest::aReportListsTheKeptLinesAfterTheResult() {
+    TempFolder folder;
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    WriteBytes(in, "#c\r\nmove n\r\nput w\r\nopen door\r\nmove sneak go up");
+    const Run run = Program(
+        {QStringLiteral("--apply"), QStringLiteral("reverse"), QStringLiteral("--report"), in});
+    QCOMPARE(run.status, 0);
+    QCOMPARE(ReadBytes(in),
+             QByteArray("#c\r\nmove sneak go up\r\nopen door\r\nput w\r\nmove s\r\n"));
+    QCOMPARE(run.errors, QByteArray("1: move sneak go up\n2: open door\n3: put w\n"));
+    const Run alone = Program(
+        {QStringLiteral("--apply"), QStringLiteral("fast"), QStringLiteral("--report"), in});
+    QCOMPARE(alone.status, 2);
+    QCOMPARE(alone.errors,
+             QByteArray("--report goes with --apply reverse\nTry script-velkar --help.\n"));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -1,0 +1,133 @@
+#include "FakeEditor.h"
+#include "TempFolder.h"
+#include "ui/KeptMarks.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTextBlock>
+#include <QtTest>
+
+// After Reverse Script the window names and marks the lines that still point the old way.
+class KeptReportTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void cleanup();
+    void namesAndMarksTheKeptLinesUntilTheNextChange();
+    void undoTakesTheReportAwayWithTheTool();
+    void nothingKeptShowsNothing();
+    void theTooltipListsTheFirstTwentyAndTheMarksFollowTheView();
+
+private:
+    void Open(const QByteArray& bytes);
+    void Reverse() { main->findChild<QAction*>(QStringLiteral("ReverseScript1"))->trigger(); }
+    QLabel* Panel2() const { return main->findChild<QLabel*>(QStringLiteral("sBarPanel2")); }
+    QPlainTextEdit* Script() const {
+        return main->findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
+    }
+    // The lines on screen drawn with the mark's background, as the box paints them.
+    std::vector<int> Marked() const {
+        QPlainTextEdit* box = Script();
+        const QImage shown = box->viewport()->grab().toImage();
+        std::vector<int> marked;
+        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
+            const int y = box->cursorRect(QTextCursor(block)).center().y();
+            if (y < 0 || y >= shown.height())
+                continue;
+            if (shown.pixelColor(shown.width() - 3, y) == KeptMarks::Colour)
+                marked.push_back(block.blockNumber());
+        }
+        return marked;
+    }
+
+    TempFolder* folder = nullptr;
+    ScriptedQuestions* questions = nullptr;
+    TFrmMain* main = nullptr;
+};
+
+void KeptReportTest::init() {
+    folder = new TempFolder;
+    questions = new ScriptedQuestions;
+    main = new TFrmMain(folder->Path(QStringLiteral("s.reg")), questions);
+    main->show();
+}
+
+void KeptReportTest::cleanup() {
+    delete main;
+    delete questions;
+    delete folder;
+}
+
+void KeptReportTest::Open(const QByteArray& bytes) {
+    const QString path = folder->Path(QStringLiteral("a.vlk"));
+    WriteBytes(path, bytes);
+    questions->answers.push_back(path);
+    main->Open1Click();
+}
+
+void KeptReportTest::namesAndMarksTheKeptLinesUntilTheNextChange() {
+    Open("#c\r\nmove n\r\nput w\r\nlook\r\nmove s");
+    Reverse();
+    QCOMPARE(main->Script(), QStringLiteral("move n\r\nlook\r\nput w\r\nmove s\r\n"));
+    QCOMPARE(Panel2()->text(), QStringLiteral("Kept: 2"));
+    QCOMPARE(Panel2()->toolTip(),
+             Qt::convertFromPlainText(QStringLiteral("2: look\n3: put w"), Qt::WhiteSpaceNoWrap));
+    QCOMPARE(Marked(), std::vector<int>({1, 2}));
+    // The marks are no part of the text: saving writes the script alone.
+    main->Save1Click();
+    QCOMPARE(ReadBytes(folder->Path(QStringLiteral("a.vlk"))),
+             QByteArray("#c\r\nmove n\r\nlook\r\nput w\r\nmove s\r\n"));
+    QCOMPARE(Panel2()->text(), QStringLiteral("Kept: 2"));
+
+    QTest::keyClick(Script(), Qt::Key_X);
+    QCOMPARE(Panel2()->text(), QString());
+    QCOMPARE(Panel2()->toolTip(), QString());
+    QVERIFY(Marked().empty());
+}
+
+void KeptReportTest::undoTakesTheReportAwayWithTheTool() {
+    Open("#c\r\nopen door\r\nmove n");
+    Reverse();
+    QCOMPARE(Panel2()->text(), QStringLiteral("Kept: 1"));
+    Script()->setFocus();
+    QTest::keyClick(Script(), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(main->Script(), QStringLiteral("open door\r\nmove n"));
+    QCOMPARE(Panel2()->text(), QString());
+    QVERIFY(Marked().empty());
+}
+
+void KeptReportTest::nothingKeptShowsNothing() {
+    Open("#c\r\nmove n\r\n\r\nmove sneak e");
+    Reverse();
+    QCOMPARE(Panel2()->text(), QString());
+    QCOMPARE(Panel2()->toolTip(), QString());
+    QVERIFY(Marked().empty());
+}
+
+void KeptReportTest::theTooltipListsTheFirstTwentyAndTheMarksFollowTheView() {
+    QByteArray bytes = "#c\r\n";
+    for (int k = 0; k < 1000; ++k)
+        bytes += "put w\r\n";
+    Open(bytes);
+    Reverse();
+    QCOMPARE(Panel2()->text(), QStringLiteral("Kept: 1000"));
+    QStringList listed;
+    for (int k = 1; k <= 20; ++k)
+        listed << QStringLiteral("%1: put w").arg(k);
+    QCOMPARE(Panel2()->toolTip(),
+             Qt::convertFromPlainText(listed.join(QLatin1Char('\n')), Qt::WhiteSpaceNoWrap));
+    const std::vector<int> first = Marked();
+    QVERIFY(!first.empty());
+    QCOMPARE(first.front(), 0);
+    Script()->verticalScrollBar()->setValue(500);
+    const std::vector<int> scrolled = Marked();
+    QVERIFY(!scrolled.empty());
+    QVERIFY(scrolled.front() >= 490);
+}
+
+QTEST_MAIN(KeptReportTest)
+#include "KeptReportTest.moc"

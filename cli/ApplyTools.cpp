@@ -38,7 +38,7 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         // The kept lines of the last Reverse Script, numbered in the script it gave.
         std::vector<KeptLine> kept;
         for (ScriptTool tool : line.tools) {
-            if (tool == ScriptTool::Reverse)
+            if (tool == ScriptTool::Reverse && line.report)
                 kept = ReverseKeptLines(file.script);
             RunScriptTool(tool, file.script, meter);
         }

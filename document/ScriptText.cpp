@@ -181,7 +181,44 @@ QStringList ScriptText::Runs() const {
     return runs;
 }
 
-QString ScriptText::Text() const { return Runs().join(CrLf); }
+QString ScriptText::Text() const {
+    // Sized once, then filled: no join of a copied list.
+    qsizetype size = 2 * (qsizetype(runs_) - 1);
+    for (const Chunk& chunk : chunks_)
+        for (const QString& run : chunk)
+            size += run.size();
+    QString text;
+    text.reserve(size);
+    bool first = true;
+    for (const Chunk& chunk : chunks_)
+        for (const QString& run : chunk) {
+            if (!first)
+                text += CrLf;
+            text += run;
+            first = false;
+        }
+    return text;
+}
+
+QStringList ScriptText::TakeRuns() {
+    QStringList runs;
+    runs.reserve(runs_);
+    for (Chunk& chunk : chunks_) {
+        for (QString& run : chunk)
+            runs << std::move(run);
+        Chunk().swap(chunk);
+    }
+    Assign({QString()});
+    return runs;
+}
+
+void ScriptText::ReplaceRuns(QStringList runs, bool changed) {
+    if (runs.isEmpty())
+        runs << QString();
+    Assign(std::move(runs));
+    if (changed)
+        Changed();
+}
 
 void ScriptText::Changed() {
     if (listener_)

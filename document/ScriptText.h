@@ -30,6 +30,12 @@ public:
 
     QString Text() const;
     QStringList Runs() const;
+    // Moves every run out, leaving the empty text without a notification: for a whole-script
+    // tool that gives them back by ReplaceRuns, so that no copy of them is ever made.
+    QStringList TakeRuns();
+    // Replaces every run at once, as the result of a whole-script tool: one notification when
+    // `changed` says the text is not what it was.
+    void ReplaceRuns(QStringList runs, bool changed);
 
     // Called once for every operation that changes the text.
     void SetChangeListener(std::function<void()> listener) { listener_ = std::move(listener); }

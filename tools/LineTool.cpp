@@ -8,13 +8,23 @@ MeterSession::MeterSession(ProgressMeter& meter, int maximum) : meter_(meter) {
 
 MeterSession::~MeterSession() { meter_.Close(); }
 
-void RunLineTool(ScriptText& script, ProgressMeter& meter, int maximum, const LineStep& step) {
+void RunPutTool(ScriptText& script, ProgressMeter& meter, int maximum, const PutStep& step) {
     MeterSession session(meter, maximum);
-    for (int i = 0; i < script.Count();) {
-        step(script, i);
-        ++i;
-        meter.SetPosition(i);
+    // A Put leaves the count as it is but on the last line, after which the pass ends anyway.
+    const int count = script.Count();
+    QStringList runs = script.TakeRuns();
+    bool changed = false;
+    try {
+        for (int i = 0; i < count;) {
+            changed |= step(runs[i], i);
+            ++i;
+            meter.SetPosition(i);
+        }
+    } catch (...) {
+        script.ReplaceRuns(std::move(runs), changed);
+        throw;
     }
+    script.ReplaceRuns(std::move(runs), changed);
 }
 
 namespace {

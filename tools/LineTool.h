@@ -5,13 +5,15 @@
 
 #include <functional>
 
-// One step of a tool, applied to line i.
-using LineStep = std::function<void(ScriptText&, int i)>;
+// One step of a tool that puts new text into line i: given the line, it rewrites it in place and
+// says whether it did.
+using PutStep = std::function<bool(QString& line, int i)>;
 
 // The frame every tool shares: reset and show the meter, set its maximum, walk the lines with the
-// count read afresh before every step and the position set after it, then close the meter, also
-// when a step fails.
-void RunLineTool(ScriptText& script, ProgressMeter& meter, int maximum, const LineStep& step);
+// position set after each step, then close the meter, also when a step fails. The steps work on
+// the script's runs and the result goes back as one replacement, one notification when a line
+// changed: the same text and meter calls as Put line by line, without the cost of each Put.
+void RunPutTool(ScriptText& script, ProgressMeter& meter, int maximum, const PutStep& step);
 
 // Resets and shows the meter and sets its maximum; closes it when it goes out of scope, whatever
 // ended the tool.

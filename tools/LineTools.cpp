@@ -10,60 +10,82 @@ bool StartsWithEither(const QString& line, char a, char b) {
     return CharacterIs(line, 1, a) || CharacterIs(line, 1, b);
 }
 
+// Test and rewrite of one line; the rewrite gives the line's new text.
 struct ToolRow {
     bool (*test)(const QString& line);
-    void (*step)(ScriptText& script, int i, const QString& line);
+    QString (*rewrite)(const QString& line);
 };
 
-void PutPrefixed(ScriptText& script, int i, const QString& prefix, const QString& line) {
-    script.Put(i, prefix + line);
-}
-
-const std::array<ToolRow, 10> Tools = {{
+const std::array<ToolRow, 9> PutTools = {{
     // Insert > Put, Move, Move Sneak
     {[](const QString& l) { return !l.isEmpty() && !StartsWithEither(l, 'p', 'm'); },
-     [](ScriptText& s, int i, const QString& l) { PutPrefixed(s, i, QStringLiteral("put "), l); }},
+     [](const QString& l) { return QStringLiteral("put ") + l; }},
     {[](const QString& l) { return !l.isEmpty() && !StartsWithEither(l, 'm', 'p'); },
-     [](ScriptText& s, int i, const QString& l) { PutPrefixed(s, i, QStringLiteral("move "), l); }},
+     [](const QString& l) { return QStringLiteral("move ") + l; }},
     {[](const QString& l) { return !l.isEmpty() && !StartsWithEither(l, 'm', 'p'); },
-     [](ScriptText& s, int i, const QString& l) {
-         PutPrefixed(s, i, QStringLiteral("move sneak "), l);
-     }},
-    // Delete > Put, Move, Sneak, Move Sneak, Double Spacing
+     [](const QString& l) { return QStringLiteral("move sneak ") + l; }},
+    // Delete > Put, Move, Sneak, Move Sneak
     {[](const QString& l) { return CharacterIs(l, 1, 'p'); },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 4)); }},
+     [](const QString& l) { return WithoutFirstCharacters(l, 4); }},
     {[](const QString& l) { return CharacterIs(l, 1, 'm'); },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 5)); }},
+     [](const QString& l) { return WithoutFirstCharacters(l, 5); }},
     {[](const QString& l) { return CharacterIs(l, 1, 's') && CharacterIs(l, 2, 'n'); },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 6)); }},
+     [](const QString& l) { return WithoutFirstCharacters(l, 6); }},
     {[](const QString& l) {
          return CharacterIs(l, 1, 'm') && CharacterIs(l, 6, 's') && CharacterIs(l, 7, 'n');
      },
-     [](ScriptText& s, int i, const QString& l) { s.Put(i, WithoutFirstCharacters(l, 11)); }},
-    {[](const QString& l) { return l.isEmpty(); },
-     [](ScriptText& s, int i, const QString&) { s.Delete(i); }},
-    // Change > Put To Move, Move To Put: the line is replaced twice, as two edits.
+     [](const QString& l) { return WithoutFirstCharacters(l, 11); }},
+    // Change > Put To Move, Move To Put: the prefix goes, then the other comes.
     {[](const QString& l) { return CharacterIs(l, 1, 'p'); },
-     [](ScriptText& s, int i, const QString& l) {
-         s.Put(i, WithoutFirstCharacters(l, 4));
-         s.Put(i, QStringLiteral("move ") + s.Line(i));
-     }},
+     [](const QString& l) { return QStringLiteral("move ") + WithoutFirstCharacters(l, 4); }},
     {[](const QString& l) { return CharacterIs(l, 1, 'm'); },
-     [](ScriptText& s, int i, const QString& l) {
-         s.Put(i, WithoutFirstCharacters(l, 5));
-         s.Put(i, QStringLiteral("put ") + s.Line(i));
-     }},
+     [](const QString& l) { return QStringLiteral("put ") + WithoutFirstCharacters(l, 5); }},
 }};
+
+const ToolRow& PutToolOf(LineToolId tool) {
+    const auto at = size_t(tool);
+    return PutTools[at < size_t(LineToolId::DeleteDoubleSpacing) ? at : at - 1];
+}
+
+// Delete > Double Spacing walks without stepping back: after a deletion the line that moved up
+// into place i is not examined. The result is built in one pass with the same steps.
+void DeleteDoubleSpacing(ScriptText& script, ProgressMeter& meter) {
+    const int count = script.Count();
+    MeterSession session(meter, count / 2);
+    QStringList runs = script.TakeRuns();
+    const qsizetype total = runs.size();
+    const int notCounted = runs.constLast().isEmpty() ? 1 : 0;
+    QStringList kept;
+    kept.reserve(total);
+    qsizetype next = 0; // the first run not yet decided; place i holds it
+    bool deleted = false;
+    for (int i = 0; i < int(kept.size() + (total - next)) - notCounted;) {
+        if (runs[next].isEmpty()) {
+            // Deleted; the run after it moves into place i and stays as it is.
+            deleted = true;
+            kept << std::move(runs[next + 1]);
+            next += 2;
+        } else {
+            kept << std::move(runs[next++]);
+        }
+        ++i;
+        meter.SetPosition(i);
+    }
+    for (; next < total; ++next)
+        kept << std::move(runs[next]);
+    script.ReplaceRuns(std::move(kept), deleted);
+}
 
 } // namespace
 
 void RunLineTool(LineToolId tool, ScriptText& script, ProgressMeter& meter) {
-    const ToolRow& row = Tools[size_t(tool)];
-    const int count = script.Count();
-    const int maximum = tool == LineToolId::DeleteDoubleSpacing ? count / 2 : count;
-    RunLineTool(script, meter, maximum, [&row](ScriptText& s, int i) {
-        const QString line = s.Line(i);
-        if (row.test(line))
-            row.step(s, i, line);
+    if (tool == LineToolId::DeleteDoubleSpacing)
+        return DeleteDoubleSpacing(script, meter);
+    const ToolRow& row = PutToolOf(tool);
+    RunPutTool(script, meter, script.Count(), [&row](QString& line, int) {
+        if (!row.test(line))
+            return false;
+        line = row.rewrite(line);
+        return true;
     });
 }

@@ -3,6 +3,7 @@
 #include "tools/LineTool.h"
 
 #include <QHash>
+#include <algorithm>
 
 const DirectionPair MoveSwaps[12] = {
     {"move n", "move s"},           {"move s", "move n"},     {"move e", "move w"},
@@ -42,29 +43,32 @@ const SwapTable& Sneaks() {
     return sneaks;
 }
 
-void Swap(ScriptText& script, int i, const SwapTable& table) {
-    const auto found = table.constFind(script.Line(i));
-    if (found != table.cend())
-        script.Put(i, found.value());
-}
-
 } // namespace
 
 void ReverseScript(ScriptText& script, ProgressMeter& meter) {
     const int n = script.Count();
     MeterSession session(meter, 2 * n);
-    for (int i = 0; i < script.Count(); ++i) {
-        Swap(script, i, Moves());
-        Swap(script, i, Sneaks());
+    if (n == 0)
+        return;
+    QStringList runs = script.TakeRuns();
+    // First pass: a line the "move" rows turn round is one no "move sneak" row matches.
+    for (int i = 0; i < n; ++i) {
+        auto found = Moves().constFind(runs[i]);
+        if (found != Moves().cend()) {
+            runs[i] = found.value();
+        } else if (auto sneak = Sneaks().constFind(runs[i]); sneak != Sneaks().cend()) {
+            runs[i] = sneak.value();
+        }
         meter.SetPosition(i + 1);
     }
-    // Each step moves the last line up to place k, with its line break.
-    const int lines = script.Count();
-    for (int k = 0; k < script.Count(); ++k) {
-        script.Insert(k, script.Line(lines - 1));
-        script.Delete(lines);
-        meter.SetPosition(lines + k + 1);
-    }
+    // Second pass: moving each last line up to place k, with its line break, leaves the lines in
+    // reverse order, each ending in CR LF.
+    for (int k = 0; k < n; ++k)
+        meter.SetPosition(n + k + 1);
+    runs.resize(n);
+    std::reverse(runs.begin(), runs.end());
+    runs << QString();
+    script.ReplaceRuns(std::move(runs), true);
 }
 
 std::vector<KeptLine> ReverseKeptLines(const ScriptText& script) {

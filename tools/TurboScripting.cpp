@@ -4,13 +4,14 @@
 
 void TurboScripting(ScriptText& script, ProgressMeter& meter, int interval) {
     int j = 1;
-    RunLineTool(script, meter, script.Count(), [&j, interval](ScriptText& s, int i) {
-        const QString line = s.Line(i);
+    RunPutTool(script, meter, script.Count(), [&j, interval](QString& line, int) {
+        bool converted = false;
         if (line.startsWith(QLatin1Char('m')) && j == interval) {
-            s.Put(i, WithoutFirstCharacters(line, 5));
-            s.Put(i, QStringLiteral("put ") + s.Line(i));
+            line = QStringLiteral("put ") + WithoutFirstCharacters(line, 5);
+            converted = true;
             j = 0;
         }
         ++j;
+        return converted;
     });
 }

@@ -76,11 +76,12 @@ TEST(LineToolFrame, DrivesTheMeterThroughThePass) {
 TEST(LineToolFrame, ClosesTheMeterWhenAStepFails) {
     ScriptText script = ScriptOf({"a", "b"});
     RecordingMeter meter;
-    EXPECT_THROW(RunLineTool(script, meter, 2,
-                             [](ScriptText&, int i) {
-                                 if (i == 1)
-                                     throw Failure(QStringLiteral("step failed"));
-                             }),
+    EXPECT_THROW(RunPutTool(script, meter, 2,
+                            [](QString&, int i) {
+                                if (i == 1)
+                                    throw Failure(QStringLiteral("step failed"));
+                                return false;
+                            }),
                  Failure);
     EXPECT_EQ(meter.calls, QStringList({"reset", "show", "max 2", "pos 1", "close"}));
 }
@@ -107,13 +108,15 @@ TEST(LineToolFrame, AnEmptyScriptShowsAndClosesTheMeterAndChangesNothing) {
     }
 }
 
-TEST(LineToolFrame, ChangeToolsReplaceEachLineTwice) {
-    ScriptText script = ScriptOf({"put n", "look"});
+// The result goes back as one replacement, as the window applies it: one notification.
+TEST(LineToolFrame, AToolNotifiesOnceForItsWholeResult) {
+    ScriptText script = ScriptOf({"put n", "look", "put s"});
     int changes = 0;
     script.SetChangeListener([&changes] { ++changes; });
     RecordingMeter meter;
     RunLineTool(LineToolId::ChangePutToMove, script, meter);
-    EXPECT_EQ(changes, 2);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(LinesOf(script), QStringList({"move n", "look", "move s"}));
 }
 
 TEST(GaugeValues, HoldsThePositionWithinTheMaximum) {

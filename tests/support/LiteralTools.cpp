@@ -1,0 +1,137 @@
+#include "LiteralTools.h"
+
+#include "tools/LineTool.h"
+#include "tools/ReverseScript.h"
+
+#include <QHash>
+
+namespace {
+
+void Frame(ScriptText& script, ProgressMeter& meter, int maximum,
+           const std::function<void(ScriptText&, int)>& step) {
+    meter.Reset();
+    meter.Show();
+    meter.SetMaximum(maximum);
+    for (int i = 0; i < script.Count();) {
+        step(script, i);
+        ++i;
+        meter.SetPosition(i);
+    }
+    meter.Close();
+}
+
+// Put(i, line without its first n characters), then Put(i, prefix + that) when prefix is given.
+void Strip(ScriptText& s, int i, int n, const char* prefix = nullptr) {
+    s.Put(i, WithoutFirstCharacters(s.Line(i), n));
+    if (prefix)
+        s.Put(i, QString::fromLatin1(prefix) + s.Line(i));
+}
+
+bool First(const QString& l, char a) { return CharacterIs(l, 1, a); }
+
+void Line(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
+    const int n = script.Count();
+    Frame(script, meter, tool == ScriptTool::DeleteDoubleSpacing ? n / 2 : n,
+          [tool](ScriptText& s, int i) {
+              const QString l = s.Line(i);
+              const bool pm = !l.isEmpty() && !First(l, 'p') && !First(l, 'm');
+              switch (tool) {
+              case ScriptTool::InsertPut:
+                  if (pm)
+                      s.Put(i, QStringLiteral("put ") + l);
+                  break;
+              case ScriptTool::InsertMove:
+                  if (pm)
+                      s.Put(i, QStringLiteral("move ") + l);
+                  break;
+              case ScriptTool::InsertMoveSneak:
+                  if (pm)
+                      s.Put(i, QStringLiteral("move sneak ") + l);
+                  break;
+              case ScriptTool::DeletePut:
+                  if (First(l, 'p'))
+                      Strip(s, i, 4);
+                  break;
+              case ScriptTool::DeleteMove:
+                  if (First(l, 'm'))
+                      Strip(s, i, 5);
+                  break;
+              case ScriptTool::DeleteSneak:
+                  if (First(l, 's') && CharacterIs(l, 2, 'n'))
+                      Strip(s, i, 6);
+                  break;
+              case ScriptTool::DeleteMoveSneak:
+                  if (First(l, 'm') && CharacterIs(l, 6, 's') && CharacterIs(l, 7, 'n'))
+                      Strip(s, i, 11);
+                  break;
+              case ScriptTool::DeleteDoubleSpacing:
+                  if (l.isEmpty())
+                      s.Delete(i);
+                  break;
+              case ScriptTool::PutToMove:
+                  if (First(l, 'p'))
+                      Strip(s, i, 4, "move ");
+                  break;
+              case ScriptTool::MoveToPut:
+                  if (First(l, 'm'))
+                      Strip(s, i, 5, "put ");
+                  break;
+              default:
+                  break;
+              }
+          });
+}
+
+void Turbo(int interval, ScriptText& script, ProgressMeter& meter) {
+    int j = 1;
+    Frame(script, meter, script.Count(), [&j, interval](ScriptText& s, int i) {
+        if (First(s.Line(i), 'm') && j == interval) {
+            Strip(s, i, 5, "put ");
+            j = 0;
+        }
+        ++j;
+    });
+}
+
+void Reverse(ScriptText& script, ProgressMeter& meter) {
+    const int n = script.Count();
+    meter.Reset();
+    meter.Show();
+    meter.SetMaximum(2 * n);
+    for (int i = 0; i < script.Count(); ++i) {
+        for (const auto& table : {std::begin(MoveSwaps), std::begin(SneakSwaps)}) {
+            const auto end =
+                table == std::begin(MoveSwaps) ? std::end(MoveSwaps) : std::end(SneakSwaps);
+            for (auto row = table; row != end; ++row)
+                if (script.Line(i) == QLatin1String(row->line)) {
+                    script.Put(i, QString::fromLatin1(row->replacement));
+                    break;
+                }
+        }
+        meter.SetPosition(i + 1);
+    }
+    const int lines = script.Count();
+    for (int k = 0; k < script.Count(); ++k) {
+        script.Insert(k, script.Line(lines - 1));
+        script.Delete(lines);
+        meter.SetPosition(lines + k + 1);
+    }
+    meter.Close();
+}
+
+} // namespace
+
+void RunLiteralTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
+    switch (tool) {
+    case ScriptTool::Reverse:
+        return Reverse(script, meter);
+    case ScriptTool::Fast:
+        return Turbo(4, script, meter);
+    case ScriptTool::RealyFast:
+        return Turbo(3, script, meter);
+    case ScriptTool::ExtremelyFast:
+        return Turbo(2, script, meter);
+    default:
+        return Line(tool, script, meter);
+    }
+}

@@ -1,6 +1,7 @@
 #include "BenchScripts.h"
 #include "tools/LineTools.h"
 #include "tools/ReverseScript.h"
+#include "tools/ScriptTools.h"
 #include "tools/TurboScripting.h"
 
 #include <benchmark/benchmark.h>
@@ -8,19 +9,10 @@
 
 namespace {
 
-class NullMeter : public ProgressMeter {
-public:
-    void Reset() override {}
-    void Show() override {}
-    void SetMaximum(int) override {}
-    void SetPosition(int) override {}
-    void Close() override {}
-};
-
 void RunTool(benchmark::State& state,
              const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
     const ScriptText original = ScriptText::FromRuns(BenchLines(int(state.range(0))));
-    NullMeter meter;
+    SilentMeter meter;
     for (auto _ : state) {
         state.PauseTiming();
         ScriptText script = original;

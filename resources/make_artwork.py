@@ -28,9 +28,8 @@ def inside(poly, x, y):
     return hit
 
 
-def rose(width, height, cx, cy, outer, inner, ring):
-    """Returns rows of palette keys: '.' background, then the rose's parts."""
-    rows = []
+def star_points(cx, cy, outer, inner):
+    """The rose's eight points, each split in a light and a dark half, as a shaded star."""
     points = []
     for k in range(8):
         angle = math.radians(k * 45 - 90)
@@ -38,8 +37,14 @@ def rose(width, height, cx, cy, outer, inner, ring):
         tip = (cx + length * math.cos(angle), cy + length * math.sin(angle))
         left = (cx + inner * math.cos(angle - math.pi / 4), cy + inner * math.sin(angle - math.pi / 4))
         right = (cx + inner * math.cos(angle + math.pi / 4), cy + inner * math.sin(angle + math.pi / 4))
-        # each point split in a light and a dark half, as a shaded star
         points.append((k, [(cx, cy), left, tip], [(cx, cy), tip, right]))
+    return points
+
+
+def rose(width, height, cx, cy, outer, inner, ring):
+    """Returns rows of palette keys: '.' background, then the rose's parts."""
+    rows = []
+    points = star_points(cx, cy, outer, inner)
     for y in range(height):
         row = []
         for x in range(width):
@@ -137,15 +142,10 @@ def write_svg(path):
     cx, cy, outer, inner, ring = icon_geometry(size)
     parts = [f'<circle cx="{cx}" cy="{cy}" r="{ring}" fill="{PALETTE["f"]}" '
              f'stroke="{PALETTE["r"]}" stroke-width="{size * 3 / 187:.2f}"/>']
-    for k in range(8):
-        angle = math.radians(k * 45 - 90)
-        length = outer if k % 2 == 0 else outer * 0.62
-        tip = (cx + length * math.cos(angle), cy + length * math.sin(angle))
-        left = (cx + inner * math.cos(angle - math.pi / 4), cy + inner * math.sin(angle - math.pi / 4))
-        right = (cx + inner * math.cos(angle + math.pi / 4), cy + inner * math.sin(angle + math.pi / 4))
+    for k, light_half, dark_half in star_points(cx, cy, outer, inner):
         light, dark = ("n", "m") if k == 0 else (("a", "b") if k % 2 == 0 else ("c", "d"))
-        for colour, a, b in ((light, left, tip), (dark, tip, right)):
-            points = " ".join(f"{x:.2f},{y:.2f}" for x, y in ((cx, cy), a, b))
+        for colour, half in ((light, light_half), (dark, dark_half)):
+            points = " ".join(f"{x:.2f},{y:.2f}" for x, y in half)
             parts.append(f'<polygon points="{points}" fill="{PALETTE[colour]}"/>')
     parts.append(f'<circle cx="{cx}" cy="{cy}" r="{inner * 0.35:.2f}" fill="{PALETTE["h"]}"/>')
     with open(path, "w") as out:

@@ -39,7 +39,7 @@ const std::array<ToolRow, 9> PutTools = {{
     {[](const QString& l) { return CharacterIs(l, 1, 'p'); },
      [](const QString& l) { return QStringLiteral("move ") + WithoutFirstCharacters(l, 4); }},
     {[](const QString& l) { return CharacterIs(l, 1, 'm'); },
-     [](const QString& l) { return QStringLiteral("put ") + WithoutFirstCharacters(l, 5); }},
+     [](const QString& l) { return WithoutFirstCharacters(l, 5).prepend(QLatin1String("put ")); }},
 }};
 
 const ToolRow& PutToolOf(LineToolId tool) {

@@ -1,6 +1,7 @@
 #include "ui/About.h"
 
 #include "ui/Artwork.h"
+#include "ui/CaptionFrame.h"
 #include "ui/WindowRules.h"
 
 #include <QFrame>
@@ -37,38 +38,40 @@ QLabel* AddTitle(QWidget* parent, const char* name, QRect place, const QColor& c
 } // namespace
 
 TFrmAbout::TFrmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint |
-                          Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
-                          Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowIcon(ProgramIcon());
     new NeverMinimised(this);
     setWindowTitle(QStringLiteral("About Script Velkar"));
     setFont(SansFont());
-    setFixedSize(262, 145);
+    // Its own caption with a close box: no window manager can add minimise or maximise.
+    new CaptionFrame(this, CaptionFrame::CloseBox::Shown);
+    setFixedSize(262, 145 + CaptionFrame::Height);
+    client_->setGeometry(0, CaptionFrame::Height, 262, 145);
+    QWidget* area = client_;
 
-    auto* bevel = new QFrame(this);
+    auto* bevel = new QFrame(area);
     bevel->setObjectName(QStringLiteral("Bevel1"));
     bevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     bevel->setGeometry(4, 5, 254, 92);
 
     // The black copy, drawn first, shows as a shadow at the white one's upper left.
-    AddTitle(this, "Label1", QRect(58, 20, 144, 26), Qt::black);
-    AddTitle(this, "Label2", QRect(60, 22, 144, 26), Qt::white);
+    AddTitle(area, "Label1", QRect(58, 20, 144, 26), Qt::black);
+    AddTitle(area, "Label2", QRect(60, 22, 144, 26), Qt::white);
 
-    auto* icon = new QLabel(this);
+    auto* icon = new QLabel(area);
     icon->setObjectName(QStringLiteral("Image1"));
     icon->setGeometry(16, 17, 32, 32);
     icon->setPixmap(VelkarIcon());
 
-    FitToText(AddLabel(this, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13)));
-    FitToText(AddLabel(this, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13)));
-    QLabel* notice = AddLabel(this, "Label3", QStringLiteral("Free to use and to pass on."),
+    FitToText(AddLabel(area, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13)));
+    FitToText(AddLabel(area, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13)));
+    QLabel* notice = AddLabel(area, "Label3", QStringLiteral("Free to use and to pass on."),
                               QRect(45, 72, 172, 13));
     notice->setAlignment(Qt::AlignCenter);
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), this);
+                               QStringLiteral("OK"), area);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setIconSize(QSize(18, 18));
     ok->setGeometry(94, 110, 75, 25);
@@ -77,7 +80,6 @@ TFrmAbout::TFrmAbout(QWidget* parent)
 }
 
 void TFrmAbout::ShowModal() {
-    FitCaption(this);
     centring_.Place(this);
     exec();
 }

@@ -12,7 +12,10 @@ public:
 
     // Shows the box modally: centred the first time, later where it was last closed.
     void ShowModal();
+    // The area below the caption, 262 x 145, that holds the box's controls.
+    QWidget* ClientArea() const { return client_; }
 
 private:
+    QWidget* client_;
     FirstShowCentring centring_;
 };

@@ -1,22 +1,17 @@
 #include "ui/MessageBox.h"
 
 #include "platform/Messages.h"
+#include "ui/CaptionFrame.h"
 #include "ui/WindowRules.h"
 
 #include <QKeyEvent>
 #include <QLabel>
+#include <algorithm>
 
 namespace {
 
 // What the box adds around its text label: its margins and the space for an icon.
 constexpr int BoxMargins = 60;
-
-Qt::WindowFlags BoxFlags(MessageBox::Kind kind) {
-    Qt::WindowFlags flags = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    if (kind == MessageBox::Kind::Error)
-        flags |= Qt::WindowCloseButtonHint;
-    return flags;
-}
 
 } // namespace
 
@@ -24,9 +19,12 @@ MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent)
     : QMessageBox(kind == Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
                   QString::fromLatin1(Messages::AppTitle), text,
                   kind == Kind::Error ? QMessageBox::Ok : QMessageBox::Yes | QMessageBox::No,
-                  parent, BoxFlags(kind)),
-      kind_(kind) {
+                  parent, Qt::Dialog),
+      kind_(kind),
+      caption_(new CaptionFrame(this, kind == Kind::Error ? CaptionFrame::CloseBox::Shown
+                                                          : CaptionFrame::CloseBox::None)) {
     new NeverMinimised(this);
+    setContentsMargins(0, CaptionFrame::Height, 0, 0);
 }
 
 void MessageBox::keyPressEvent(QKeyEvent* event) {
@@ -47,8 +45,10 @@ void MessageBox::closeEvent(QCloseEvent* event) {
 
 void MessageBox::showEvent(QShowEvent* event) {
     // The box sizes itself to its text when shown; a text label at least as wide as the caption
-    // needs makes it wide enough for the title bar.
+    // needs makes it wide enough for its caption.
+    // The label is never made narrower than its own text.
     if (auto* label = findChild<QLabel*>(QStringLiteral("qt_msgbox_label")))
-        label->setMinimumWidth(CaptionWidth(this) - BoxMargins);
+        label->setMinimumWidth(
+            std::max(label->sizeHint().width(), caption_->CaptionWidth() - BoxMargins));
     QMessageBox::showEvent(event);
 }

@@ -2,9 +2,12 @@
 
 #include <QMessageBox>
 
-// The program's message boxes: the application title as caption, shown whole, and never left
-// minimised behind the window it blocks. A question is answered by its buttons alone: Escape and
-// the window manager's close request do nothing, so no answer is ever taken for the user.
+class CaptionFrame;
+
+// The program's message boxes: the application title as their own caption, shown whole, without
+// minimise or maximise, and never left minimised behind the window they block. A question is
+// answered by its buttons alone: Escape and the window manager's close request do nothing, so no
+// answer is ever taken for the user.
 class MessageBox : public QMessageBox {
     Q_OBJECT
 public:
@@ -19,4 +22,5 @@ protected:
 
 private:
     Kind kind_;
+    CaptionFrame* caption_;
 };

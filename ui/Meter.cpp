@@ -2,18 +2,17 @@
 
 #include "platform/Messages.h"
 #include "ui/Artwork.h"
+#include "ui/CaptionFrame.h"
 #include "ui/Gauge.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QElapsedTimer>
-#include <QPainter>
 #include <QThread>
 #include <QWindow>
 
 namespace {
 
-constexpr int CaptionHeight = 15;
 constexpr QSize ClientSize(265, 31);
 
 // How long the meter waits at most for the window system to put it on the screen.
@@ -75,30 +74,17 @@ void DropPendingInput() {
 } // namespace
 
 TFrmMeter::TFrmMeter(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint),
-      mainWindow_(mainWindow), client_(new QWidget(this)), MtrProgress(new TGauge(client_)) {
+    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), mainWindow_(mainWindow),
+      client_(new QWidget(this)), MtrProgress(new TGauge(client_)) {
     setObjectName(QStringLiteral("FrmMeter"));
     setWindowIcon(ProgramIcon());
     setWindowTitle(QString::fromLatin1(Messages::AppTitle));
     setFont(SansFont());
-    setFixedSize(ClientSize.width(), ClientSize.height() + CaptionHeight);
-    client_->setGeometry(QRect(QPoint(0, CaptionHeight), ClientSize));
+    new CaptionFrame(this, CaptionFrame::CloseBox::None);
+    setFixedSize(ClientSize.width(), ClientSize.height() + CaptionFrame::Height);
+    client_->setGeometry(QRect(QPoint(0, CaptionFrame::Height), ClientSize));
     MtrProgress->setObjectName(QStringLiteral("MtrProgress"));
     MtrProgress->setGeometry(2, 3, 261, 25);
-}
-
-void TFrmMeter::paintEvent(QPaintEvent*) {
-    QPainter painter(this);
-    const QRect caption(0, 0, width(), CaptionHeight);
-    painter.fillRect(caption, palette().color(QPalette::Active, QPalette::Highlight));
-    QFont font = this->font();
-    font.setBold(true);
-    painter.setFont(font);
-    painter.setPen(palette().color(QPalette::Active, QPalette::HighlightedText));
-    painter.drawText(caption.adjusted(4, 0, -4, 0), Qt::AlignLeft | Qt::AlignVCenter,
-                     windowTitle());
-    painter.setPen(palette().color(QPalette::Active, QPalette::Dark));
-    painter.drawRect(rect().adjusted(0, 0, -1, -1));
 }
 
 void TFrmMeter::Reset() { MtrProgress->SetPosition(0); }

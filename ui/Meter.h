@@ -9,8 +9,8 @@
 class TGauge;
 
 // The progress window: shown while a tool works, with the main window disabled and the no-entry
-// cursor over the whole program. It draws its own small caption, so that no window manager can
-// give it buttons: only the tool closes it.
+// cursor over the whole program. Its small caption is its own and has no buttons: only the tool
+// closes it.
 class TFrmMeter : public QWidget, public ProgressMeter {
     Q_OBJECT
 public:
@@ -40,7 +40,6 @@ public:
     };
 
 protected:
-    void paintEvent(QPaintEvent* event) override;
     // Only the tool closes the meter.
     void closeEvent(QCloseEvent* event) override;
 

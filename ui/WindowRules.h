@@ -14,9 +14,3 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 };
-
-// How wide a window must be for the window manager's title bar to show its caption whole.
-int CaptionWidth(const QWidget* window);
-
-// Widens a fixed-size window so that the window manager's title bar shows its caption whole.
-void FitCaption(QWidget* window);

@@ -178,12 +178,6 @@ class Editor:
     def click(self, x, y):
         _run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
-    def close_window(self, window):
-        """A click on the close button at the right end of the window's title bar."""
-        x, y, width, _ = self.geometry(window)
-        top = self.frame_extents(window)[2]
-        self.click(x + width - 9, y - top // 2)
-
     def minimise(self, window):
         _run("xdotool", "windowminimize", window)
 

@@ -183,10 +183,10 @@ def escape_at_the_save_prompt(home):
         time.sleep(0.5)
         if not prompt(editor):
             raise StepFailed(f"Escape dismissed the save prompt on {name}")
-        editor.close_window(prompt(editor))
+        editor.keys("alt+F4")  # the window manager's close request
         time.sleep(0.5)
         if not prompt(editor):
-            raise StepFailed(f"the close button dismissed the save prompt on {name}")
+            raise StepFailed(f"a close request dismissed the save prompt on {name}")
         editor.keys(answer)
         then(editor)
         if read_bytes(path) != crlf("#c", "move n"):
@@ -282,6 +282,8 @@ def no_state_but_the_settings_store(home):
 
 
 def windows_offer_only_what_they_do(home):
+    """The meter, the About box and the boxes draw their own captions: the window manager gives
+    them no frame, so no minimise or maximise button; the About box closes by its close box."""
     path = script_file(home, "a.vlk", *(["move n"] * 300000))
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
@@ -292,16 +294,20 @@ def windows_offer_only_what_they_do(home):
     wait_for(lambda: not meter(editor), "the meter to close", timeout=60)
     editor.keys("alt+h", "a")
     about = editor.wait_window_titled("^About Script Velkar$")
+    if editor.frame_extents(about) != (0, 0, 0, 0):
+        raise StepFailed("the window manager gives the About box a frame with buttons")
     editor.minimise(about)
     time.sleep(0.5)
-    editor.wait_window_titled("^About Script Velkar$", "the About box to come back")
-    editor.keys("Return")
-    editor.wait_gone_titled("^About Script Velkar$")
+    about = editor.wait_window_titled("^About Script Velkar$", "the About box to come back")
+    x, y, width, _ = editor.geometry(about)
+    editor.click(x + width - 9, y + 8)  # its close box
+    editor.wait_gone_titled("^About Script Velkar$", "the close box to close the About box")
+    editor.wait_active(r"\[a\.vlk\]", "the main window after the About box")
     editor.type("x")
     editor.keys("alt+f", "c")
     box = wait_for(lambda: prompt(editor), "the save prompt")
-    if editor.geometry(box)[2] < 200:
-        raise StepFailed("the save prompt is too narrow for its caption")
+    if editor.frame_extents(box) != (0, 0, 0, 0):
+        raise StepFailed("the window manager gives the save prompt a frame with buttons")
     editor.keys("alt+n")
     editor.stop()
 

@@ -1,9 +1,11 @@
 #include "ui/Meter.h"
+
 #include "FakeEditor.h"
 #include "TempFolder.h"
 #include "ui/About.h"
 #include "ui/Gauge.h"
 #include "ui/Main.h"
+#include <QToolButton>
 
 #include <QAction>
 #include <QApplication>
@@ -149,8 +151,9 @@ void MeterTest::windowIsAFixedToolWindowAtTheSamePlace() {
     QCOMPARE(meter.ClientArea()->geometry().bottom(), meter.height() - 1); // below its caption
     QVERIFY(meter.windowFlags() & Qt::Tool);
     QVERIFY(meter.windowFlags() & Qt::WindowStaysOnTopHint);
-    // It draws its own caption, so that no window manager adds buttons to it.
+    // Its caption is its own, so that no window manager adds buttons to it.
     QVERIFY(meter.windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!meter.findChild<QToolButton*>());
     QCOMPARE(meter.Gauge()->geometry(), QRect(2, 3, 261, 25));
     meter.Show();
     QVERIFY(!meter.close()); // the user cannot close it
@@ -195,7 +198,7 @@ void MeterTest::aboutBoxGivesTheScriptBoxTheFocus() {
     main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"))->setFocus();
     QTimer::singleShot(0, main.About(), [&main] {
         QCOMPARE(main.About()->windowTitle(), QStringLiteral("About Script Velkar"));
-        QCOMPARE(main.About()->size(), QSize(262, 145));
+        QCOMPARE(main.About()->ClientArea()->size(), QSize(262, 145));
         QTest::keyClick(main.About(), Qt::Key_Return); // OK is the default button
     });
     main.About1Click();

@@ -36,13 +36,16 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding) {
     return ScriptFromBytes(ReadWholeFile(path), path, encoding);
 }
 
-ScriptText ScriptFromBytes(const QByteArray& bytes, const QString& path, TextEncoding& encoding) {
+ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding) {
     if (bytes.contains('\0'))
         throw Failure(Messages::HoldsNulByte(path));
     DecodedText decoded = DecodeBytes(bytes);
+    // Each form of the text is let go as soon as the next is made: a large script is held once.
+    bytes = QByteArray();
     if (decoded.text.size() > MemoCapacity)
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
-    const QStringList runs = SplitAnyBreaks(decoded.text);
+    QStringList runs = SplitAnyBreaks(decoded.text);
+    decoded.text = QString();
     // Measured as the file is saved, with CR LF breaks, so that what opens can be saved and
     // opened again.
     qsizetype saved = 2 * (runs.size() - 1);
@@ -51,7 +54,7 @@ ScriptText ScriptFromBytes(const QByteArray& bytes, const QString& path, TextEnc
     if (saved > MemoCapacity)
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
     encoding = decoded.encoding;
-    return ScriptText::FromRuns(runs);
+    return ScriptText::FromRuns(std::move(runs));
 }
 
 ScriptFile ReadScriptFile(const QString& path) {

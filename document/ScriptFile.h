@@ -19,7 +19,7 @@ struct ScriptFile {
 ScriptText LoadScript(const QString& path, TextEncoding& encoding);
 
 // What LoadScript makes of the bytes of the file at path (which names it in messages).
-ScriptText ScriptFromBytes(const QByteArray& bytes, const QString& path, TextEncoding& encoding);
+ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding);
 
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its
 // own name as comment and keeps its first line.

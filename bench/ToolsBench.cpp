@@ -22,7 +22,7 @@ void RunTool(benchmark::State& state,
     }
 }
 
-void LineToolBench(benchmark::State& state, LineToolId id) {
+void LineToolBench(benchmark::State& state, ScriptTool id) {
     RunTool(state, [id](ScriptText& s, ProgressMeter& m) { RunLineTool(id, s, m); });
 }
 
@@ -34,16 +34,16 @@ void Reverse(benchmark::State& state) { RunTool(state, ReverseScript); }
 
 #define SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 
-BENCHMARK_CAPTURE(LineToolBench, InsertPut, LineToolId::InsertPut) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, InsertMove, LineToolId::InsertMove) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, InsertMoveSneak, LineToolId::InsertMoveSneak) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, DeletePut, LineToolId::DeletePut) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, DeleteMove, LineToolId::DeleteMove) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, DeleteSneak, LineToolId::DeleteSneak) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, DeleteMoveSneak, LineToolId::DeleteMoveSneak) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, DeleteDoubleSpacing, LineToolId::DeleteDoubleSpacing) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, ChangePutToMove, LineToolId::ChangePutToMove) SIZES;
-BENCHMARK_CAPTURE(LineToolBench, ChangeMoveToPut, LineToolId::ChangeMoveToPut) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, InsertPut, ScriptTool::InsertPut) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, InsertMove, ScriptTool::InsertMove) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, InsertMoveSneak, ScriptTool::InsertMoveSneak) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeletePut, ScriptTool::DeletePut) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteMove, ScriptTool::DeleteMove) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteSneak, ScriptTool::DeleteSneak) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteMoveSneak, ScriptTool::DeleteMoveSneak) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, DeleteDoubleSpacing, ScriptTool::DeleteDoubleSpacing) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, ChangePutToMove, ScriptTool::PutToMove) SIZES;
+BENCHMARK_CAPTURE(LineToolBench, ChangeMoveToPut, ScriptTool::MoveToPut) SIZES;
 BENCHMARK_CAPTURE(TurboBench, Fast, TurboInterval::Fast) SIZES;
 BENCHMARK_CAPTURE(TurboBench, RealyFast, TurboInterval::RealyFast) SIZES;
 BENCHMARK_CAPTURE(TurboBench, ExtremelyFast, TurboInterval::ExtremelyFast) SIZES;

@@ -42,9 +42,10 @@ const std::array<ToolRow, 9> PutTools = {{
      [](const QString& l) { return WithoutFirstCharacters(l, 5).prepend(QLatin1String("put ")); }},
 }};
 
-const ToolRow& PutToolOf(LineToolId tool) {
-    const auto at = size_t(tool);
-    return PutTools[at < size_t(LineToolId::DeleteDoubleSpacing) ? at : at - 1];
+// The rows stand in the order of the tools, Double Spacing left out.
+const ToolRow& PutToolOf(ScriptTool tool) {
+    const auto at = size_t(tool) - size_t(ScriptTool::InsertPut);
+    return PutTools[tool < ScriptTool::DeleteDoubleSpacing ? at : at - 1];
 }
 
 // Delete > Double Spacing walks without stepping back: after a deletion the line that moved up
@@ -78,8 +79,8 @@ void DeleteDoubleSpacing(ScriptText& script, ProgressMeter& meter) {
 
 } // namespace
 
-void RunLineTool(LineToolId tool, ScriptText& script, ProgressMeter& meter) {
-    if (tool == LineToolId::DeleteDoubleSpacing)
+void RunLineTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
+    if (tool == ScriptTool::DeleteDoubleSpacing)
         return DeleteDoubleSpacing(script, meter);
     const ToolRow& row = PutToolOf(tool);
     RunPutTool(script, meter, script.Count(), [&row](QString& line, int) {

@@ -2,20 +2,8 @@
 
 #include "document/ScriptText.h"
 #include "tools/ProgressMeter.h"
+#include "tools/ScriptTools.h"
 
-// The ten tools of the Insert, Delete and Change submenus.
-enum class LineToolId {
-    InsertPut,
-    InsertMove,
-    InsertMoveSneak,
-    DeletePut,
-    DeleteMove,
-    DeleteSneak,
-    DeleteMoveSneak,
-    DeleteDoubleSpacing,
-    ChangePutToMove,
-    ChangeMoveToPut,
-};
-
-// Runs one of them over the whole script. An empty line is passed over by every prefix test.
-void RunLineTool(LineToolId tool, ScriptText& script, ProgressMeter& meter);
+// Runs one of the ten tools of the Insert, Delete and Change submenus over the whole script. An
+// empty line is passed over by every prefix test.
+void RunLineTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter);

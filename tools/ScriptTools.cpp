@@ -14,7 +14,7 @@ struct ToolRow {
     void (*run)(ScriptText& script, ProgressMeter& meter);
 };
 
-template <LineToolId id> void Line(ScriptText& script, ProgressMeter& meter) {
+template <ScriptTool id> void Line(ScriptText& script, ProgressMeter& meter) {
     RunLineTool(id, script, meter);
 }
 
@@ -24,17 +24,17 @@ template <int interval> void Turbo(ScriptText& script, ProgressMeter& meter) {
 
 const std::array<ToolRow, 14> Rows = {{
     {ScriptTool::Reverse, "reverse", ReverseScript},
-    {ScriptTool::InsertPut, "insert-put", Line<LineToolId::InsertPut>},
-    {ScriptTool::InsertMove, "insert-move", Line<LineToolId::InsertMove>},
-    {ScriptTool::InsertMoveSneak, "insert-move-sneak", Line<LineToolId::InsertMoveSneak>},
-    {ScriptTool::DeletePut, "delete-put", Line<LineToolId::DeletePut>},
-    {ScriptTool::DeleteMove, "delete-move", Line<LineToolId::DeleteMove>},
-    {ScriptTool::DeleteSneak, "delete-sneak", Line<LineToolId::DeleteSneak>},
-    {ScriptTool::DeleteMoveSneak, "delete-move-sneak", Line<LineToolId::DeleteMoveSneak>},
+    {ScriptTool::InsertPut, "insert-put", Line<ScriptTool::InsertPut>},
+    {ScriptTool::InsertMove, "insert-move", Line<ScriptTool::InsertMove>},
+    {ScriptTool::InsertMoveSneak, "insert-move-sneak", Line<ScriptTool::InsertMoveSneak>},
+    {ScriptTool::DeletePut, "delete-put", Line<ScriptTool::DeletePut>},
+    {ScriptTool::DeleteMove, "delete-move", Line<ScriptTool::DeleteMove>},
+    {ScriptTool::DeleteSneak, "delete-sneak", Line<ScriptTool::DeleteSneak>},
+    {ScriptTool::DeleteMoveSneak, "delete-move-sneak", Line<ScriptTool::DeleteMoveSneak>},
     {ScriptTool::DeleteDoubleSpacing, "delete-double-spacing",
-     Line<LineToolId::DeleteDoubleSpacing>},
-    {ScriptTool::PutToMove, "put-to-move", Line<LineToolId::ChangePutToMove>},
-    {ScriptTool::MoveToPut, "move-to-put", Line<LineToolId::ChangeMoveToPut>},
+     Line<ScriptTool::DeleteDoubleSpacing>},
+    {ScriptTool::PutToMove, "put-to-move", Line<ScriptTool::PutToMove>},
+    {ScriptTool::MoveToPut, "move-to-put", Line<ScriptTool::MoveToPut>},
     {ScriptTool::Fast, "fast", Turbo<TurboInterval::Fast>},
     {ScriptTool::RealyFast, "realy-fast", Turbo<TurboInterval::RealyFast>},
     {ScriptTool::ExtremelyFast, "extremely-fast", Turbo<TurboInterval::ExtremelyFast>},

@@ -11,7 +11,7 @@ namespace {
 
 struct ToolCase {
     const char* name;
-    LineToolId tool;
+    ScriptTool tool;
     QStringList lines;
     QStringList expected;
 };
@@ -31,44 +31,44 @@ using L = QStringList;
 INSTANTIATE_TEST_SUITE_P(
     Tools, LineTool,
     testing::Values(
-        ToolCase{"insert_put", LineToolId::InsertPut, L{"n", "move s", "put e", "  w", ""},
+        ToolCase{"insert_put", ScriptTool::InsertPut, L{"n", "move s", "put e", "  w", ""},
                  L{"put n", "move s", "put e", "put   w", ""}},
-        ToolCase{"insert_move", LineToolId::InsertMove, L{"n", "put n", "move s", "sneak e"},
+        ToolCase{"insert_move", ScriptTool::InsertMove, L{"n", "put n", "move s", "sneak e"},
                  L{"move n", "put n", "move s", "move sneak e"}},
-        ToolCase{"insert_move_sneak", LineToolId::InsertMoveSneak, L{"ne", "mark", "pick"},
+        ToolCase{"insert_move_sneak", ScriptTool::InsertMoveSneak, L{"ne", "mark", "pick"},
                  L{"move sneak ne", "mark", "pick"}},
-        ToolCase{"delete_put", LineToolId::DeletePut,
+        ToolCase{"delete_put", ScriptTool::DeletePut,
                  L{"put n", "pickup", "pick up", "p", "move n"}, L{"n", "up", " up", "", "move n"}},
-        ToolCase{"delete_move", LineToolId::DeleteMove, L{"move sneak n", "mark", "put n", ""},
+        ToolCase{"delete_move", ScriptTool::DeleteMove, L{"move sneak n", "mark", "put n", ""},
                  L{"sneak n", "", "put n", ""}},
-        ToolCase{"delete_sneak", LineToolId::DeleteSneak, L{"sneak n", "sn", "s", "snow", "move"},
+        ToolCase{"delete_sneak", ScriptTool::DeleteSneak, L{"sneak n", "sn", "s", "snow", "move"},
                  L{"n", "", "s", "", "move"}},
-        ToolCase{"delete_move_sneak", LineToolId::DeleteMoveSneak,
+        ToolCase{"delete_move_sneak", ScriptTool::DeleteMoveSneak,
                  L{"move sneak ne", "mxxxxsn", "mxxxxs", "move n", "m    sn!"},
                  L{"ne", "", "mxxxxs", "move n", ""}},
-        ToolCase{"double_spacing", LineToolId::DeleteDoubleSpacing, L{"a", "", "b", "", "c"},
+        ToolCase{"double_spacing", ScriptTool::DeleteDoubleSpacing, L{"a", "", "b", "", "c"},
                  L{"a", "b", "c"}},
-        ToolCase{"double_spacing_run_keeps_half", LineToolId::DeleteDoubleSpacing, L{"", "", "a"},
+        ToolCase{"double_spacing_run_keeps_half", ScriptTool::DeleteDoubleSpacing, L{"", "", "a"},
                  L{"", "a"}},
-        ToolCase{"double_spacing_run_of_five", LineToolId::DeleteDoubleSpacing,
+        ToolCase{"double_spacing_run_of_five", ScriptTool::DeleteDoubleSpacing,
                  L{"a", "", "", "", "", "", "b"}, L{"a", "", "", "b"}},
-        ToolCase{"put_to_move", LineToolId::ChangePutToMove, L{"put ne", "p", "move n"},
+        ToolCase{"put_to_move", ScriptTool::PutToMove, L{"put ne", "p", "move n"},
                  L{"move ne", "move ", "move n"}},
-        ToolCase{"move_to_put", LineToolId::ChangeMoveToPut, L{"move sneak n", "put w", ""},
+        ToolCase{"move_to_put", ScriptTool::MoveToPut, L{"move sneak n", "put w", ""},
                  L{"put sneak n", "put w", ""}},
         // A character outside the Basic Multilingual Plane counts once, never by halves.
         ToolCase{
-            "delete_put_whole_characters", LineToolId::DeletePut,
+            "delete_put_whole_characters", ScriptTool::DeletePut,
             L{QStringLiteral("put\U0001F600n"), QStringLiteral("p\U0001F600\U0001F600\U0001F600x")},
             L{QStringLiteral("n"), QStringLiteral("x")}},
-        ToolCase{"delete_move_sneak_places_count_characters", LineToolId::DeleteMoveSneak,
+        ToolCase{"delete_move_sneak_places_count_characters", ScriptTool::DeleteMoveSneak,
                  L{QStringLiteral("m\U0001F600\U0001F600\U0001F600\U0001F600snX")}, L{QString()}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(LineToolFrame, DrivesTheMeterThroughThePass) {
     ScriptText script = ScriptOf({"n", "s", "e"});
     RecordingMeter meter;
-    RunLineTool(LineToolId::InsertMove, script, meter);
+    RunLineTool(ScriptTool::InsertMove, script, meter);
     EXPECT_EQ(meter.calls,
               QStringList({"reset", "show", "max 3", "pos 1", "pos 2", "pos 3", "close"}));
 }
@@ -89,7 +89,7 @@ TEST(LineToolFrame, ClosesTheMeterWhenAStepFails) {
 TEST(LineToolFrame, DoubleSpacingUsesHalfTheLinesAsMaximum) {
     ScriptText script = ScriptOf({"a", "b", "c", "d", "e"});
     RecordingMeter meter;
-    RunLineTool(LineToolId::DeleteDoubleSpacing, script, meter);
+    RunLineTool(ScriptTool::DeleteDoubleSpacing, script, meter);
     EXPECT_EQ(meter.calls.mid(0, 3), QStringList({"reset", "show", "max 2"}));
     // The bar is full from the half-way line on.
     EXPECT_EQ(meter.gauge.Percent(), 100);
@@ -97,12 +97,12 @@ TEST(LineToolFrame, DoubleSpacingUsesHalfTheLinesAsMaximum) {
 }
 
 TEST(LineToolFrame, AnEmptyScriptShowsAndClosesTheMeterAndChangesNothing) {
-    for (int tool = 0; tool <= int(LineToolId::ChangeMoveToPut); ++tool) {
+    for (int tool = int(ScriptTool::InsertPut); tool <= int(ScriptTool::MoveToPut); ++tool) {
         ScriptText script;
         int changes = 0;
         script.SetChangeListener([&changes] { ++changes; });
         RecordingMeter meter;
-        RunLineTool(LineToolId(tool), script, meter);
+        RunLineTool(ScriptTool(tool), script, meter);
         EXPECT_EQ(meter.calls, QStringList({"reset", "show", "max 0", "close"}));
         EXPECT_EQ(changes, 0);
     }
@@ -114,7 +114,7 @@ TEST(LineToolFrame, AToolNotifiesOnceForItsWholeResult) {
     int changes = 0;
     script.SetChangeListener([&changes] { ++changes; });
     RecordingMeter meter;
-    RunLineTool(LineToolId::ChangePutToMove, script, meter);
+    RunLineTool(ScriptTool::PutToMove, script, meter);
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(LinesOf(script), QStringList({"move n", "look", "move s"}));
 }

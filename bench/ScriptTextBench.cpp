@@ -1,7 +1,6 @@
 #include "BenchScripts.h"
-#include "document/ScriptFile.h"
+#include "document/ScriptText.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <malloc.h>
 
@@ -40,40 +39,16 @@ BENCHMARK(ReversalPattern)
     ->Arg(1'000'000)
     ->Unit(benchmark::kMillisecond);
 
-void ReadFile1M(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("big.vlk"));
-    TextEncoding encoding = TextEncoding::Utf8;
-    ComposeFileText(QStringLiteral("big"), BenchText(1'000'000), path, encoding);
-    for (auto _ : state)
-        benchmark::DoNotOptimize(ReadScriptFile(path).script.Count());
-}
-BENCHMARK(ReadFile1M)->Unit(benchmark::kMillisecond);
-
-void ComposeFile1M(benchmark::State& state) {
-    QTemporaryDir dir;
-    const QString path = dir.filePath(QStringLiteral("big.vlk"));
-    const ScriptText script = ScriptText::FromRuns(BenchLines(1'000'000));
-    for (auto _ : state) {
-        TextEncoding encoding = TextEncoding::Utf8;
-        ComposeFileText(QStringLiteral("big"), script.Text(), path, encoding);
-    }
-}
-BENCHMARK(ComposeFile1M)->Unit(benchmark::kMillisecond);
-
 // Heap bytes a line of a 1M-line script of 7-character lines holds.
 void MemoryPerLine1M(benchmark::State& state) {
     for (auto _ : state) {
         const size_t before = mallinfo2().uordblks;
-        {
-            QStringList lines;
-            lines.reserve(1'000'000);
-            for (int k = 0; k < 1'000'000; ++k)
-                lines << QStringLiteral("move %1").arg(k % 90 + 10); // 7 characters
-            ScriptText script = ScriptText::FromRuns(std::move(lines));
-            const size_t after = mallinfo2().uordblks;
-            state.counters["bytes_per_line"] = double(after - before) / 1'000'000;
-        }
+        RunWriter lines;
+        for (int k = 0; k < 1'000'000; ++k)
+            lines.Append(QStringLiteral("move %1").arg(k % 90 + 10)); // 7 characters
+        const ScriptText script(std::move(lines));
+        const size_t after = mallinfo2().uordblks;
+        state.counters["bytes_per_line"] = double(after - before) / 1'000'000;
     }
 }
 BENCHMARK(MemoryPerLine1M)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -1,9 +1,12 @@
 #include "BenchScripts.h"
+#include "document/ScriptFile.h"
+#include "platform/AtomicFile.h"
 #include "tools/LineTools.h"
 #include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
 #include "tools/TurboScripting.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <functional>
 
@@ -32,6 +35,20 @@ void TurboBench(benchmark::State& state, int interval) {
 
 void Reverse(benchmark::State& state) { RunTool(state, ReverseScript); }
 
+// What every tool is weighed against: reading the script file and composing it back, as the
+// command line does around the tools.
+void ReadAndCompose(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.vlk"));
+    const QString out = dir.filePath(QStringLiteral("out.vlk"));
+    TextEncoding encoding = TextEncoding::Utf8;
+    ComposeFileText(QStringLiteral("big"), BenchText(int(state.range(0))), path, encoding);
+    for (auto _ : state) {
+        ScriptFile file = ReadScriptFile(path);
+        WriteFileAtomically(out, FileBytes(file.comment, file.script, file.encoding));
+    }
+}
+
 #define SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 
 BENCHMARK_CAPTURE(LineToolBench, InsertPut, ScriptTool::InsertPut) SIZES;
@@ -48,6 +65,7 @@ BENCHMARK_CAPTURE(TurboBench, Fast, TurboInterval::Fast) SIZES;
 BENCHMARK_CAPTURE(TurboBench, RealyFast, TurboInterval::RealyFast) SIZES;
 BENCHMARK_CAPTURE(TurboBench, ExtremelyFast, TurboInterval::ExtremelyFast) SIZES;
 BENCHMARK(Reverse) SIZES;
+BENCHMARK(ReadAndCompose) SIZES;
 
 } // namespace
 

@@ -44,7 +44,7 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         }
         const QString target = line.output.isEmpty() ? line.file : line.output;
         const QByteArray bytes =
-            FileBytes(SaveHeader(file.comment, target), file.script.Text(), file.encoding);
+            FileBytes(SaveHeader(file.comment, target), file.script, file.encoding);
         if (target == StandardStream)
             WriteStandardOutput(bytes);
         else

@@ -5,25 +5,41 @@
 #include "platform/Messages.h"
 
 #include <QFileInfo>
+#include <memory>
 
 namespace {
 
-QStringList SplitAnyBreaks(const QString& text) {
-    QStringList runs;
-    qsizetype start = 0;
-    const qsizetype size = text.size();
-    for (qsizetype i = 0; i < size; ++i) {
-        const QChar c = text[i];
-        if (c != QLatin1Char('\r') && c != QLatin1Char('\n'))
-            continue;
-        runs << text.mid(start, i - start);
-        if (c == QLatin1Char('\r') && i + 1 < size && text[i + 1] == QLatin1Char('\n'))
-            ++i;
-        start = i + 1;
+// Splits text given in slices at every CR LF, lone CR and lone LF; no slice ends between the CR
+// and the LF of a break.
+class AnyBreakSplitter {
+public:
+    void Feed(QStringView text) {
+        const qsizetype size = text.size();
+        const QChar* chars = text.data();
+        qsizetype start = 0;
+        for (qsizetype i = 0; i < size; ++i) {
+            const char16_t c = chars[i].unicode();
+            if (c != u'\r' && c != u'\n')
+                continue;
+            runs_.Append(tail_, text.sliced(start, i - start));
+            tail_.clear();
+            if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
+                ++i;
+            start = i + 1;
+        }
+        tail_ += text.sliced(start);
     }
-    runs << text.mid(start);
-    return runs;
-}
+
+    RunWriter Finish() {
+        runs_.Append(tail_);
+        return std::move(runs_);
+    }
+
+private:
+    RunWriter runs_;
+    QString tail_;         // the start of a run the next slice goes on with
+    bool afterCr_ = false; // the last slice ended in CR, so an LF opening the next is its break
+};
 
 } // namespace
 
@@ -39,22 +55,18 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding) {
 ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding) {
     if (bytes.contains('\0'))
         throw Failure(Messages::HoldsNulByte(path));
-    DecodedText decoded = DecodeBytes(bytes);
-    // Each form of the text is let go as soon as the next is made: a large script is held once.
+    auto splitter = std::make_unique<AnyBreakSplitter>();
+    const TextEncoding decoded = DecodeSlices(
+        bytes, [&splitter](QStringView slice) { splitter->Feed(slice); },
+        [&splitter] { splitter = std::make_unique<AnyBreakSplitter>(); });
     bytes = QByteArray();
-    if (decoded.text.size() > MemoCapacity)
-        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
-    QStringList runs = SplitAnyBreaks(decoded.text);
-    decoded.text = QString();
+    RunWriter runs = splitter->Finish();
     // Measured as the file is saved, with CR LF breaks, so that what opens can be saved and
     // opened again.
-    qsizetype saved = 2 * (runs.size() - 1);
-    for (const QString& run : runs)
-        saved += run.size();
-    if (saved > MemoCapacity)
+    if (runs.Characters() + 2 * (runs.Runs() - 1) > MemoCapacity)
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
-    encoding = decoded.encoding;
-    return ScriptText::FromRuns(std::move(runs));
+    encoding = decoded;
+    return ScriptText(std::move(runs));
 }
 
 ScriptFile ReadScriptFile(const QString& path) {
@@ -93,7 +105,28 @@ void ComposeFileText(const QString& header, const QString& crlfScript, const QSt
 }
 
 QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncoding& encoding) {
-    return EncodeText(QLatin1Char('#') + header + QStringLiteral("\r\n") + crlfScript, encoding);
+    return EncodePieces(
+        [&](const auto& piece) {
+            piece(u"#");
+            piece(header);
+            piece(u"\r\n");
+            piece(crlfScript);
+        },
+        encoding);
+}
+
+QByteArray FileBytes(const QString& header, const ScriptText& script, TextEncoding& encoding) {
+    return EncodePieces(
+        [&](const auto& piece) {
+            piece(u"#");
+            piece(header);
+            // The header's break, then one before every further run.
+            for (QStringView run : script) {
+                piece(u"\r\n");
+                piece(run);
+            }
+        },
+        encoding);
 }
 
 QString SaveHeader(const QString& crlfComment, const QString& target) {

@@ -42,6 +42,8 @@ QString FirstLineOf(const QString& crlfText);
 
 // The bytes ComposeFileText writes.
 QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncoding& encoding);
+// The same bytes for the script's text, made from its runs.
+QByteArray FileBytes(const QString& header, const ScriptText& script, TextEncoding& encoding);
 
 // The file name without its folder.
 QString FileNameOf(const QString& path);

@@ -4,77 +4,119 @@
 
 namespace {
 
-constexpr int ChunkSize = 128;
-constexpr int MaxChunkSize = 2 * ChunkSize;
+constexpr qsizetype BlockSize = 128;
+constexpr qsizetype MaxBlockSize = 2 * BlockSize;
 
 const QString CrLf = QStringLiteral("\r\n");
 
-QStringList SplitRuns(const QString& text) { return text.split(CrLf); }
+RunWriter SplitRuns(QStringView text) {
+    RunWriter runs;
+    for (qsizetype start = 0;;) {
+        const qsizetype at = text.indexOf(CrLf, start);
+        if (at < 0) {
+            runs.Append(text.sliced(start));
+            return runs;
+        }
+        runs.Append(text.sliced(start, at - start));
+        start = at + CrLf.size();
+    }
+}
 
 } // namespace
 
-ScriptText::ScriptText() { Assign({QString()}); }
+void RunWriter::Append(QStringView prefix, QStringView rest) {
+    pending_.append(prefix.utf16(), size_t(prefix.size()))
+        .append(rest.utf16(), size_t(rest.size()));
+    pendingEnds_.push_back(qsizetype(pending_.size()));
+    ++runs_;
+    characters_ += prefix.size() + rest.size();
+    if (qsizetype(pendingEnds_.size()) == BlockSize)
+        CloseBlock();
+}
+
+void RunWriter::CloseBlock() {
+    blocks_.emplace_back(QStringView(pending_), pendingEnds_);
+    pending_.clear();
+    pendingEnds_.clear();
+}
+
+ScriptText::RunIterator& ScriptText::RunIterator::operator++() {
+    if (++offset_ == (*blocks_)[block_].Size()) {
+        ++block_;
+        offset_ = 0;
+    }
+    return *this;
+}
+
+ScriptText::RunIterator& ScriptText::RunIterator::operator--() {
+    if (offset_ == 0) {
+        --block_;
+        offset_ = (*blocks_)[block_].Size();
+    }
+    --offset_;
+    return *this;
+}
+
+ScriptText::ScriptText() { Assign({}); }
 
 ScriptText::ScriptText(const QString& crlfText) { Assign(SplitRuns(crlfText)); }
 
-ScriptText ScriptText::FromRuns(QStringList runs) {
-    ScriptText text;
-    if (runs.isEmpty())
-        runs << QString();
-    text.Assign(std::move(runs));
-    return text;
+ScriptText::ScriptText(RunWriter runs) { Assign(std::move(runs)); }
+
+ScriptText ScriptText::FromRuns(const QStringList& runs) {
+    RunWriter writer;
+    for (const QString& run : runs)
+        writer.Append(run);
+    return ScriptText(std::move(writer));
 }
 
-void ScriptText::Assign(QStringList runs) {
-    chunks_.clear();
-    runs_ = int(runs.size());
-    for (qsizetype at = 0; at < runs.size(); at += ChunkSize) {
-        const qsizetype end = std::min<qsizetype>(at + ChunkSize, runs.size());
-        Chunk chunk;
-        chunk.reserve(end - at);
-        for (qsizetype i = at; i < end; ++i)
-            chunk.push_back(std::move(runs[i]));
-        chunks_.push_back(std::move(chunk));
-    }
+void ScriptText::Assign(RunWriter runs) {
+    // There is always a run, if only the empty one.
+    if (runs.Runs() == 0)
+        runs.Append({});
+    if (!runs.pendingEnds_.empty())
+        runs.CloseBlock();
+    blocks_ = std::move(runs.blocks_);
+    runs_ = int(runs.Runs());
     RebuildIndex();
 }
 
 void ScriptText::RebuildIndex() {
-    const int n = int(chunks_.size());
+    const size_t n = blocks_.size();
     index_.assign(n + 1, 0);
-    for (int i = 1; i <= n; ++i) {
-        index_[i] += int(chunks_[i - 1].size());
-        const int parent = i + (i & -i);
+    for (size_t i = 1; i <= n; ++i) {
+        index_[i] += int(blocks_[i - 1].Size());
+        const size_t parent = i + (i & (~i + 1));
         if (parent <= n)
             index_[parent] += index_[i];
     }
 }
 
-void ScriptText::AddToIndex(int chunk, int delta) {
-    for (int i = chunk + 1; i < int(index_.size()); i += i & -i)
+void ScriptText::AddToIndex(size_t block, int delta) {
+    for (size_t i = block + 1; i < index_.size(); i += i & (~i + 1))
         index_[i] += delta;
 }
 
 ScriptText::Place ScriptText::Locate(int run) const {
-    // Fenwick descent: the last chunk whose preceding runs number at most `run`.
-    int chunk = 0;
+    // Fenwick descent: the last block whose preceding runs number at most `run`.
+    size_t block = 0;
     int remaining = run;
-    const int n = int(chunks_.size());
-    for (int step = int(std::bit_floor(unsigned(n))); step > 0; step >>= 1) {
-        const int next = chunk + step;
+    const size_t n = blocks_.size();
+    for (size_t step = std::bit_floor(n); step > 0; step >>= 1) {
+        const size_t next = block + step;
         if (next <= n && index_[next] <= remaining) {
-            chunk = next;
+            block = next;
             remaining -= index_[next];
         }
     }
-    if (chunk == n) // run == runs_: one past the end, at the end of the last chunk
-        return {n - 1, int(chunks_.back().size())};
-    return {chunk, remaining};
+    if (block == n) // run == runs_: one past the end, at the end of the last block
+        return {n - 1, blocks_.back().Size()};
+    return {block, remaining};
 }
 
-const QString& ScriptText::RunAt(int run) const {
+QStringView ScriptText::RunAt(int run) const {
     const Place place = Locate(run);
-    return chunks_[place.chunk][place.offset];
+    return blocks_[place.block].At(place.offset);
 }
 
 int ScriptText::Count() const { return RunAt(runs_ - 1).isEmpty() ? runs_ - 1 : runs_; }
@@ -82,7 +124,7 @@ int ScriptText::Count() const { return RunAt(runs_ - 1).isEmpty() ? runs_ - 1 : 
 QString ScriptText::Line(int k) const {
     if (k < 0 || k >= runs_)
         return QString();
-    return RunAt(k);
+    return RunAt(k).toString();
 }
 
 QString ScriptText::Get(int k) const { return Line(k).left(MaxGetLength); }
@@ -91,15 +133,15 @@ void ScriptText::Put(int k, const QString& s) {
     if (k < 0 || k >= runs_)
         return;
     const Place place = Locate(k);
-    QString& run = chunks_[place.chunk][place.offset];
+    RunBlock& block = blocks_[place.block];
     if (!s.contains(CrLf)) {
-        if (run == s)
+        if (block.At(place.offset) == s)
             return;
-        run = s;
+        block.Replace(place.offset, s);
     } else {
         // A break inside S splits the line, exactly as writing S into the text would.
-        QStringList parts = SplitRuns(s);
-        run = parts.takeFirst();
+        QStringList parts = s.split(CrLf);
+        block.Replace(place.offset, parts.takeFirst());
         InsertRuns(k + 1, parts);
     }
     Changed();
@@ -109,7 +151,7 @@ void ScriptText::Insert(int k, const QString& s) {
     if (k < 0 || k >= runs_)
         return;
     if (s.contains(CrLf))
-        InsertRuns(k, SplitRuns(s));
+        InsertRuns(k, s.split(CrLf));
     else
         InsertRun(k, s);
     Changed();
@@ -120,19 +162,17 @@ void ScriptText::InsertRuns(int run, const QStringList& parts) {
         InsertRun(run++, part);
 }
 
-void ScriptText::InsertRun(int run, const QString& text) {
+void ScriptText::InsertRun(int run, QStringView text) {
     const Place place = Locate(run);
-    Chunk& chunk = chunks_[place.chunk];
-    chunk.insert(chunk.begin() + place.offset, text);
+    RunBlock& block = blocks_[place.block];
+    block.Insert(place.offset, text);
     ++runs_;
-    if (int(chunk.size()) > MaxChunkSize) {
-        Chunk tail(std::make_move_iterator(chunk.begin() + ChunkSize),
-                   std::make_move_iterator(chunk.end()));
-        chunk.resize(ChunkSize);
-        chunks_.insert(chunks_.begin() + place.chunk + 1, std::move(tail));
+    if (block.Size() > MaxBlockSize) {
+        RunBlock tail = block.SplitOff(BlockSize);
+        blocks_.insert(blocks_.begin() + qsizetype(place.block) + 1, std::move(tail));
         RebuildIndex();
     } else {
-        AddToIndex(place.chunk, 1);
+        AddToIndex(place.block, 1);
     }
 }
 
@@ -142,10 +182,10 @@ void ScriptText::Delete(int k) {
     if (k == runs_ - 1) {
         // The last run has no break after it: only its characters go.
         const Place place = Locate(k);
-        QString& run = chunks_[place.chunk][place.offset];
-        if (run.isEmpty())
+        RunBlock& block = blocks_[place.block];
+        if (block.At(place.offset).isEmpty())
             return;
-        run.clear();
+        block.Replace(place.offset, {});
     } else {
         EraseRun(k);
     }
@@ -154,14 +194,14 @@ void ScriptText::Delete(int k) {
 
 void ScriptText::EraseRun(int run) {
     const Place place = Locate(run);
-    Chunk& chunk = chunks_[place.chunk];
-    chunk.erase(chunk.begin() + place.offset);
+    RunBlock& block = blocks_[place.block];
+    block.Erase(place.offset);
     --runs_;
-    if (chunk.empty()) {
-        chunks_.erase(chunks_.begin() + place.chunk);
+    if (block.Size() == 0) {
+        blocks_.erase(blocks_.begin() + qsizetype(place.block));
         RebuildIndex();
     } else {
-        AddToIndex(place.chunk, -1);
+        AddToIndex(place.block, -1);
     }
 }
 
@@ -175,46 +215,29 @@ void ScriptText::SetText(const QString& crlfText) {
 QStringList ScriptText::Runs() const {
     QStringList runs;
     runs.reserve(runs_);
-    for (const Chunk& chunk : chunks_)
-        for (const QString& run : chunk)
-            runs << run;
+    for (QStringView run : *this)
+        runs << run.toString();
     return runs;
 }
 
 QString ScriptText::Text() const {
     // Sized once, then filled: no join of a copied list.
     qsizetype size = 2 * (qsizetype(runs_) - 1);
-    for (const Chunk& chunk : chunks_)
-        for (const QString& run : chunk)
-            size += run.size();
+    for (const RunBlock& block : blocks_)
+        size += block.Characters();
     QString text;
     text.reserve(size);
     bool first = true;
-    for (const Chunk& chunk : chunks_)
-        for (const QString& run : chunk) {
-            if (!first)
-                text += CrLf;
-            text += run;
-            first = false;
-        }
+    for (QStringView run : *this) {
+        if (!first)
+            text += CrLf;
+        text += run;
+        first = false;
+    }
     return text;
 }
 
-QStringList ScriptText::TakeRuns() {
-    QStringList runs;
-    runs.reserve(runs_);
-    for (Chunk& chunk : chunks_) {
-        for (QString& run : chunk)
-            runs << std::move(run);
-        Chunk().swap(chunk);
-    }
-    Assign({QString()});
-    return runs;
-}
-
-void ScriptText::ReplaceRuns(QStringList runs, bool changed) {
-    if (runs.isEmpty())
-        runs << QString();
+void ScriptText::ReplaceRuns(RunWriter runs, bool changed) {
     Assign(std::move(runs));
     if (changed)
         Changed();

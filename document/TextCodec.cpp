@@ -6,36 +6,114 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <vector>
 
 namespace {
 
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
-} // namespace
-
-DecodedText DecodeBytes(const QByteArray& bytes) {
-    // Stateless: a sequence cut off at the end is an error, not silently held back.
-    const bool marked = bytes.startsWith(ByteOrderMark);
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    QString text = utf8(marked ? bytes.mid(ByteOrderMark.size()) : bytes);
-    if (!utf8.hasError())
-        return {std::move(text), marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8};
-    return {QString::fromLatin1(bytes), TextEncoding::Latin1};
+bool FitsLatin1(QStringView text) {
+    return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
 
-QByteArray EncodeText(const QString& text, TextEncoding& encoding) {
-    if (encoding == TextEncoding::Latin1) {
-        // Qt's Latin-1 encoder would put "?" for what it cannot hold, without reporting it.
-        const bool fits =
-            std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
-        if (fits)
-            return text.toLatin1();
+// The bytes of the text in UTF-8, a lone surrogate counted as the three of a replacement.
+qsizetype Utf8Size(QStringView text) {
+    qsizetype size = text.size();
+    const qsizetype n = text.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const char16_t c = text[i].unicode();
+        if (c < 0x80)
+            continue;
+        if (c < 0x800) {
+            size += 1;
+        } else if (QChar::isHighSurrogate(c) && i + 1 < n && text[i + 1].isLowSurrogate()) {
+            size += 2;
+            ++i;
+        } else {
+            size += 2;
+        }
+    }
+    return size;
+}
+
+// Where the slice that starts at `at` ends: after the first line break from SliceSize bytes on.
+qsizetype SliceEnd(QByteArrayView bytes, qsizetype at) {
+    constexpr qsizetype SliceSize = 64 * 1024;
+    const qsizetype size = bytes.size();
+    for (qsizetype i = std::min(at + SliceSize, size); i < size; ++i) {
+        if (bytes[i] == '\n')
+            return i + 1;
+        if (bytes[i] == '\r')
+            return i + 1 < size && bytes[i + 1] == '\n' ? i + 2 : i + 1;
+    }
+    return size;
+}
+
+} // namespace
+
+TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QStringView)>& slice,
+                          const std::function<void()>& restart) {
+    const bool marked = bytes.startsWith(ByteOrderMark);
+    const QByteArrayView body = marked ? bytes.sliced(ByteOrderMark.size()) : bytes;
+    // Stateless: a sequence cut off at the end is an error, not silently held back. No sequence
+    // spans a slice, since line break bytes never stand inside one.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    std::vector<QChar> text;
+    for (qsizetype at = 0; at < body.size();) {
+        const qsizetype end = SliceEnd(body, at);
+        const QByteArrayView part = body.sliced(at, end - at);
+        text.resize(size_t(utf8.requiredSpace(part.size())));
+        const QChar* textEnd = utf8.appendToBuffer(text.data(), part);
+        if (utf8.hasError()) {
+            restart();
+            for (qsizetype from = 0; from < bytes.size();) {
+                const qsizetype to = SliceEnd(bytes, from);
+                slice(QString::fromLatin1(bytes.sliced(from, to - from)));
+                from = to;
+            }
+            return TextEncoding::Latin1;
+        }
+        slice(QStringView(text.data(), textEnd));
+        at = end;
+    }
+    return marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+}
+
+QByteArray EncodeText(QStringView text, TextEncoding& encoding) {
+    return EncodePieces([text](const auto& piece) { piece(text); }, encoding);
+}
+
+QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding) {
+    // One pass measures, so that the bytes are made in one buffer of their exact size.
+    qsizetype latin1Size = 0;
+    qsizetype utf8Size = 0;
+    bool fitsLatin1 = true;
+    pieces([&](QStringView piece) {
+        latin1Size += piece.size();
+        utf8Size += Utf8Size(piece);
+        fitsLatin1 = fitsLatin1 && FitsLatin1(piece);
+    });
+    // Qt's Latin-1 encoder would put "?" for what it cannot hold, without reporting it.
+    if (encoding == TextEncoding::Latin1 && !fitsLatin1)
         encoding = TextEncoding::Utf8;
+    if (encoding == TextEncoding::Latin1) {
+        QByteArray bytes(latin1Size, Qt::Uninitialized);
+        char* out = bytes.data();
+        pieces([&out](QStringView piece) {
+            for (QChar c : piece)
+                *out++ = char(c.unicode());
+        });
+        return bytes;
     }
     // Half a character (a lone surrogate) has no UTF-8 form; it is never replaced silently.
+    const bool marked = encoding == TextEncoding::Utf8WithMark;
+    QByteArray bytes((marked ? ByteOrderMark.size() : 0) + utf8Size, Qt::Uninitialized);
+    char* out = bytes.data();
+    if (marked)
+        out = std::copy(ByteOrderMark.begin(), ByteOrderMark.end(), out);
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
-    QByteArray bytes = utf8(text);
-    if (utf8.hasError())
+    pieces([&](QStringView piece) { out = utf8.appendToBuffer(out, piece); });
+    if (utf8.hasError() || out != bytes.constEnd())
         throw Failure(QString::fromLatin1(Messages::CannotEncode));
-    return encoding == TextEncoding::Utf8WithMark ? ByteOrderMark + bytes : bytes;
+    return bytes;
 }

@@ -1,20 +1,27 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <QStringView>
+#include <functional>
 
 // UTF-8 with a byte-order mark is written back with it, so that the mark stays before the header.
 enum class TextEncoding { Utf8, Utf8WithMark, Latin1 };
 
-struct DecodedText {
-    QString text;
-    TextEncoding encoding = TextEncoding::Utf8;
-};
-
-// UTF-8 when the bytes are valid UTF-8, otherwise Latin-1, so that every byte survives.
-// A leading byte-order mark marks the encoding and is not part of the text.
-DecodedText DecodeBytes(const QByteArray& bytes);
+// Decodes the bytes: UTF-8 when they are valid UTF-8, otherwise Latin-1, so that every byte
+// survives. A leading byte-order mark marks the encoding and is not part of the text. The text
+// comes in slices, each ending after a line break (CR LF, CR or LF, never cut in two) or at the
+// end, given to `slice` in order, so that a large file is never held whole as text. Should the
+// bytes turn out not to be UTF-8 part way, `restart` is called and every slice comes again.
+TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QStringView)>& slice,
+                          const std::function<void()>& restart);
 
 // Encodes in the given encoding; text that Latin-1 cannot hold is written as UTF-8 instead,
 // and `encoding` then says so. Half a character (a lone surrogate) fails with a message.
-QByteArray EncodeText(const QString& text, TextEncoding& encoding);
+QByteArray EncodeText(QStringView text, TextEncoding& encoding);
+
+// A text given in pieces: calls `piece` with each of them in order. It is called more than once.
+using TextPieces = std::function<void(const std::function<void(QStringView)>& piece)>;
+// Encodes the pieces as EncodeText encodes them joined, without joining them first.
+QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding);

@@ -16,9 +16,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     } catch (const Failure&) {
         return 0;
     }
+    // Composed from the runs or from the whole text, the bytes are the same.
     TextEncoding encoding = first.encoding;
-    const QByteArray written = FileBytes(first.comment, first.script.Text(), encoding);
-    FUZZ_CHECK(encoding == first.encoding);
+    TextEncoding fromText = first.encoding;
+    const QByteArray written = FileBytes(first.comment, first.script, encoding);
+    FUZZ_CHECK(written == FileBytes(first.comment, first.script.Text(), fromText));
+    FUZZ_CHECK(encoding == first.encoding && fromText == first.encoding);
     const ScriptFile again = ScriptFileFromBytes(written, path);
     FUZZ_CHECK(again.comment == first.comment);
     FUZZ_CHECK(again.script.Text() == first.script.Text());

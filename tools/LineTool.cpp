@@ -12,25 +12,38 @@ void RunPutTool(ScriptText& script, ProgressMeter& meter, int maximum, const Put
     MeterSession session(meter, maximum);
     // A Put leaves the count as it is but on the last line, after which the pass ends anyway.
     const int count = script.Count();
-    QStringList runs = script.TakeRuns();
+    RunWriter result;
     bool changed = false;
+    auto run = script.begin();
+    // The lines not reached stay as they were, also when a step fails.
+    const auto finish = [&] {
+        for (; run != script.end(); ++run)
+            result.Append(*run);
+        script.ReplaceRuns(std::move(result), changed);
+    };
     try {
-        for (int i = 0; i < count;) {
-            changed |= step(runs[i], i);
+        for (int i = 0; i < count; ++run) {
+            const QStringView line = *run;
+            if (const std::optional<Rewrite> rewrite = step(line, i)) {
+                result.Append(rewrite->prefix, WithoutFirstCharacters(line, rewrite->drop));
+                changed = true;
+            } else {
+                result.Append(line);
+            }
             ++i;
             meter.SetPosition(i);
         }
     } catch (...) {
-        script.ReplaceRuns(std::move(runs), changed);
+        finish();
         throw;
     }
-    script.ReplaceRuns(std::move(runs), changed);
+    finish();
 }
 
 namespace {
 
 // Where character `place` (from 1) starts in the line's UTF-16 units; the size when beyond.
-qsizetype UnitOfCharacter(const QString& line, int place) {
+qsizetype UnitOfCharacter(QStringView line, int place) {
     qsizetype unit = 0;
     for (int k = 1; k < place && unit < line.size(); ++k)
         unit += line[unit].isHighSurrogate() && unit + 1 < line.size() &&
@@ -42,11 +55,11 @@ qsizetype UnitOfCharacter(const QString& line, int place) {
 
 } // namespace
 
-bool CharacterIs(const QString& line, int place, char c) {
+bool CharacterIs(QStringView line, int place, char c) {
     const qsizetype unit = UnitOfCharacter(line, place);
     return unit < line.size() && line[unit] == QLatin1Char(c);
 }
 
-QString WithoutFirstCharacters(const QString& line, int count) {
-    return line.mid(UnitOfCharacter(line, count + 1));
+QStringView WithoutFirstCharacters(QStringView line, int count) {
+    return line.sliced(UnitOfCharacter(line, count + 1));
 }

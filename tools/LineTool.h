@@ -3,11 +3,19 @@
 #include "document/ScriptText.h"
 #include "tools/ProgressMeter.h"
 
+#include <QStringView>
 #include <functional>
+#include <optional>
 
-// One step of a tool that puts new text into line i: given the line, it rewrites it in place and
-// says whether it did.
-using PutStep = std::function<bool(QString& line, int i)>;
+// How a step rewrites a line: its first `drop` characters give way to `prefix`.
+struct Rewrite {
+    QStringView prefix;
+    int drop = 0;
+};
+
+// One step of a tool that puts new text into line i: given the line, how it rewrites it, or
+// nothing when the line stays as it is.
+using PutStep = std::function<std::optional<Rewrite>(QStringView line, int i)>;
 
 // The frame every tool shares: reset and show the meter, set its maximum, walk the lines with the
 // position set after each step, then close the meter, also when a step fails. The steps work on
@@ -31,6 +39,6 @@ private:
 // Tools count a line's characters, never halves of one: a character beyond the Basic
 // Multilingual Plane takes two UTF-16 units and is one character all the same.
 // Character `place` of the line, counted from 1, is `c`; a place beyond the line's end never is.
-bool CharacterIs(const QString& line, int place, char c);
+bool CharacterIs(QStringView line, int place, char c);
 // The line without its first `count` characters; empty when it has no more.
-QString WithoutFirstCharacters(const QString& line, int count);
+QStringView WithoutFirstCharacters(QStringView line, int count);

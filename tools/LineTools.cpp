@@ -6,40 +6,33 @@
 
 namespace {
 
-bool StartsWithEither(const QString& line, char a, char b) {
+bool StartsWithEither(QStringView line, char a, char b) {
     return CharacterIs(line, 1, a) || CharacterIs(line, 1, b);
 }
 
-// Test and rewrite of one line; the rewrite gives the line's new text.
+// Test and rewrite of one line.
 struct ToolRow {
-    bool (*test)(const QString& line);
-    QString (*rewrite)(const QString& line);
+    bool (*test)(QStringView line);
+    Rewrite rewrite;
 };
 
 const std::array<ToolRow, 9> PutTools = {{
     // Insert > Put, Move, Move Sneak
-    {[](const QString& l) { return !l.isEmpty() && !StartsWithEither(l, 'p', 'm'); },
-     [](const QString& l) { return QStringLiteral("put ") + l; }},
-    {[](const QString& l) { return !l.isEmpty() && !StartsWithEither(l, 'm', 'p'); },
-     [](const QString& l) { return QStringLiteral("move ") + l; }},
-    {[](const QString& l) { return !l.isEmpty() && !StartsWithEither(l, 'm', 'p'); },
-     [](const QString& l) { return QStringLiteral("move sneak ") + l; }},
+    {[](QStringView l) { return !l.isEmpty() && !StartsWithEither(l, 'p', 'm'); }, {u"put ", 0}},
+    {[](QStringView l) { return !l.isEmpty() && !StartsWithEither(l, 'm', 'p'); }, {u"move ", 0}},
+    {[](QStringView l) { return !l.isEmpty() && !StartsWithEither(l, 'm', 'p'); },
+     {u"move sneak ", 0}},
     // Delete > Put, Move, Sneak, Move Sneak
-    {[](const QString& l) { return CharacterIs(l, 1, 'p'); },
-     [](const QString& l) { return WithoutFirstCharacters(l, 4); }},
-    {[](const QString& l) { return CharacterIs(l, 1, 'm'); },
-     [](const QString& l) { return WithoutFirstCharacters(l, 5); }},
-    {[](const QString& l) { return CharacterIs(l, 1, 's') && CharacterIs(l, 2, 'n'); },
-     [](const QString& l) { return WithoutFirstCharacters(l, 6); }},
-    {[](const QString& l) {
+    {[](QStringView l) { return CharacterIs(l, 1, 'p'); }, {{}, 4}},
+    {[](QStringView l) { return CharacterIs(l, 1, 'm'); }, {{}, 5}},
+    {[](QStringView l) { return CharacterIs(l, 1, 's') && CharacterIs(l, 2, 'n'); }, {{}, 6}},
+    {[](QStringView l) {
          return CharacterIs(l, 1, 'm') && CharacterIs(l, 6, 's') && CharacterIs(l, 7, 'n');
      },
-     [](const QString& l) { return WithoutFirstCharacters(l, 11); }},
+     {{}, 11}},
     // Change > Put To Move, Move To Put: the prefix goes, then the other comes.
-    {[](const QString& l) { return CharacterIs(l, 1, 'p'); },
-     [](const QString& l) { return QStringLiteral("move ") + WithoutFirstCharacters(l, 4); }},
-    {[](const QString& l) { return CharacterIs(l, 1, 'm'); },
-     [](const QString& l) { return WithoutFirstCharacters(l, 5).prepend(QLatin1String("put ")); }},
+    {[](QStringView l) { return CharacterIs(l, 1, 'p'); }, {u"move ", 4}},
+    {[](QStringView l) { return CharacterIs(l, 1, 'm'); }, {u"put ", 5}},
 }};
 
 // The rows stand in the order of the tools, Double Spacing left out.
@@ -51,29 +44,28 @@ const ToolRow& PutToolOf(ScriptTool tool) {
 // Delete > Double Spacing walks without stepping back: after a deletion the line that moved up
 // into place i is not examined. The result is built in one pass with the same steps.
 void DeleteDoubleSpacing(ScriptText& script, ProgressMeter& meter) {
-    const int count = script.Count();
-    MeterSession session(meter, count / 2);
-    QStringList runs = script.TakeRuns();
-    const qsizetype total = runs.size();
-    const int notCounted = runs.constLast().isEmpty() ? 1 : 0;
-    QStringList kept;
-    kept.reserve(total);
-    qsizetype next = 0; // the first run not yet decided; place i holds it
+    MeterSession session(meter, script.Count() / 2);
+    // The runs not yet decided; place i holds the first of them. The pass ends where the lines
+    // do, before an uncounted empty last run.
+    qsizetype undecided = script.RunCount();
+    const qsizetype notCounted = undecided - script.Count();
+    RunWriter kept;
     bool deleted = false;
-    for (int i = 0; i < int(kept.size() + (total - next)) - notCounted;) {
-        if (runs[next].isEmpty()) {
+    auto next = script.begin();
+    for (int i = 0; undecided > notCounted;) {
+        if ((*next).isEmpty()) {
             // Deleted; the run after it moves into place i and stays as it is.
             deleted = true;
-            kept << std::move(runs[next + 1]);
-            next += 2;
-        } else {
-            kept << std::move(runs[next++]);
+            ++next;
+            --undecided;
         }
+        kept.Append(*next++);
+        --undecided;
         ++i;
         meter.SetPosition(i);
     }
-    for (; next < total; ++next)
-        kept << std::move(runs[next]);
+    for (; next != script.end(); ++next)
+        kept.Append(*next);
     script.ReplaceRuns(std::move(kept), deleted);
 }
 
@@ -83,10 +75,7 @@ void RunLineTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
     if (tool == ScriptTool::DeleteDoubleSpacing)
         return DeleteDoubleSpacing(script, meter);
     const ToolRow& row = PutToolOf(tool);
-    RunPutTool(script, meter, script.Count(), [&row](QString& line, int) {
-        if (!row.test(line))
-            return false;
-        line = row.rewrite(line);
-        return true;
+    RunPutTool(script, meter, script.Count(), [&row](QStringView line, int) {
+        return row.test(line) ? std::optional(row.rewrite) : std::nullopt;
     });
 }

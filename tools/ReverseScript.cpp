@@ -2,8 +2,7 @@
 
 #include "tools/LineTool.h"
 
-#include <QHash>
-#include <algorithm>
+#include <vector>
 
 const DirectionPair MoveSwaps[12] = {
     {"move n", "move s"},           {"move s", "move n"},     {"move e", "move w"},
@@ -22,25 +21,53 @@ const DirectionPair SneakSwaps[10] = {
 
 namespace {
 
-using SwapTable = QHash<QString, QString>;
+// Lines are whole-line exact matches and the rows' lines differ, so the first matching row of the
+// tables is the only one: the rows are kept by the length of their line, and a line is compared
+// with the few of its own length.
+class SwapTable {
+public:
+    SwapTable() {
+        Add(MoveSwaps);
+        Add(SneakSwaps);
+    }
 
-// Lines are whole-line exact matches and the rows' lines differ, so the first matching row of a
-// table is its only one: a hash finds it at once.
-template <size_t N> SwapTable MakeTable(const DirectionPair (&rows)[N]) {
-    SwapTable table;
-    for (const DirectionPair& row : rows)
-        table.insert(QString::fromLatin1(row.line), QString::fromLatin1(row.replacement));
-    return table;
+    // What the tables turn the line into; null when no row matches it.
+    const QString* Find(QStringView line) const {
+        if (line.size() >= qsizetype(byLength_.size()))
+            return nullptr;
+        for (const Row& row : byLength_[size_t(line.size())])
+            if (row.line == line)
+                return &row.replacement;
+        return nullptr;
+    }
+
+private:
+    struct Row {
+        QString line;
+        QString replacement;
+    };
+
+    template <size_t N> void Add(const DirectionPair (&rows)[N]) {
+        for (const DirectionPair& row : rows) {
+            const QString line = QString::fromLatin1(row.line);
+            if (line.size() >= qsizetype(byLength_.size()))
+                byLength_.resize(size_t(line.size()) + 1);
+            byLength_[size_t(line.size())].push_back({line, QString::fromLatin1(row.replacement)});
+        }
+    }
+
+    std::vector<std::vector<Row>> byLength_;
+};
+
+const SwapTable& Swaps() {
+    static const SwapTable swaps;
+    return swaps;
 }
 
-const SwapTable& Moves() {
-    static const SwapTable moves = MakeTable(MoveSwaps);
-    return moves;
-}
-
-const SwapTable& Sneaks() {
-    static const SwapTable sneaks = MakeTable(SneakSwaps);
-    return sneaks;
+// The runs holding the script's lines, before an uncounted empty last one.
+ScriptText::RunIterator EndOfLines(const ScriptText& script) {
+    auto end = script.end();
+    return script.Count() < script.RunCount() ? --end : end;
 }
 
 } // namespace
@@ -50,34 +77,30 @@ void ReverseScript(ScriptText& script, ProgressMeter& meter) {
     MeterSession session(meter, 2 * n);
     if (n == 0)
         return;
-    QStringList runs = script.TakeRuns();
-    // First pass: a line the "move" rows turn round is one no "move sneak" row matches.
+    // First pass: a line the "move" rows turn round is one no "move sneak" row matches. Second
+    // pass: moving each last line up to place k, with its line break, leaves the lines in reverse
+    // order, each ending in CR LF. Both are done at once, from the last line to the first.
+    RunWriter reversed;
+    auto run = EndOfLines(script);
     for (int i = 0; i < n; ++i) {
-        auto found = Moves().constFind(runs[i]);
-        if (found != Moves().cend()) {
-            runs[i] = found.value();
-        } else if (auto sneak = Sneaks().constFind(runs[i]); sneak != Sneaks().cend()) {
-            runs[i] = sneak.value();
-        }
+        const QStringView line = *--run;
+        const QString* swapped = Swaps().Find(line);
+        reversed.Append(swapped ? QStringView(*swapped) : line);
         meter.SetPosition(i + 1);
     }
-    // Second pass: moving each last line up to place k, with its line break, leaves the lines in
-    // reverse order, each ending in CR LF.
     for (int k = 0; k < n; ++k)
         meter.SetPosition(n + k + 1);
-    runs.resize(n);
-    std::reverse(runs.begin(), runs.end());
-    runs << QString();
-    script.ReplaceRuns(std::move(runs), true);
+    reversed.Append({});
+    script.ReplaceRuns(std::move(reversed), true);
 }
 
 std::vector<KeptLine> ReverseKeptLines(const ScriptText& script) {
     std::vector<KeptLine> kept;
-    const int n = script.Count();
-    for (int i = n - 1; i >= 0; --i) {
-        QString line = script.Line(i);
-        if (!line.isEmpty() && !Moves().contains(line) && !Sneaks().contains(line))
-            kept.push_back({n - i, std::move(line)});
+    auto run = EndOfLines(script);
+    for (int line = 1; run != script.begin(); ++line) {
+        const QStringView text = *--run;
+        if (!text.isEmpty() && !Swaps().Find(text))
+            kept.push_back({line, text.toString()});
     }
     return kept;
 }

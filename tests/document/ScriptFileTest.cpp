@@ -8,7 +8,9 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <gtest/gtest.h>
+#include <random>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -144,6 +146,44 @@ TEST(ScriptFile, WhatOpensCanBeSavedAndOpenedAgain) {
     ComposeFileText(file.comment, file.script.Text(), path, file.encoding);
     EXPECT_EQ(ReadScriptFile(path).script.Count(), file.script.Count());
 }
+
+// A large file is decoded a slice at a time; the result must be what decoding and splitting it
+// whole gives, wherever the slices are cut, also when invalid UTF-8 turns up only far in.
+struct LargeFileCase {
+    const char* name;
+    QByteArray start;
+    QByteArray end;
+    TextEncoding encoding;
+};
+
+class ReadingALargeFile : public testing::TestWithParam<LargeFileCase> {};
+
+TEST_P(ReadingALargeFile, GivesWhatDecodingItWholeGives) {
+    const char* pieces[] = {"move n", "\xC3\xA9", "\xF0\x9F\x98\x80", "\r",
+                            "\n",     "\r\n",     "\r\n\r\n"};
+    std::mt19937 random(7);
+    QByteArray bytes = GetParam().start;
+    while (bytes.size() < 400 * 1024)
+        bytes += pieces[random() % std::size(pieces)];
+    bytes += GetParam().end;
+    const bool latin1 = GetParam().encoding == TextEncoding::Latin1;
+    const qsizetype mark = GetParam().encoding == TextEncoding::Utf8WithMark ? 3 : 0;
+    const QString whole =
+        latin1 ? QString::fromLatin1(bytes) : QString::fromUtf8(bytes.sliced(mark));
+    const QStringList expected = whole.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
+
+    TextEncoding encoding = TextEncoding::Utf8;
+    const ScriptText script = ScriptFromBytes(bytes, QStringLiteral("big.vlk"), encoding);
+    EXPECT_EQ(encoding, GetParam().encoding);
+    EXPECT_EQ(script.Runs(), expected);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Slices, ReadingALargeFile,
+    testing::Values(LargeFileCase{"utf8", {}, "move n", TextEncoding::Utf8},
+                    LargeFileCase{"marked", "\xEF\xBB\xBF", {}, TextEncoding::Utf8WithMark},
+                    LargeFileCase{"latin1_far_in", {}, "\r\n\xE9", TextEncoding::Latin1}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ScriptFile, AFileTooLargeToFitIsRefusedBeforeItIsRead) {
     TempFolder folder;

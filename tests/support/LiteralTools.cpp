@@ -22,7 +22,7 @@ void Frame(ScriptText& script, ProgressMeter& meter, int maximum,
 
 // Put(i, line without its first n characters), then Put(i, prefix + that) when prefix is given.
 void Strip(ScriptText& s, int i, int n, const char* prefix = nullptr) {
-    s.Put(i, WithoutFirstCharacters(s.Line(i), n));
+    s.Put(i, WithoutFirstCharacters(s.Line(i), n).toString());
     if (prefix)
         s.Put(i, QString::fromLatin1(prefix) + s.Line(i));
 }

@@ -77,10 +77,10 @@ TEST(LineToolFrame, ClosesTheMeterWhenAStepFails) {
     ScriptText script = ScriptOf({"a", "b"});
     RecordingMeter meter;
     EXPECT_THROW(RunPutTool(script, meter, 2,
-                            [](QString&, int i) {
+                            [](QStringView, int i) -> std::optional<Rewrite> {
                                 if (i == 1)
                                     throw Failure(QStringLiteral("step failed"));
-                                return false;
+                                return std::nullopt;
                             }),
                  Failure);
     EXPECT_EQ(meter.calls, QStringList({"reset", "show", "max 2", "pos 1", "close"}));

@@ -17,7 +17,7 @@ bool BreaksABlock(QChar c) {
     return c == QChar::ParagraphSeparator || c == QChar(0xFDD0) || c == QChar(0xFDD1);
 }
 
-bool HoldsBlockBreakers(const QString& text) {
+bool HoldsBlockBreakers(QStringView text) {
     return std::any_of(text.begin(), text.end(), BreaksABlock);
 }
 
@@ -54,12 +54,14 @@ void InsertWithStandIns(QTextCursor& cursor, const QString& text) {
     cursor.insertText(text.mid(start), plain);
 }
 
-void ReplaceAll(QPlainTextEdit* box, const QString& text) {
+// Puts text whose line breaks are '\n' or U+2029 into the box in place of all it holds. With
+// stand-ins, the '\n' breaks alone break lines and every block breaker becomes a stand-in.
+void ReplaceAll(QPlainTextEdit* box, const QString& text, bool withStandIns) {
     QTextCursor cursor(box->document());
     cursor.beginEditBlock();
     cursor.select(QTextCursor::Document);
     cursor.removeSelectedText();
-    if (HoldsBlockBreakers(text))
+    if (withStandIns)
         InsertWithStandIns(cursor, text);
     else
         cursor.insertText(text);
@@ -68,14 +70,29 @@ void ReplaceAll(QPlainTextEdit* box, const QString& text) {
 
 } // namespace
 
-QString BoxTextCrLf(const QPlainTextEdit* box) { return BoxRuns(box).join(QStringLiteral("\r\n")); }
-
-QStringList BoxRuns(const QPlainTextEdit* box) {
+QString BoxTextCrLf(const QPlainTextEdit* box) {
     // toPlainText() would turn U+00A0 into a space; the raw text keeps it.
+    QString raw = box->document()->toRawText();
+    if (raw.contains(StandIn))
+        return RunsWithStandIns(box->document()).join(QStringLiteral("\r\n"));
+    return raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
+}
+
+ScriptText BoxScript(const QPlainTextEdit* box) {
     const QString raw = box->document()->toRawText();
     if (raw.contains(StandIn))
-        return RunsWithStandIns(box->document());
-    return raw.split(QChar::ParagraphSeparator);
+        return ScriptText::FromRuns(RunsWithStandIns(box->document()));
+    RunWriter runs;
+    const QStringView text(raw);
+    for (qsizetype start = 0;;) {
+        const qsizetype at = text.indexOf(QChar::ParagraphSeparator, start);
+        if (at < 0) {
+            runs.Append(text.sliced(start));
+            return ScriptText(std::move(runs));
+        }
+        runs.Append(text.sliced(start, at - start));
+        start = at + 1;
+    }
 }
 
 void SetBoxText(QPlainTextEdit* box, const QString& crlfText) {
@@ -85,13 +102,32 @@ void SetBoxText(QPlainTextEdit* box, const QString& crlfText) {
         return;
     }
     box->document()->setUndoRedoEnabled(false);
-    ReplaceAll(box, text);
+    ReplaceAll(box, text, true);
     box->document()->setUndoRedoEnabled(true);
     box->moveCursor(QTextCursor::Start);
 }
 
-void ReplaceBoxText(QPlainTextEdit* box, const QStringList& runs) {
-    ReplaceAll(box, runs.join(QLatin1Char('\n')));
+void ReplaceBoxText(QPlainTextEdit* box, const ScriptText& script) {
+    const bool breakers = std::any_of(script.begin(), script.end(), HoldsBlockBreakers);
+    if (breakers) {
+        const QStringList runs = script.Runs();
+        if (runs != RunsWithStandIns(box->document()))
+            ReplaceAll(box, runs.join(QLatin1Char('\n')), true);
+        return;
+    }
+    // The box breaks its blocks at U+2029, so the runs joined by it are the box's own raw text.
+    qsizetype size = script.RunCount() - 1;
+    for (QStringView run : script)
+        size += run.size();
+    QString text;
+    text.reserve(size);
+    for (auto run = script.begin(); run != script.end(); ++run) {
+        if (run != script.begin())
+            text += QChar::ParagraphSeparator;
+        text += *run;
+    }
+    if (text != box->document()->toRawText())
+        ReplaceAll(box, text, false);
 }
 
 int BoxLineCount(const QTextDocument* document) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "document/ScriptText.h"
+
 #include <QString>
 #include <QStringList>
 
@@ -13,11 +15,12 @@ class QTextDocument;
 // The box's text with CR LF breaks, every character kept (U+00A0 included).
 QString BoxTextCrLf(const QPlainTextEdit* box);
 // The box's lines (its blocks), as the runs of the script.
-QStringList BoxRuns(const QPlainTextEdit* box);
+ScriptText BoxScript(const QPlainTextEdit* box);
 // Fills the box anew with CR LF text (its undo history starts afresh).
 void SetBoxText(QPlainTextEdit* box, const QString& crlfText);
-// Puts lines into the box as one edit: one undo step, one change notification.
-void ReplaceBoxText(QPlainTextEdit* box, const QStringList& runs);
+// Puts the script into the box as one edit, when it is not what the box holds: one undo step, one
+// change notification.
+void ReplaceBoxText(QPlainTextEdit* box, const ScriptText& script);
 // The line count: the box's blocks, less an empty last one.
 int BoxLineCount(const QTextDocument* document);
 // Pasted text with every CR LF, CR, LF and line separator made a line break of the box.

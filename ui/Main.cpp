@@ -364,17 +364,15 @@ void TFrmMain::RunTool(ScriptTool tool) {
     const int cursorAt = MemScript->textCursor().position();
     Guarded([&] {
         TFrmMeter::Hold hold(*FrmMeter);
-        const QStringList before = BoxRuns(MemScript);
-        ScriptText script = ScriptText::FromRuns(before);
+        ScriptText script = BoxScript(MemScript);
         std::vector<KeptLine> kept;
         if (tool == ScriptTool::Reverse)
             kept = ReverseKeptLines(script);
         bool changed = false;
         script.SetChangeListener([&changed] { changed = true; });
         RunScriptTool(tool, script, *FrmMeter);
-        const QStringList after = script.Runs();
-        if (changed && after != before)
-            ReplaceBoxText(MemScript, after);
+        if (changed)
+            ReplaceBoxText(MemScript, script);
         ShowKeptReport(kept);
     });
     // The user goes on typing where the cursor stood before the tool.

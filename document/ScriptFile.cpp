@@ -37,8 +37,7 @@ public:
 
 private:
     RunWriter runs_;
-    QString tail_;         // the start of a run the next slice goes on with
-    bool afterCr_ = false; // the last slice ended in CR, so an LF opening the next is its break
+    QString tail_; // the start of a run the next slice goes on with
 };
 
 } // namespace

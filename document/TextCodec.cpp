@@ -79,10 +79,6 @@ TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QString
     return marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
 }
 
-QByteArray EncodeText(QStringView text, TextEncoding& encoding) {
-    return EncodePieces([text](const auto& piece) { piece(text); }, encoding);
-}
-
 QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding) {
     // One pass measures, so that the bytes are made in one buffer of their exact size.
     qsizetype latin1Size = 0;

@@ -17,11 +17,9 @@ enum class TextEncoding { Utf8, Utf8WithMark, Latin1 };
 TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QStringView)>& slice,
                           const std::function<void()>& restart);
 
-// Encodes in the given encoding; text that Latin-1 cannot hold is written as UTF-8 instead,
-// and `encoding` then says so. Half a character (a lone surrogate) fails with a message.
-QByteArray EncodeText(QStringView text, TextEncoding& encoding);
-
 // A text given in pieces: calls `piece` with each of them in order. It is called more than once.
 using TextPieces = std::function<void(const std::function<void(QStringView)>& piece)>;
-// Encodes the pieces as EncodeText encodes them joined, without joining them first.
+// Encodes the text the pieces make, without joining them first, in the given encoding; text that
+// Latin-1 cannot hold is written as UTF-8 instead, and `encoding` then says so. Half a character
+// (a lone surrogate) fails with a message.
 QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding);

@@ -37,7 +37,7 @@ public:
         : main(dir.filePath(QStringLiteral("s.reg")), &questions) {
         main.show();
         main.SetOpenState(true);
-        main.SetScript(script);
+        main.SetScript(ScriptText(script));
         box = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
         reverse = main.findChild<QAction*>(QStringLiteral("ReverseScript1"));
         open = main.findChild<QAction*>(QStringLiteral("Open1"));

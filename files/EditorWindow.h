@@ -1,5 +1,6 @@
 #pragma once
 
+#include "document/ScriptText.h"
 #include "files/RecentFiles.h"
 
 #include <QString>
@@ -12,7 +13,7 @@ public:
 
     // The two boxes' texts with CR LF breaks; setting the script fills its box in one step.
     virtual QString Script() const = 0;
-    virtual void SetScript(const QString& crlfText) = 0;
+    virtual void SetScript(const ScriptText& script) = 0;
     virtual QString Comment() const = 0;
     virtual void SetComment(const QString& text) = 0;
 

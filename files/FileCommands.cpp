@@ -56,7 +56,7 @@ void FileCommands::New() {
     const QString name = FileNameOf(*path);
     TextEncoding encoding = TextEncoding::Utf8;
     ComposeFileText(name, QString(), *path, encoding);
-    window_.SetScript(QString());
+    window_.SetScript(ScriptText());
     window_.SetComment(name);
     state_.CurrentEncoding = encoding;
     EnterOpenState(*path);
@@ -69,7 +69,7 @@ void FileCommands::New() {
 
 void FileCommands::ReadInto(const QString& path) {
     ScriptFile file = ReadScriptFile(path);
-    window_.SetScript(file.script.Text());
+    window_.SetScript(file.script);
     window_.SetComment(file.comment);
     state_.CurrentEncoding = file.encoding;
 }
@@ -113,7 +113,7 @@ void FileCommands::Reopen(int slot) {
 
 void FileCommands::Close() {
     SavePrompt();
-    window_.SetScript(QString());
+    window_.SetScript(ScriptText());
     window_.SetComment(QString());
     window_.SetOpenState(false);
     window_.SetModified(false);

@@ -68,6 +68,30 @@ void ReplaceAll(QPlainTextEdit* box, const QString& text, bool withStandIns) {
     cursor.endEditBlock();
 }
 
+// The script's runs joined as the box takes them: by U+2029, its own block break, so that the
+// text is the box's raw text; or by '\n' when a run holds a character the box would break a
+// block at, which then goes in as a marked stand-in.
+struct BoxFilling {
+    QString text;
+    bool withStandIns = false;
+};
+
+BoxFilling FillingOf(const ScriptText& script) {
+    BoxFilling filling;
+    filling.withStandIns = std::any_of(script.begin(), script.end(), HoldsBlockBreakers);
+    const QChar separator = filling.withStandIns ? QChar(u'\n') : QChar::ParagraphSeparator;
+    qsizetype size = script.RunCount() - 1;
+    for (QStringView run : script)
+        size += run.size();
+    filling.text.reserve(size);
+    for (auto run = script.begin(); run != script.end(); ++run) {
+        if (run != script.begin())
+            filling.text += separator;
+        filling.text += *run;
+    }
+    return filling;
+}
+
 } // namespace
 
 QString BoxTextCrLf(const QPlainTextEdit* box) {
@@ -95,39 +119,24 @@ ScriptText BoxScript(const QPlainTextEdit* box) {
     }
 }
 
-void SetBoxText(QPlainTextEdit* box, const QString& crlfText) {
-    const QString text = QString(crlfText).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    if (!HoldsBlockBreakers(text)) {
-        box->setPlainText(text);
+void SetBoxScript(QPlainTextEdit* box, const ScriptText& script) {
+    const BoxFilling filling = FillingOf(script);
+    if (!filling.withStandIns) {
+        box->setPlainText(filling.text);
         return;
     }
     box->document()->setUndoRedoEnabled(false);
-    ReplaceAll(box, text, true);
+    ReplaceAll(box, filling.text, true);
     box->document()->setUndoRedoEnabled(true);
     box->moveCursor(QTextCursor::Start);
 }
 
 void ReplaceBoxText(QPlainTextEdit* box, const ScriptText& script) {
-    const bool breakers = std::any_of(script.begin(), script.end(), HoldsBlockBreakers);
-    if (breakers) {
-        const QStringList runs = script.Runs();
-        if (runs != RunsWithStandIns(box->document()))
-            ReplaceAll(box, runs.join(QLatin1Char('\n')), true);
-        return;
-    }
-    // The box breaks its blocks at U+2029, so the runs joined by it are the box's own raw text.
-    qsizetype size = script.RunCount() - 1;
-    for (QStringView run : script)
-        size += run.size();
-    QString text;
-    text.reserve(size);
-    for (auto run = script.begin(); run != script.end(); ++run) {
-        if (run != script.begin())
-            text += QChar::ParagraphSeparator;
-        text += *run;
-    }
-    if (text != box->document()->toRawText())
-        ReplaceAll(box, text, false);
+    const BoxFilling filling = FillingOf(script);
+    const bool same = filling.withStandIns ? script.Runs() == RunsWithStandIns(box->document())
+                                           : filling.text == box->document()->toRawText();
+    if (!same)
+        ReplaceAll(box, filling.text, filling.withStandIns);
 }
 
 int BoxLineCount(const QTextDocument* document) {

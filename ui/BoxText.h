@@ -16,8 +16,8 @@ class QTextDocument;
 QString BoxTextCrLf(const QPlainTextEdit* box);
 // The box's lines (its blocks), as the runs of the script.
 ScriptText BoxScript(const QPlainTextEdit* box);
-// Fills the box anew with CR LF text (its undo history starts afresh).
-void SetBoxText(QPlainTextEdit* box, const QString& crlfText);
+// Fills the box anew with the script (its undo history starts afresh).
+void SetBoxScript(QPlainTextEdit* box, const ScriptText& script);
 // Puts the script into the box as one edit, when it is not what the box holds: one undo step, one
 // change notification.
 void ReplaceBoxText(QPlainTextEdit* box, const ScriptText& script);

@@ -314,11 +314,11 @@ void TFrmMain::MemCommentChange() {
 
 QString TFrmMain::Script() const { return BoxTextCrLf(MemScript); }
 
-void TFrmMain::SetScript(const QString& crlfText) { SetBoxText(MemScript, crlfText); }
+void TFrmMain::SetScript(const ScriptText& script) { SetBoxScript(MemScript, script); }
 
 QString TFrmMain::Comment() const { return BoxTextCrLf(MemComment); }
 
-void TFrmMain::SetComment(const QString& text) { SetBoxText(MemComment, text); }
+void TFrmMain::SetComment(const QString& text) { SetBoxScript(MemComment, ScriptText(text)); }
 
 bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
 

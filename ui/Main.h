@@ -37,7 +37,7 @@ public:
     static QPoint PicturePlace(const QSize& screen);
 
     QString Script() const override;
-    void SetScript(const QString& crlfText) override;
+    void SetScript(const ScriptText& script) override;
     QString Comment() const override;
     void SetComment(const QString& text) override;
     bool IsModified() const override;

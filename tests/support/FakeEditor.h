@@ -9,8 +9,8 @@
 class FakeWindow : public EditorWindow {
 public:
     QString Script() const override { return script; }
-    void SetScript(const QString& text) override {
-        script = text;
+    void SetScript(const ScriptText& text) override {
+        script = text.Text();
         Changed();
     }
     QString Comment() const override { return comment; }

@@ -131,7 +131,7 @@ void SetBoxScript(QPlainTextEdit* box, const ScriptText& script) {
     box->moveCursor(QTextCursor::Start);
 }
 
-void ReplaceBoxText(QPlainTextEdit* box, const ScriptText& script) {
+void ReplaceBoxScript(QPlainTextEdit* box, const ScriptText& script) {
     const BoxFilling filling = FillingOf(script);
     const bool same = filling.withStandIns ? script.Runs() == RunsWithStandIns(box->document())
                                            : filling.text == box->document()->toRawText();

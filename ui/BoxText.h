@@ -3,7 +3,6 @@
 #include "document/ScriptText.h"
 
 #include <QString>
-#include <QStringList>
 
 class QPlainTextEdit;
 class QTextDocument;
@@ -20,7 +19,7 @@ ScriptText BoxScript(const QPlainTextEdit* box);
 void SetBoxScript(QPlainTextEdit* box, const ScriptText& script);
 // Puts the script into the box as one edit, when it is not what the box holds: one undo step, one
 // change notification.
-void ReplaceBoxText(QPlainTextEdit* box, const ScriptText& script);
+void ReplaceBoxScript(QPlainTextEdit* box, const ScriptText& script);
 // The line count: the box's blocks, less an empty last one.
 int BoxLineCount(const QTextDocument* document);
 // Pasted text with every CR LF, CR, LF and line separator made a line break of the box.

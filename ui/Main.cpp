@@ -372,7 +372,7 @@ void TFrmMain::RunTool(ScriptTool tool) {
         script.SetChangeListener([&changed] { changed = true; });
         RunScriptTool(tool, script, *FrmMeter);
         if (changed)
-            ReplaceBoxText(MemScript, script);
+            ReplaceBoxScript(MemScript, script);
         ShowKeptReport(kept);
     });
     // The user goes on typing where the cursor stood before the tool.

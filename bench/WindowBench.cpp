@@ -44,6 +44,12 @@ public:
         save = main.findChild<QAction*>(QStringLiteral("Save1"));
         Settle();
     }
+    // Writes a script file of that many lines, the one File > Open is then given.
+    void OfferFileToOpen(int lines) {
+        questions.openPath = dir.filePath(QStringLiteral("big.vlk"));
+        TextEncoding encoding = TextEncoding::Utf8;
+        ComposeFileText(QStringLiteral("big"), BenchText(lines), questions.openPath, encoding);
+    }
     // What the event loop does between two commands of the user: layout and painting.
     static void Settle() { QCoreApplication::processEvents(); }
     QTemporaryDir dir;
@@ -91,10 +97,7 @@ void ReplaceInOneEdit(benchmark::State& state) {
 // File > Open of a script file of that many lines, until it is drawn.
 void OpenFile(benchmark::State& state) {
     WindowFixture window(QString{});
-    window.questions.openPath = window.dir.filePath(QStringLiteral("big.vlk"));
-    TextEncoding encoding = TextEncoding::Utf8;
-    ComposeFileText(QStringLiteral("big"), BenchText(int(state.range(0))),
-                    window.questions.openPath, encoding);
+    window.OfferFileToOpen(int(state.range(0)));
     for (auto _ : state) {
         window.open->trigger();
         WindowFixture::Settle();
@@ -104,10 +107,7 @@ void OpenFile(benchmark::State& state) {
 // Tools > Reverse Script, then File > Save, on the script just opened, until it is drawn.
 void ReverseAndSave(benchmark::State& state) {
     WindowFixture window(QString{});
-    window.questions.openPath = window.dir.filePath(QStringLiteral("big.vlk"));
-    TextEncoding encoding = TextEncoding::Utf8;
-    ComposeFileText(QStringLiteral("big"), BenchText(int(state.range(0))),
-                    window.questions.openPath, encoding);
+    window.OfferFileToOpen(int(state.range(0)));
     window.open->trigger();
     WindowFixture::Settle();
     for (auto _ : state) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <QStringList>
 #include <QStringView>
+#include <algorithm>
 #include <functional>
 #include <iterator>
 #include <string>
@@ -96,6 +97,10 @@ public:
 
     QString Text() const;
     QStringList Runs() const;
+    // Two scripts are equal when their runs are.
+    bool operator==(const ScriptText& other) const {
+        return std::equal(begin(), end(), other.begin(), other.end());
+    }
     RunIterator begin() const { return RunIterator(&blocks_, 0); }
     RunIterator end() const { return RunIterator(&blocks_, blocks_.size()); }
     // Replaces every run at once, as the result of a whole-script tool: one notification when

@@ -68,9 +68,8 @@ void ReplaceAll(QPlainTextEdit* box, const QString& text, bool withStandIns) {
     cursor.endEditBlock();
 }
 
-// The script's runs joined as the box takes them: by U+2029, its own block break, so that the
-// text is the box's raw text; or by '\n' when a run holds a character the box would break a
-// block at, which then goes in as a marked stand-in.
+// The script's runs joined as the box takes them: by U+2029, its own block break; or by '\n' when a
+// run holds a character the box would break a block at, which then goes in as a marked stand-in.
 struct BoxFilling {
     QString text;
     bool withStandIns = false;
@@ -133,10 +132,7 @@ void SetBoxScript(QPlainTextEdit* box, const ScriptText& script) {
 
 void ReplaceBoxScript(QPlainTextEdit* box, const ScriptText& script) {
     const BoxFilling filling = FillingOf(script);
-    const bool same = filling.withStandIns ? script.Runs() == RunsWithStandIns(box->document())
-                                           : filling.text == box->document()->toRawText();
-    if (!same)
-        ReplaceAll(box, filling.text, filling.withStandIns);
+    ReplaceAll(box, filling.text, filling.withStandIns);
 }
 
 int BoxLineCount(const QTextDocument* document) {

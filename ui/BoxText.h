@@ -17,8 +17,8 @@ QString BoxTextCrLf(const QPlainTextEdit* box);
 ScriptText BoxScript(const QPlainTextEdit* box);
 // Fills the box anew with the script (its undo history starts afresh).
 void SetBoxScript(QPlainTextEdit* box, const ScriptText& script);
-// Puts the script into the box as one edit, when it is not what the box holds: one undo step, one
-// change notification.
+// Puts the script into the box in place of all it holds, as one edit: one undo step, one change
+// notification.
 void ReplaceBoxScript(QPlainTextEdit* box, const ScriptText& script);
 // The line count: the box's blocks, less an empty last one.
 int BoxLineCount(const QTextDocument* document);

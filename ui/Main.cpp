@@ -365,13 +365,13 @@ void TFrmMain::RunTool(ScriptTool tool) {
     Guarded([&] {
         TFrmMeter::Hold hold(*FrmMeter);
         ScriptText script = BoxScript(MemScript);
+        // Shares the text of the runs; a tool gives new runs in their place.
+        const ScriptText before = script;
         std::vector<KeptLine> kept;
         if (tool == ScriptTool::Reverse)
             kept = ReverseKeptLines(script);
-        bool changed = false;
-        script.SetChangeListener([&changed] { changed = true; });
         RunScriptTool(tool, script, *FrmMeter);
-        if (changed)
+        if (script != before)
             ReplaceBoxScript(MemScript, script);
         ShowKeptReport(kept);
     });

@@ -1,5 +1,6 @@
 #include "document/ScriptFile.h"
 
+#include "document/BreakSplitter.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
@@ -7,70 +8,36 @@
 #include <QFileInfo>
 #include <memory>
 
-namespace {
-
-// Splits text given in slices at every CR LF, lone CR and lone LF; no slice ends between the CR
-// and the LF of a break.
-class AnyBreakSplitter {
-public:
-    void Feed(QStringView text) {
-        const qsizetype size = text.size();
-        const QChar* chars = text.data();
-        qsizetype start = 0;
-        for (qsizetype i = 0; i < size; ++i) {
-            const char16_t c = chars[i].unicode();
-            if (c != u'\r' && c != u'\n')
-                continue;
-            runs_.Append(tail_, text.sliced(start, i - start));
-            tail_.clear();
-            if (c == u'\r' && i + 1 < size && chars[i + 1] == u'\n')
-                ++i;
-            start = i + 1;
-        }
-        tail_ += text.sliced(start);
-    }
-
-    RunWriter Finish() {
-        runs_.Append(tail_);
-        return std::move(runs_);
-    }
-
-private:
-    RunWriter runs_;
-    QString tail_; // the start of a run the next slice goes on with
-};
-
-} // namespace
-
-ScriptText LoadScript(const QString& path, TextEncoding& encoding) {
+ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype capacity) {
     // No byte becomes less than a third of a UTF-16 unit, so a larger file cannot fit: it is
     // refused before it is read.
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > 3 * MemoCapacity)
+    if (info.isFile() && info.size() > 3 * capacity)
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
-    return ScriptFromBytes(ReadWholeFile(path), path, encoding);
+    return ScriptFromBytes(ReadWholeFile(path), path, encoding, capacity);
 }
 
-ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding) {
+ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding,
+                           qsizetype capacity) {
     if (bytes.contains('\0'))
         throw Failure(Messages::HoldsNulByte(path));
-    auto splitter = std::make_unique<AnyBreakSplitter>();
+    auto splitter = std::make_unique<BreakSplitter>();
     const TextEncoding decoded = DecodeSlices(
         bytes, [&splitter](QStringView slice) { splitter->Feed(slice); },
-        [&splitter] { splitter = std::make_unique<AnyBreakSplitter>(); });
+        [&splitter] { splitter = std::make_unique<BreakSplitter>(); });
     bytes = QByteArray();
     RunWriter runs = splitter->Finish();
     // Measured as the file is saved, with CR LF breaks, so that what opens can be saved and
     // opened again.
-    if (runs.Characters() + 2 * (runs.Runs() - 1) > MemoCapacity)
+    if (runs.Characters() + 2 * (runs.Runs() - 1) > capacity)
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
     encoding = decoded;
     return ScriptText(std::move(runs));
 }
 
-ScriptFile ReadScriptFile(const QString& path) {
+ScriptFile ReadScriptFile(const QString& path, qsizetype capacity) {
     ScriptFile file;
-    file.script = LoadScript(path, file.encoding);
+    file.script = LoadScript(path, file.encoding, capacity);
     SplitHeader(file, path);
     return file;
 }

@@ -5,8 +5,9 @@
 
 #include <QString>
 
-// The most text the script box takes; more would leave it unresponsive.
-inline constexpr qsizetype MemoCapacity = 16 * 1024 * 1024;
+// The most text the script box takes, in UTF-16 units with CR LF breaks: 256 Mi, room for
+// 10,000,000 lines of movement commands with some to spare, well within what the box can address.
+inline constexpr qsizetype MemoCapacity = 256 * 1024 * 1024;
 
 // What reading a script file gives: its comment, its script, and how its bytes were encoded.
 struct ScriptFile {
@@ -15,15 +16,18 @@ struct ScriptFile {
     TextEncoding encoding = TextEncoding::Utf8;
 };
 
-// Reads every byte; CR LF, a lone CR and a lone LF each make one line break.
-ScriptText LoadScript(const QString& path, TextEncoding& encoding);
+// Reads every byte; CR LF, a lone CR and a lone LF each make one line break. More text than
+// `capacity` fails with "Text exceeds memo capacity".
+ScriptText LoadScript(const QString& path, TextEncoding& encoding,
+                      qsizetype capacity = MemoCapacity);
 
 // What LoadScript makes of the bytes of the file at path (which names it in messages).
-ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding);
+ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding,
+                           qsizetype capacity = MemoCapacity);
 
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its
 // own name as comment and keeps its first line.
-ScriptFile ReadScriptFile(const QString& path);
+ScriptFile ReadScriptFile(const QString& path, qsizetype capacity = MemoCapacity);
 // What ReadScriptFile makes of the bytes of the file at path.
 ScriptFile ScriptFileFromBytes(const QByteArray& bytes, const QString& path);
 // Takes the script's "#" header line off as the comment, or gives the file's name as comment.

@@ -51,32 +51,38 @@ qsizetype SliceEnd(QByteArrayView bytes, qsizetype at) {
 
 } // namespace
 
-TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QStringView)>& slice,
-                          const std::function<void()>& restart) {
-    const bool marked = bytes.startsWith(ByteOrderMark);
-    const QByteArrayView body = marked ? bytes.sliced(ByteOrderMark.size()) : bytes;
+bool DecodeUtf8Slices(QByteArrayView bytes, const std::function<void(QStringView)>& slice) {
     // Stateless: a sequence cut off at the end is an error, not silently held back. No sequence
-    // spans a slice, since line break bytes never stand inside one.
-    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    // spans a slice, since line break bytes never stand inside one. A U+FEFF that starts a slice
+    // is text like any other character.
+    QStringDecoder utf8(QStringDecoder::Utf8,
+                        QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
     std::vector<QChar> text;
-    for (qsizetype at = 0; at < body.size();) {
-        const qsizetype end = SliceEnd(body, at);
-        const QByteArrayView part = body.sliced(at, end - at);
+    for (qsizetype at = 0; at < bytes.size();) {
+        const qsizetype end = SliceEnd(bytes, at);
+        const QByteArrayView part = bytes.sliced(at, end - at);
         text.resize(size_t(utf8.requiredSpace(part.size())));
         const QChar* textEnd = utf8.appendToBuffer(text.data(), part);
-        if (utf8.hasError()) {
-            restart();
-            for (qsizetype from = 0; from < bytes.size();) {
-                const qsizetype to = SliceEnd(bytes, from);
-                slice(QString::fromLatin1(bytes.sliced(from, to - from)));
-                from = to;
-            }
-            return TextEncoding::Latin1;
-        }
+        if (utf8.hasError())
+            return false;
         slice(QStringView(text.data(), textEnd));
         at = end;
     }
-    return marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+    return true;
+}
+
+TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QStringView)>& slice,
+                          const std::function<void()>& restart) {
+    const bool marked = bytes.startsWith(ByteOrderMark);
+    if (DecodeUtf8Slices(marked ? bytes.sliced(ByteOrderMark.size()) : bytes, slice))
+        return marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+    restart();
+    for (qsizetype from = 0; from < bytes.size();) {
+        const qsizetype to = SliceEnd(bytes, from);
+        slice(QString::fromLatin1(bytes.sliced(from, to - from)));
+        from = to;
+    }
+    return TextEncoding::Latin1;
 }
 
 QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding) {

@@ -17,6 +17,10 @@ enum class TextEncoding { Utf8, Utf8WithMark, Latin1 };
 TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QStringView)>& slice,
                           const std::function<void()>& restart);
 
+// Decodes valid UTF-8 in slices as DecodeSlices does, a leading U+FEFF kept as a character. False
+// at the first slice that is not valid UTF-8.
+bool DecodeUtf8Slices(QByteArrayView bytes, const std::function<void(QStringView)>& slice);
+
 // A text given in pieces: calls `piece` with each of them in order. It is called more than once.
 using TextPieces = std::function<void(const std::function<void(QStringView)>& piece)>;
 // Encodes the text the pieces make, without joining them first, in the given encoding; text that

@@ -101,23 +101,6 @@ QString BoxTextCrLf(const QPlainTextEdit* box) {
     return raw.replace(QChar::ParagraphSeparator, QStringLiteral("\r\n"));
 }
 
-ScriptText BoxScript(const QPlainTextEdit* box) {
-    const QString raw = box->document()->toRawText();
-    if (raw.contains(StandIn))
-        return ScriptText::FromRuns(RunsWithStandIns(box->document()));
-    RunWriter runs;
-    const QStringView text(raw);
-    for (qsizetype start = 0;;) {
-        const qsizetype at = text.indexOf(QChar::ParagraphSeparator, start);
-        if (at < 0) {
-            runs.Append(text.sliced(start));
-            return ScriptText(std::move(runs));
-        }
-        runs.Append(text.sliced(start, at - start));
-        start = at + 1;
-    }
-}
-
 void SetBoxScript(QPlainTextEdit* box, const ScriptText& script) {
     const BoxFilling filling = FillingOf(script);
     if (!filling.withStandIns) {
@@ -128,16 +111,6 @@ void SetBoxScript(QPlainTextEdit* box, const ScriptText& script) {
     ReplaceAll(box, filling.text, true);
     box->document()->setUndoRedoEnabled(true);
     box->moveCursor(QTextCursor::Start);
-}
-
-void ReplaceBoxScript(QPlainTextEdit* box, const ScriptText& script) {
-    const BoxFilling filling = FillingOf(script);
-    ReplaceAll(box, filling.text, filling.withStandIns);
-}
-
-int BoxLineCount(const QTextDocument* document) {
-    const int blocks = document->blockCount();
-    return document->lastBlock().length() <= 1 ? blocks - 1 : blocks;
 }
 
 QString NormalizedBreaks(QString text) {

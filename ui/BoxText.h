@@ -5,22 +5,14 @@
 #include <QString>
 
 class QPlainTextEdit;
-class QTextDocument;
 
-// The boxes hold Qt's own breaks; files and commands speak CR LF. These convert at the boundary.
-// A box takes U+2029, U+FDD0 and U+FDD1 for line breaks, so such a character stands in the box
-// as a marked symbol and comes back when the box is read; U+2028 stays inside its line.
+// The comment box holds Qt's own breaks; files and commands speak CR LF. These convert at the
+// boundary. The box takes U+2029, U+FDD0 and U+FDD1 for line breaks, so such a character stands in
+// the box as a marked symbol and comes back when the box is read; U+2028 stays inside its line.
 
 // The box's text with CR LF breaks, every character kept (U+00A0 included).
 QString BoxTextCrLf(const QPlainTextEdit* box);
-// The box's lines (its blocks), as the runs of the script.
-ScriptText BoxScript(const QPlainTextEdit* box);
 // Fills the box anew with the script (its undo history starts afresh).
 void SetBoxScript(QPlainTextEdit* box, const ScriptText& script);
-// Puts the script into the box in place of all it holds, as one edit: one undo step, one change
-// notification.
-void ReplaceBoxScript(QPlainTextEdit* box, const ScriptText& script);
-// The line count: the box's blocks, less an empty last one.
-int BoxLineCount(const QTextDocument* document);
 // Pasted text with every CR LF, CR, LF and line separator made a line break of the box.
 QString NormalizedBreaks(QString text);

@@ -9,10 +9,10 @@
 #include "ui/About.h"
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
-#include "ui/KeptMarks.h"
 #include "ui/Look.h"
 #include "ui/MemoBox.h"
 #include "ui/Meter.h"
+#include "ui/ScriptBox.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -21,8 +21,6 @@
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
-#include <QTextBlock>
-#include <QTextCursor>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -40,12 +38,9 @@ QFrame* RaisedPanel(QWidget* parent, const char* name) {
     return panel;
 }
 
-MemoBox* AddMemo(QFrame* panel, const char* name, MemoBox::EnterKey enterKey, bool italic) {
-    auto* box = new MemoBox(enterKey, panel);
+// A box of a panel, disabled until a script is open.
+template <typename Box> Box* AddBox(QFrame* panel, Box* box, const char* name) {
     box->setObjectName(QString::fromLatin1(name));
-    box->setFont(CourierFont(italic));
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     // A disabled box keeps the window colour, as the picture over it does.
     QPalette palette = box->palette();
     palette.setColor(QPalette::Disabled, QPalette::Base,
@@ -54,6 +49,14 @@ MemoBox* AddMemo(QFrame* panel, const char* name, MemoBox::EnterKey enterKey, bo
     box->setEnabled(false);
     panel->layout()->addWidget(box);
     return box;
+}
+
+MemoBox* CommentBox(QFrame* panel) {
+    auto* box = new MemoBox(panel);
+    box->setFont(CourierFont(true));
+    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    return AddBox(panel, box, "MemComment");
 }
 
 QString LineCountText(qsizetype count) { return QStringLiteral("Lines: %1").arg(count); }
@@ -106,10 +109,10 @@ void TFrmMain::BuildLayout() {
 
     Panel2 = RaisedPanel(central, "Panel2");
     Panel2->setFixedHeight(26);
-    MemComment = AddMemo(Panel2, "MemComment", MemoBox::EnterKey::OnlyWithCtrl, true);
+    MemComment = CommentBox(Panel2);
 
     Panel1 = RaisedPanel(central, "Panel1");
-    MemScript = AddMemo(Panel1, "MemScript", MemoBox::EnterKey::Breaks, false);
+    MemScript = AddBox(Panel1, new ScriptBox(Panel1), "MemScript");
 
     BuildPicture();
 
@@ -123,8 +126,7 @@ void TFrmMain::BuildLayout() {
     setCentralWidget(central);
     setTabOrder(MemScript, MemComment);
 
-    keptMarks_ = new KeptMarks(MemScript);
-    connect(MemScript, &QPlainTextEdit::textChanged, this, &TFrmMain::MemScriptChange);
+    connect(MemScript, &ScriptBox::Changed, this, &TFrmMain::MemScriptChange);
     connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
 }
 
@@ -252,13 +254,17 @@ void TFrmMain::ShowKeptReport(const std::vector<KeptLine>& kept) {
         return;
     sBar[2]->setText(KeptText(qsizetype(kept.size())));
     sBar[2]->setToolTip(KeptList(kept));
-    keptMarks_->Show(kept);
+    std::vector<int> lines;
+    lines.reserve(kept.size());
+    for (const KeptLine& line : kept)
+        lines.push_back(line.line - 1);
+    MemScript->MarkKept(lines);
 }
 
 void TFrmMain::ClearKeptReport() {
     sBar[2]->clear();
     sBar[2]->setToolTip(QString());
-    keptMarks_->Clear();
+    MemScript->ClearKept();
 }
 
 void TFrmMain::CheckStartUpItem(qint32 mode) {
@@ -303,7 +309,7 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 void TFrmMain::MemScriptChange() {
     ClearKeptReport();
     sBar[1]->setText(QStringLiteral("Modified"));
-    sBar[0]->setText(LineCountText(BoxLineCount(MemScript->document())));
+    sBar[0]->setText(LineCountText(MemScript->LineCount()));
     menu_.Save1->setEnabled(true);
 }
 
@@ -312,9 +318,9 @@ void TFrmMain::MemCommentChange() {
     menu_.Save1->setEnabled(true);
 }
 
-QString TFrmMain::Script() const { return BoxTextCrLf(MemScript); }
+QString TFrmMain::Script() const { return MemScript->TextCrLf(); }
 
-void TFrmMain::SetScript(const ScriptText& script) { SetBoxScript(MemScript, script); }
+void TFrmMain::SetScript(const ScriptText& script) { MemScript->SetScript(script); }
 
 QString TFrmMain::Comment() const { return BoxTextCrLf(MemComment); }
 
@@ -361,10 +367,10 @@ void TFrmMain::ShowRecentFiles(const RecentFileList& recent) {
 }
 
 void TFrmMain::RunTool(ScriptTool tool) {
-    const int cursorAt = MemScript->textCursor().position();
+    const qsizetype caret = MemScript->Caret();
     Guarded([&] {
         TFrmMeter::Hold hold(*FrmMeter);
-        ScriptText script = BoxScript(MemScript);
+        ScriptText script = MemScript->Script();
         // Shares the text of the runs; a tool gives new runs in their place.
         const ScriptText before = script;
         std::vector<KeptLine> kept;
@@ -372,13 +378,11 @@ void TFrmMain::RunTool(ScriptTool tool) {
             kept = ReverseKeptLines(script);
         RunScriptTool(tool, script, *FrmMeter);
         if (script != before)
-            ReplaceBoxScript(MemScript, script);
+            MemScript->ReplaceScript(script);
         ShowKeptReport(kept);
     });
-    // The user goes on typing where the cursor stood before the tool.
-    QTextCursor cursor = MemScript->textCursor();
-    cursor.setPosition(std::min(cursorAt, MemScript->document()->characterCount() - 1));
-    MemScript->setTextCursor(cursor);
+    // The user goes on typing where the caret stood before the tool.
+    MemScript->PutCaretNear(caret);
     FocusScript();
     FormActivate();
 }

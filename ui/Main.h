@@ -14,8 +14,8 @@
 
 class QFrame;
 class QLabel;
-class KeptMarks;
 class MemoBox;
+class ScriptBox;
 class TFrmAbout;
 class TFrmMeter;
 
@@ -120,10 +120,9 @@ private:
     QFrame* Panel2;
     QFrame* Panel3;
     MemoBox* MemComment;
-    MemoBox* MemScript;
+    ScriptBox* MemScript;
     QFrame* PicVlk;
     std::array<QLabel*, 3> sBar;
-    KeptMarks* keptMarks_ = nullptr;
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

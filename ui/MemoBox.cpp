@@ -5,7 +5,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 
-MemoBox::MemoBox(EnterKey enterKey, QWidget* parent) : QPlainTextEdit(parent), enterKey_(enterKey) {
+MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
     setLineWrapMode(QPlainTextEdit::NoWrap);
     setWordWrapMode(QTextOption::NoWrap);
 }
@@ -15,12 +15,11 @@ void MemoBox::keyPressEvent(QKeyEvent* event) {
         QPlainTextEdit::keyPressEvent(event);
         return;
     }
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    if (enterKey_ == EnterKey::OnlyWithCtrl && !ctrl) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
         event->accept();
         return;
     }
-    // Qt would insert a line separator inside the line for Shift+Enter.
+    // Qt would insert a line separator inside the line for Ctrl+Shift+Enter.
     textCursor().insertBlock();
     ensureCursorVisible();
     event->accept();

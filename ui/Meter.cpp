@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <QThread>
 #include <QWindow>
+#include <utility>
 
 namespace {
 
@@ -100,7 +101,12 @@ void TFrmMeter::Show() {
 
 void TFrmMeter::SetMaximum(int maximum) { MtrProgress->SetMaximum(maximum); }
 
-void TFrmMeter::SetPosition(int position) { MtrProgress->SetPosition(position); }
+void TFrmMeter::SetPosition(int position) {
+    // While held, the full bar waits for the window to have taken the result.
+    const int maximum = MtrProgress->Values().Maximum();
+    heldBack_ = held_ && maximum > 0 && position >= maximum;
+    MtrProgress->SetPosition(heldBack_ ? maximum - 1 : position);
+}
 
 void TFrmMeter::Close() {
     if (!isVisible())
@@ -132,6 +138,8 @@ TFrmMeter::Hold::Hold(TFrmMeter& meter) : meter_(meter) { meter_.held_ = true; }
 
 TFrmMeter::Hold::~Hold() {
     meter_.held_ = false;
+    if (std::exchange(meter_.heldBack_, false))
+        meter_.MtrProgress->SetPosition(meter_.MtrProgress->Values().Maximum());
     if (meter_.closePending_) {
         meter_.closePending_ = false;
         meter_.Close();

@@ -27,7 +27,8 @@ public:
     void Close() override;
 
     // Keeps the meter up, and the main window disabled, past the tool's own close until the
-    // window has taken the tool's result; then closes it if the tool did.
+    // window has taken the tool's result; then closes it if the tool did. Until then the bar stops
+    // short of full.
     class Hold {
     public:
         explicit Hold(TFrmMeter& meter);
@@ -53,4 +54,5 @@ private:
     FirstShowCentring centring_;
     bool held_ = false;
     bool closePending_ = false;
+    bool heldBack_ = false;
 };

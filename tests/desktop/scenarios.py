@@ -137,7 +137,7 @@ def undo_right_after_a_tool(home):
 
 
 def keys_and_clicks_during_a_long_tool(home):
-    lines = ["move n", "move sneak e", "put w", "move go up"] * 75000
+    lines = ["move n", "move sneak e", "put w", "move go up"] * 500000
     path = script_file(home, "long.vlk", *lines)
     expected = b"#c\r\n" + crlf(*reversed(
         [{"move n": "move s", "move sneak e": "move sneak w", "move go up": "move go down"}

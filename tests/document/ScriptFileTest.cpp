@@ -125,11 +125,16 @@ TEST(ScriptFile, RefusesANulByteRatherThanAlterIt) {
     EXPECT_TRUE(FailureOf([&] { ReadScriptFile(path); }).contains(QStringLiteral("NUL byte")));
 }
 
+// A capacity of the tests' own, so that its edge needs no file of hundreds of megabytes.
+constexpr qsizetype SmallCapacity = 4096;
+
 TEST(ScriptFile, RefusesTextBeyondTheBoxCapacity) {
     TempFolder folder;
     const QString path = folder.Path(QStringLiteral("huge.vlk"));
-    WriteBytes(path, QByteArray(MemoCapacity + 1, 'a'));
-    EXPECT_EQ(FailureOf([&] { ReadScriptFile(path); }),
+    WriteBytes(path, QByteArray(SmallCapacity, 'a'));
+    EXPECT_EQ(ReadScriptFile(path, SmallCapacity).comment, QStringLiteral("huge.vlk"));
+    WriteBytes(path, QByteArray(SmallCapacity + 1, 'a'));
+    EXPECT_EQ(FailureOf([&] { ReadScriptFile(path, SmallCapacity); }),
               QStringLiteral("Text exceeds memo capacity"));
 }
 
@@ -137,14 +142,14 @@ TEST(ScriptFile, WhatOpensCanBeSavedAndOpenedAgain) {
     TempFolder folder;
     const QString path = folder.Path(QStringLiteral("breaks.vlk"));
     // Lone LFs become CR LF: the text grows by one character a line break.
-    const qsizetype lines = MemoCapacity / 2 + 1;
+    const qsizetype lines = SmallCapacity / 2 + 1;
     WriteBytes(path, "#c\n" + QByteArray(lines, '\n'));
-    EXPECT_EQ(FailureOf([&] { ReadScriptFile(path); }),
+    EXPECT_EQ(FailureOf([&] { ReadScriptFile(path, SmallCapacity); }),
               QStringLiteral("Text exceeds memo capacity"));
-    WriteBytes(path, "#c\n" + QByteArray(MemoCapacity / 2 - 3, '\n'));
-    ScriptFile file = ReadScriptFile(path);
+    WriteBytes(path, "#c\n" + QByteArray(SmallCapacity / 2 - 3, '\n'));
+    ScriptFile file = ReadScriptFile(path, SmallCapacity);
     ComposeFileText(file.comment, file.script.Text(), path, file.encoding);
-    EXPECT_EQ(ReadScriptFile(path).script.Count(), file.script.Count());
+    EXPECT_EQ(ReadScriptFile(path, SmallCapacity).script.Count(), file.script.Count());
 }
 
 // A large file is decoded a slice at a time; the result must be what decoding and splitting it
@@ -191,7 +196,7 @@ TEST(ScriptFile, AFileTooLargeToFitIsRefusedBeforeItIsRead) {
     {
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-        ASSERT_TRUE(file.resize(200 * 1024 * 1024)); // sparse: no disk, no reading needed
+        ASSERT_TRUE(file.resize(3 * MemoCapacity + 1)); // sparse: no disk, no reading needed
     }
     EXPECT_EQ(FailureOf([&] { ReadScriptFile(path); }),
               QStringLiteral("Text exceeds memo capacity"));

@@ -1,6 +1,7 @@
 #include "FakeEditor.h"
 #include "TempFolder.h"
 #include "ui/Main.h"
+#include "ui/ScriptBox.h"
 
 #include <QAction>
 #include <QPlainTextEdit>
@@ -24,7 +25,7 @@ void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
         Q_ASSERT(action);
         return action;
     };
-    auto* script = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
+    auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
     auto* comment = main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
     const QString path = folder.Path(QStringLiteral("tower.vlk"));
 
@@ -88,8 +89,8 @@ void FileFlowTest::charactersTheBoxTakesForBreaksSurviveInTheirLines() {
 
     main.findChild<QAction*>(QStringLiteral("ReverseScript1"))->trigger();
     QCOMPARE(main.StatusText(0), QStringLiteral("Lines: 2"));
-    auto* script = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
-    script->moveCursor(QTextCursor::End);
+    auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
+    QTest::keyClick(script, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(script, QStringLiteral("z"));
     main.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
     QCOMPARE(ReadBytes(path), header + ("put w\r\nmove n " + odd + "\r\nz").toUtf8());

@@ -1,13 +1,10 @@
 #include "FakeEditor.h"
 #include "TempFolder.h"
-#include "ui/KeptMarks.h"
 #include "ui/Main.h"
+#include "ui/ScriptBox.h"
 
 #include <QAction>
 #include <QLabel>
-#include <QPlainTextEdit>
-#include <QScrollBar>
-#include <QTextBlock>
 #include <QtTest>
 
 // After Reverse Script the window names and marks the lines that still point the old way.
@@ -26,20 +23,22 @@ private:
     void Open(const QByteArray& bytes);
     void Reverse() { main->findChild<QAction*>(QStringLiteral("ReverseScript1"))->trigger(); }
     QLabel* Panel2() const { return main->findChild<QLabel*>(QStringLiteral("sBarPanel2")); }
-    QPlainTextEdit* Script() const {
-        return main->findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
-    }
+    ScriptBox* Script() const { return main->findChild<ScriptBox*>(QStringLiteral("MemScript")); }
     // The lines on screen drawn with the mark's background, as the box paints them.
     std::vector<int> Marked() const {
-        QPlainTextEdit* box = Script();
+        ScriptBox* box = Script();
         const QImage shown = box->viewport()->grab().toImage();
+        const long height = box->SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL);
         std::vector<int> marked;
-        for (QTextBlock block = box->document()->begin(); block.isValid(); block = block.next()) {
-            const int y = box->cursorRect(QTextCursor(block)).center().y();
+        for (int line = 0; line < box->lines(); ++line) {
+            const long start = box->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line);
+            const long y =
+                box->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start) +
+                height / 2;
             if (y < 0 || y >= shown.height())
                 continue;
-            if (shown.pixelColor(shown.width() - 3, y) == KeptMarks::Colour)
-                marked.push_back(block.blockNumber());
+            if (shown.pixelColor(shown.width() - 3, int(y)) == ScriptBox::KeptColour)
+                marked.push_back(line);
         }
         return marked;
     }
@@ -123,7 +122,7 @@ void KeptReportTest::theTooltipListsTheFirstTwentyAndTheMarksFollowTheView() {
     const std::vector<int> first = Marked();
     QVERIFY(!first.empty());
     QCOMPARE(first.front(), 0);
-    Script()->verticalScrollBar()->setValue(500);
+    Script()->setFirstVisibleLine(500);
     const std::vector<int> scrolled = Marked();
     QVERIFY(!scrolled.empty());
     QVERIFY(scrolled.front() >= 490);

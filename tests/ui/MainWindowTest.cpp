@@ -1,6 +1,7 @@
 #include "FakeEditor.h"
 #include "TempFolder.h"
 #include "ui/Main.h"
+#include "ui/ScriptBox.h"
 
 #include <QAction>
 #include <QApplication>
@@ -23,8 +24,11 @@ private:
     static QAction* Item(TFrmMain& main, const QString& name) {
         return main.findChild<QAction*>(name);
     }
-    static QPlainTextEdit* Box(TFrmMain& main, const char* name) {
-        return main.findChild<QPlainTextEdit*>(QString::fromLatin1(name));
+    static QPlainTextEdit* Comment(TFrmMain& main) {
+        return main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
+    }
+    static ScriptBox* Script(TFrmMain& main) {
+        return main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
     }
     // Opens a script the way a user would, so that the boxes are enabled.
     static void OpenScript(Window& w, const QByteArray& bytes) {
@@ -153,8 +157,8 @@ void MainWindowTest::typingUpdatesTheStatusBar() {
     QCOMPARE(w.main.StatusText(1), QString());
     QVERIFY(!Item(w.main, QStringLiteral("Save1"))->isEnabled());
 
-    QPlainTextEdit* script = Box(w.main, "MemScript");
-    script->moveCursor(QTextCursor::End);
+    ScriptBox* script = Script(w.main);
+    QTest::keyClick(script, Qt::Key_End, Qt::ControlModifier);
     QTest::keyClicks(script, QStringLiteral("move s"));
     QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 2"));
     QCOMPARE(w.main.StatusText(1), QStringLiteral("Modified"));
@@ -162,7 +166,7 @@ void MainWindowTest::typingUpdatesTheStatusBar() {
 
     Window v;
     OpenScript(v, "#c\r\nmove n\r\n");
-    QTest::keyClicks(Box(v.main, "MemComment"), QStringLiteral("x"));
+    QTest::keyClicks(Comment(v.main), QStringLiteral("x"));
     QCOMPARE(v.main.StatusText(0), QStringLiteral("Lines: 1"));
     QCOMPARE(v.main.StatusText(1), QStringLiteral("Modified"));
     QVERIFY(Item(v.main, QStringLiteral("Save1"))->isEnabled());
@@ -181,7 +185,7 @@ void MainWindowTest::lineCountFollowsTheBlocks() {
 void MainWindowTest::breaksAreRealLineBreaks() {
     Window w;
     OpenScript(w, "#c\r\n");
-    QPlainTextEdit* script = Box(w.main, "MemScript");
+    ScriptBox* script = Script(w.main);
     QTest::keyClicks(script, QStringLiteral("a"));
     QTest::keyClick(script, Qt::Key_Return);
     QTest::keyClicks(script, QStringLiteral("b"));
@@ -190,10 +194,10 @@ void MainWindowTest::breaksAreRealLineBreaks() {
     QCOMPARE(w.main.Script(),
              QString(QStringLiteral("a\r\nb\r\n") + QChar(0xA0) + QStringLiteral("c")));
     QApplication::clipboard()->setText(QStringLiteral("1\r2\n3\r\n4"));
-    script->paste();
+    QTest::keyClick(script, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.main.Script().count(QStringLiteral("\r\n")), 5);
 
-    QPlainTextEdit* comment = Box(w.main, "MemComment");
+    QPlainTextEdit* comment = Comment(w.main);
     comment->clear();
     QTest::keyClicks(comment, QStringLiteral("x"));
     QTest::keyClick(comment, Qt::Key_Return);
@@ -214,9 +218,11 @@ void MainWindowTest::toolFromTheMenuIsOneUndoStep() {
     QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 4"));
     QVERIFY(Item(w.main, QStringLiteral("Save1"))->isEnabled());
     QVERIFY(w.main.isEnabled());
-    Box(w.main, "MemScript")->undo();
+    Script(w.main)->setFocus();
+    QTest::keyClick(Script(w.main), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.main.Script(), QStringLiteral("move n\r\nmove sneak e\r\nput w\r\nmove go up"));
-    QVERIFY(!Box(w.main, "MemScript")->document()->isUndoAvailable());
+    QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 4"));
+    QVERIFY(!Script(w.main)->isUndoAvailable());
 }
 
 void MainWindowTest::toolThatChangesNothingLeavesTheScriptUnmodified() {

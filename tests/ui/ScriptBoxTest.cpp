@@ -1,0 +1,258 @@
+#include "ui/ScriptBox.h"
+
+#include <QAccessible>
+#include <QAccessibleTextInterface>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QSignalSpy>
+#include <QtTest>
+
+// The script box against the plain text box it stands in for: the same keys do the same, and
+// Scintilla's own extras do nothing.
+class ScriptBoxTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void keysDoWhatThePlainBoxDoes_data();
+    void keysDoWhatThePlainBoxDoes();
+    void zoomIsNoPartOfTheBox();
+    void oneNotificationForEveryChange();
+    void aToolIsOneUndoStepThatKeepsEveryCharacter();
+    void onlyCrAndLfBreakALine();
+    void contextMenuOffersThePlainBoxItems();
+    void screenReaderOffsetsCountUtf16UnitsAndOneABreak();
+};
+
+namespace {
+
+const QString Start = QStringLiteral("ab cd\nef gh\nij");
+
+// The text, caret and selection of a box after keys, in the plain box's terms.
+struct Outcome {
+    QString text;
+    int caret;
+    QString selected;
+    bool operator==(const Outcome&) const = default;
+};
+
+char* toString(const Outcome& outcome) {
+    return QTest::toString(QStringLiteral("\"%1\" caret %2 selected \"%3\"")
+                               .arg(outcome.text)
+                               .arg(outcome.caret)
+                               .arg(outcome.selected));
+}
+
+void Press(QWidget* box, const QStringList& keys) {
+    for (const QString& key : keys) {
+        const QKeyCombination combination = QKeySequence::fromString(key)[0];
+        QTest::keyClick(box, combination.key(), combination.keyboardModifiers());
+    }
+}
+
+Outcome PlainBoxAfter(const QStringList& keys, int caret) {
+    QPlainTextEdit box;
+    box.setLineWrapMode(QPlainTextEdit::NoWrap);
+    box.setPlainText(Start);
+    QTextCursor cursor = box.textCursor();
+    cursor.setPosition(caret);
+    box.setTextCursor(cursor);
+    Press(&box, keys);
+    return {box.toPlainText(), box.textCursor().position(),
+            box.textCursor().selectedText().replace(QChar::ParagraphSeparator, u'\n')};
+}
+
+Outcome ScriptBoxAfter(const QStringList& keys, int caret) {
+    ScriptBox box(nullptr);
+    box.SetScript(ScriptText(QString(Start).replace(u'\n', QStringLiteral("\r\n"))));
+    box.PutCaretNear(box.PositionAt(caret));
+    Press(&box, keys);
+    return {box.Script().Runs().join(u'\n'), box.OffsetAt(box.Caret()), box.selectedText()};
+}
+
+} // namespace
+
+void ScriptBoxTest::keysDoWhatThePlainBoxDoes_data() {
+    QTest::addColumn<QStringList>("keys");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<bool>("changesNothing");
+    const struct {
+        const char* name;
+        QStringList keys;
+        int caret;
+        bool changesNothing; // a binding of Scintilla's own that a plain box does not have
+    } rows[] = {
+        {"left", {"Left"}, 7, false},
+        {"right", {"Right"}, 7, false},
+        {"word left", {"Ctrl+Left"}, 7, false},
+        {"word right", {"Ctrl+Right"}, 7, false},
+        {"home", {"Home"}, 8, false},
+        {"end", {"End"}, 7, false},
+        {"start of text", {"Ctrl+Home"}, 8, false},
+        {"end of text", {"Ctrl+End"}, 2, false},
+        {"up", {"Up"}, 8, false},
+        {"down", {"Down"}, 1, false},
+        {"select to end of line", {"Shift+End"}, 7, false},
+        {"select a word back", {"Ctrl+Shift+Left"}, 10, false},
+        {"select down", {"Shift+Down"}, 1, false},
+        {"select all", {"Ctrl+A"}, 3, false},
+        {"backspace", {"Backspace"}, 7, false},
+        {"shift backspace", {"Shift+Backspace"}, 7, false},
+        {"backspace a break", {"Backspace"}, 6, false},
+        {"delete", {"Del"}, 7, false},
+        {"delete a break", {"Del"}, 5, false},
+        {"delete a word back", {"Ctrl+Backspace"}, 8, false},
+        {"delete a word on", {"Ctrl+Del"}, 6, false},
+        {"delete the selection", {"Shift+Right", "Shift+Right", "Del"}, 6, false},
+        {"tab", {"Tab"}, 2, false},
+        {"tab over a selection of lines", {"Shift+Down", "Tab"}, 1, false},
+        {"enter", {"Return"}, 2, false},
+        {"shift enter", {"Shift+Return"}, 2, false},
+        {"cut and paste", {"Shift+End", "Ctrl+X", "Ctrl+End", "Ctrl+V"}, 7, false},
+        {"undo what was typed", {"X", "Y", "Ctrl+Z"}, 2, false},
+        {"undo stops at an enter", {"X", "Return", "Y", "Ctrl+Z"}, 2, false},
+        {"undo then redo", {"X", "Ctrl+Z", "Ctrl+Shift+Z"}, 2, false},
+        {"undo the enter too", {"X", "Return", "Y", "Ctrl+Z", "Ctrl+Z"}, 2, false},
+        {"duplicate line", {"Ctrl+Shift+D"}, 7, true},
+        {"cut line", {"Ctrl+L"}, 7, true},
+        {"delete line", {"Ctrl+Shift+L"}, 7, true},
+        {"swap lines", {"Ctrl+T"}, 7, true},
+        {"lower case", {"Shift+End", "Ctrl+U"}, 7, true},
+        {"upper case", {"Shift+End", "Ctrl+Shift+U"}, 7, true},
+        {"move a paragraph", {"Ctrl+Shift+Down"}, 7, true},
+        {"rectangle down", {"Alt+Shift+Down", "X"}, 7, false},
+        {"overtype", {"Insert", "X"}, 7, false},
+        {"escape", {"Esc"}, 7, true},
+        {"shift tab", {"Shift+Tab"}, 7, false},
+        {"back tab", {"Backtab"}, 7, true},
+        {"ctrl enter", {"Ctrl+Return"}, 7, false},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.keys << row.caret << row.changesNothing;
+}
+
+void ScriptBoxTest::keysDoWhatThePlainBoxDoes() {
+    QFETCH(QStringList, keys);
+    QFETCH(int, caret);
+    QFETCH(bool, changesNothing);
+    QApplication::clipboard()->clear();
+    const Outcome plain = PlainBoxAfter(keys, caret);
+    QApplication::clipboard()->clear();
+    const Outcome script = ScriptBoxAfter(keys, caret);
+    if (keys.last() == QLatin1String("Ctrl+Return")) {
+        // The script box takes every Enter as a line break, as it always did.
+        QCOMPARE(script.text, QStringLiteral("ab cd\ne\nf gh\nij"));
+        return;
+    }
+    QCOMPARE(script, plain);
+    if (changesNothing)
+        QCOMPARE(script.text, Start);
+}
+
+void ScriptBoxTest::zoomIsNoPartOfTheBox() {
+    ScriptBox box(nullptr);
+    box.SetScript(ScriptText(QStringLiteral("move n")));
+    Press(&box, {"Ctrl++", "Ctrl+=", "Ctrl+-", "Ctrl+/"});
+    QWheelEvent wheel(QPointF(5, 5), QPointF(5, 5), QPoint(), QPoint(0, 120), Qt::NoButton,
+                      Qt::ControlModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(box.viewport(), &wheel);
+    QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETZOOM), 0L);
+    QCOMPARE(box.Script().Text(), QStringLiteral("move n"));
+}
+
+void ScriptBoxTest::oneNotificationForEveryChange() {
+    ScriptBox box(nullptr);
+    QSignalSpy changed(&box, &ScriptBox::Changed);
+    box.SetScript(ScriptText(QStringLiteral("move n\r\nput w")));
+    QCOMPARE(changed.count(), 1);
+    box.ReplaceScript(ScriptText(QStringLiteral("put w\r\nmove s")));
+    QCOMPARE(changed.count(), 2);
+    Press(&box, {"X", "Y", "Return"});
+    QCOMPARE(changed.count(), 5);
+    Press(&box, {"Left"});
+    QCOMPARE(changed.count(), 5);
+    Press(&box, {"Ctrl+Z"});
+    QCOMPARE(changed.count(), 6);
+    // A change made by a call rather than an event is told once the event loop turns.
+    box.SendScintilla(QsciScintillaBase::SCI_UNDO);
+    QCOMPARE(changed.count(), 6);
+    QTRY_COMPARE(changed.count(), 7);
+    QCOMPARE(box.LineCount(), 2);
+}
+
+void ScriptBoxTest::aToolIsOneUndoStepThatKeepsEveryCharacter() {
+    ScriptBox box(nullptr);
+    const QString odd = QStringLiteral("move n \u00A0\u0085\u2028\u2029\uFDD0\uFDD1\U0001F600");
+    box.SetScript(ScriptText(odd + QStringLiteral("\r\nput w")));
+    QVERIFY(!box.isUndoAvailable());
+    box.ReplaceScript(ScriptText(QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n")));
+    QCOMPARE(box.TextCrLf(), QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n"));
+    QCOMPARE(box.LineCount(), 2);
+    box.undo();
+    QCOMPARE(box.TextCrLf(), odd + QStringLiteral("\r\nput w"));
+    QVERIFY(!box.isUndoAvailable());
+    box.redo();
+    QCOMPARE(box.TextCrLf(), QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n"));
+}
+
+void ScriptBoxTest::onlyCrAndLfBreakALine() {
+    ScriptBox box(nullptr);
+    box.SetScript(ScriptText(QStringLiteral("a\u2028b\u2029c\u0085d\uFDD0e\uFDD1f")));
+    QCOMPARE(box.LineCount(), 1);
+    // A leading U+FEFF is a character of the first line, not a mark of the box's encoding.
+    box.SetScript(ScriptText(QStringLiteral("\uFEFFmove n\r\n")));
+    QCOMPARE(box.Script().Runs(), QStringList({QStringLiteral("\uFEFFmove n"), QString()}));
+    QCOMPARE(box.LineCount(), 1);
+    // Pasted breaks of every kind become the box's own.
+    box.SetScript(ScriptText());
+    QApplication::clipboard()->setText(QStringLiteral("1\r2\n3\r\n4\u20285\u20296"));
+    box.paste();
+    QCOMPARE(box.TextCrLf(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6"));
+    QCOMPARE(box.text(), QStringLiteral("1\n2\n3\n4\n5\n6"));
+}
+
+void ScriptBoxTest::contextMenuOffersThePlainBoxItems() {
+    ScriptBox box(nullptr);
+    std::unique_ptr<QMenu> menu(box.createStandardContextMenu());
+    QStringList items;
+    for (QAction* action : menu->actions())
+        if (!action->isSeparator())
+            items << action->text().remove(u'&');
+    QCOMPARE(items, QStringList({"Undo", "Redo", "Cut", "Copy", "Paste", "Delete", "Select All"}));
+}
+
+void ScriptBoxTest::screenReaderOffsetsCountUtf16UnitsAndOneABreak() {
+    ScriptBox box(nullptr);
+    box.SetScript(ScriptText(QStringLiteral("m\u00E9\r\n\U0001F600x\r\nput w")));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(&box);
+    QVERIFY(accessible);
+    QCOMPARE(accessible->role(), QAccessible::EditableText);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    QVERIFY(text);
+    const QString whole = QStringLiteral("m\u00E9\n\U0001F600x\nput w");
+    QCOMPARE(text->characterCount(), whole.size());
+    QCOMPARE(text->text(0, text->characterCount()), whole);
+    QCOMPARE(text->text(3, 6), QStringLiteral("\U0001F600x"));
+    int start = 0;
+    int end = 0;
+    QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("\U0001F600x\n"));
+    QCOMPARE(std::pair(start, end), std::pair(3, 7));
+    QCOMPARE(text->textAfterOffset(5, QAccessible::LineBoundary, &start, &end),
+             QStringLiteral("put w"));
+    QCOMPARE(text->textAtOffset(11, QAccessible::WordBoundary, &start, &end), QStringLiteral("w"));
+    // Either half of a surrogate pair stands for the whole character.
+    for (int half : {3, 4})
+        QCOMPARE(text->textAtOffset(half, QAccessible::CharBoundary, &start, &end),
+                 QStringLiteral("\U0001F600"));
+    text->setCursorPosition(5);
+    QCOMPARE(text->cursorPosition(), 5);
+    QCOMPARE(box.Caret(), 8); // m, é in two bytes, the break, the emoji in four
+    text->setSelection(0, 7, 12);
+    QCOMPARE(box.selectedText(), QStringLiteral("put w"));
+    QCOMPARE(text->selectionCount(), 1);
+}
+
+QTEST_MAIN(ScriptBoxTest)
+#include "ScriptBoxTest.moc"

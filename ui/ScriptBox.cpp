@@ -1,0 +1,412 @@
+#include "ui/ScriptBox.h"
+
+#include "document/Utf8Script.h"
+#include "ui/BoxText.h"
+#include "ui/Look.h"
+#include "ui/ScriptBoxAccessible.h"
+
+#include <QAccessible>
+#include <QKeyEvent>
+#include <QKeySequence>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QWheelEvent>
+#include <Qsci/qscicommandset.h>
+
+namespace {
+
+constexpr int KeptMarker = 0;
+
+// The editing keys a plain text box has, as the platform binds them, and what each does here.
+const std::pair<QKeySequence::StandardKey, int> PlainBoxKeys[] = {
+    {QKeySequence::Undo, QsciScintillaBase::SCI_UNDO},
+    {QKeySequence::Redo, QsciScintillaBase::SCI_REDO},
+    {QKeySequence::Cut, QsciScintillaBase::SCI_CUT},
+    {QKeySequence::Copy, QsciScintillaBase::SCI_COPY},
+    {QKeySequence::Paste, QsciScintillaBase::SCI_PASTE},
+    {QKeySequence::Delete, QsciScintillaBase::SCI_CLEAR},
+    {QKeySequence::Backspace, QsciScintillaBase::SCI_DELETEBACK},
+    {QKeySequence::SelectAll, QsciScintillaBase::SCI_SELECTALL},
+    {QKeySequence::DeleteStartOfWord, QsciScintillaBase::SCI_DELWORDLEFT},
+    {QKeySequence::DeleteEndOfWord, QsciScintillaBase::SCI_DELWORDRIGHT},
+    {QKeySequence::DeleteEndOfLine, QsciScintillaBase::SCI_DELLINERIGHT},
+    {QKeySequence::MoveToNextChar, QsciScintillaBase::SCI_CHARRIGHT},
+    {QKeySequence::MoveToPreviousChar, QsciScintillaBase::SCI_CHARLEFT},
+    {QKeySequence::MoveToNextWord, QsciScintillaBase::SCI_WORDRIGHT},
+    {QKeySequence::MoveToPreviousWord, QsciScintillaBase::SCI_WORDLEFT},
+    {QKeySequence::MoveToNextLine, QsciScintillaBase::SCI_LINEDOWN},
+    {QKeySequence::MoveToPreviousLine, QsciScintillaBase::SCI_LINEUP},
+    {QKeySequence::MoveToNextPage, QsciScintillaBase::SCI_PAGEDOWN},
+    {QKeySequence::MoveToPreviousPage, QsciScintillaBase::SCI_PAGEUP},
+    {QKeySequence::MoveToStartOfLine, QsciScintillaBase::SCI_HOME},
+    {QKeySequence::MoveToEndOfLine, QsciScintillaBase::SCI_LINEEND},
+    {QKeySequence::MoveToStartOfDocument, QsciScintillaBase::SCI_DOCUMENTSTART},
+    {QKeySequence::MoveToEndOfDocument, QsciScintillaBase::SCI_DOCUMENTEND},
+    {QKeySequence::SelectNextChar, QsciScintillaBase::SCI_CHARRIGHTEXTEND},
+    {QKeySequence::SelectPreviousChar, QsciScintillaBase::SCI_CHARLEFTEXTEND},
+    {QKeySequence::SelectNextWord, QsciScintillaBase::SCI_WORDRIGHTEXTEND},
+    {QKeySequence::SelectPreviousWord, QsciScintillaBase::SCI_WORDLEFTEXTEND},
+    {QKeySequence::SelectNextLine, QsciScintillaBase::SCI_LINEDOWNEXTEND},
+    {QKeySequence::SelectPreviousLine, QsciScintillaBase::SCI_LINEUPEXTEND},
+    {QKeySequence::SelectNextPage, QsciScintillaBase::SCI_PAGEDOWNEXTEND},
+    {QKeySequence::SelectPreviousPage, QsciScintillaBase::SCI_PAGEUPEXTEND},
+    {QKeySequence::SelectStartOfLine, QsciScintillaBase::SCI_HOMEEXTEND},
+    {QKeySequence::SelectEndOfLine, QsciScintillaBase::SCI_LINEENDEXTEND},
+    {QKeySequence::SelectStartOfDocument, QsciScintillaBase::SCI_DOCUMENTSTARTEXTEND},
+    {QKeySequence::SelectEndOfDocument, QsciScintillaBase::SCI_DOCUMENTENDEXTEND},
+};
+
+// Scintilla's form of a key combination, as QsciScintillaBase reads a key press.
+int ScintillaKey(QKeyCombination combination) {
+    int modifiers = 0;
+    const Qt::KeyboardModifiers qt = combination.keyboardModifiers();
+    if (qt & Qt::ShiftModifier)
+        modifiers |= QsciScintillaBase::SCMOD_SHIFT;
+    if (qt & Qt::ControlModifier)
+        modifiers |= QsciScintillaBase::SCMOD_CTRL;
+    if (qt & Qt::AltModifier)
+        modifiers |= QsciScintillaBase::SCMOD_ALT;
+    if (qt & Qt::MetaModifier)
+        modifiers |= QsciScintillaBase::SCMOD_META;
+    const int key = QsciScintillaBase::commandKey(combination.key(), modifiers);
+    return key ? key | (modifiers << 16) : 0;
+}
+
+QFont PointSized(QFont font, const QWidget* widget) {
+    // Scintilla sizes fonts in points; the box's font is given in pixels.
+    font.setPointSizeF(font.pixelSize() * 72.0 / widget->logicalDpiY());
+    return font;
+}
+
+bool IsEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool IsCtrlChord(const QKeyEvent* event) {
+    const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    return modifiers == Qt::ControlModifier ||
+           modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
+}
+
+// Mouse modifiers that would make Scintilla select a rectangle or add a caret.
+constexpr Qt::KeyboardModifiers ChordModifiers =
+    Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
+
+QMouseEvent PlainClick(const QMouseEvent* event) {
+    return QMouseEvent(event->type(), event->position(), event->scenePosition(),
+                       event->globalPosition(), event->button(), event->buttons(),
+                       event->modifiers() & ~ChordModifiers, event->pointingDevice());
+}
+
+} // namespace
+
+ScriptBox::ScriptBox(QWidget* parent) : QsciScintilla(parent) {
+    ScriptBoxAccessible::Install();
+    setUtf8(true);
+    setEolMode(EolUnix);
+    setWrapMode(WrapNone);
+    for (int margin = 0; margin < 5; ++margin)
+        setMarginWidth(margin, 0);
+    const QFont courier = PointSized(CourierFont(false), this);
+    setFont(courier);
+    setColor(Qt::black);
+    setPaper(palette().color(QPalette::Active, QPalette::Base));
+    setCaretForegroundColor(Qt::black);
+    setSelectionBackgroundColor(palette().color(QPalette::Active, QPalette::Highlight));
+    setSelectionForegroundColor(palette().color(QPalette::Active, QPalette::HighlightedText));
+    SendScintilla(SCI_STYLECLEARALL);
+    // Scroll bars only when the text is longer or wider than the box.
+    setScrollWidth(1);
+    setScrollWidthTracking(true);
+    SendScintilla(SCI_SETMULTIPLESELECTION, 0L);
+    SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
+    SendScintilla(SCI_MARKERDEFINE, KeptMarker, long(SC_MARK_BACKGROUND));
+    SendScintilla(SCI_MARKERSETBACK, KeptMarker, KeptColour);
+    // Scintilla reports a change before it is made; the box tells of it once the event that made
+    // it is through. Reporting inserted text after the fact would make QScintilla count
+    // characters from the start of the text on every key.
+    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
+            [this](int position, int type, const char*, int length) {
+                TextAboutToChange(position, type, length);
+            });
+    connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ScriptBox::CaretMoved);
+    BindPlatformKeys();
+}
+
+void ScriptBox::BindPlatformKeys() {
+    // None of Scintilla's own bindings beyond a plain box's: no line duplication, case change,
+    // zoom, overtype or rectangular selection.
+    for (QsciCommand* command : standardCommands()->commands()) {
+        command->setKey(0);
+        command->setAlternateKey(0);
+    }
+    SendScintilla(SCI_CLEARALLCMDKEYS);
+    for (const auto& [standard, message] : PlainBoxKeys) {
+        for (const QKeySequence& sequence : QKeySequence::keyBindings(standard)) {
+            if (sequence.count() != 1)
+                continue;
+            const int key = ScintillaKey(sequence[0]);
+            if (!key)
+                continue;
+            SendScintilla(SCI_ASSIGNCMDKEY, ulong(key), long(message));
+            boundKeys_.insert(sequence[0].toCombined());
+        }
+    }
+    // A plain box takes Backspace, with Shift too, whatever the platform binds.
+    for (Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
+        const QKeyCombination backspace(modifier, Qt::Key_Backspace);
+        SendScintilla(SCI_ASSIGNCMDKEY, ulong(ScintillaKey(backspace)), long(SCI_DELETEBACK));
+        boundKeys_.insert(backspace.toCombined());
+    }
+}
+
+ScriptText ScriptBox::Script() const {
+    const qsizetype length = SendScintilla(SCI_GETLENGTH);
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return ScriptFromUtf8(QByteArrayView(bytes, length));
+}
+
+QString ScriptBox::TextCrLf() const { return Script().Text(); }
+
+void ScriptBox::FillWith(const QByteArray& utf8) {
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, ulong(utf8.size()), utf8.constData());
+}
+
+void ScriptBox::SetScript(const ScriptText& script) {
+    const QByteArray utf8 = Utf8Script(script);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    FillWith(utf8);
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_GOTOPOS, 0L);
+    changePending_ = true;
+    FlushChange();
+}
+
+void ScriptBox::ReplaceScript(const ScriptText& script) {
+    const QByteArray utf8 = Utf8Script(script);
+    // A target replacement keeps the undo history; the whole of it is one step.
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_SETTARGETRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
+    SendScintilla(SCI_REPLACETARGET, ulong(utf8.size()), utf8.constData());
+    SendScintilla(SCI_ENDUNDOACTION);
+    FlushChange();
+}
+
+int ScriptBox::LineCount() const {
+    const int lines = int(SendScintilla(SCI_GETLINECOUNT));
+    const bool lastEmpty =
+        SendScintilla(SCI_POSITIONFROMLINE, ulong(lines - 1)) == SendScintilla(SCI_GETLENGTH);
+    return lastEmpty ? lines - 1 : lines;
+}
+
+qsizetype ScriptBox::Caret() const { return SendScintilla(SCI_GETCURRENTPOS); }
+
+void ScriptBox::PutCaretNear(qsizetype position) {
+    const qsizetype length = SendScintilla(SCI_GETLENGTH);
+    qsizetype at = std::min(position, length);
+    if (at < length)
+        at = SendScintilla(SCI_POSITIONBEFORE, SendScintilla(SCI_POSITIONAFTER, ulong(at)));
+    SendScintilla(SCI_GOTOPOS, ulong(at));
+}
+
+void ScriptBox::MarkKept(const std::vector<int>& lines) {
+    for (int line : lines)
+        SendScintilla(SCI_MARKERADD, ulong(line), long(KeptMarker));
+    anyKept_ = anyKept_ || !lines.empty();
+}
+
+void ScriptBox::ClearKept() {
+    if (!anyKept_)
+        return;
+    SendScintilla(SCI_MARKERDELETEALL, long(KeptMarker));
+    anyKept_ = false;
+}
+
+bool ScriptBox::IsKept(int line) const {
+    return SendScintilla(SCI_MARKERGET, ulong(line)) & (1 << KeptMarker);
+}
+
+void ScriptBox::UseUtf16Index() const {
+    if (utf16Index_)
+        return;
+    SendScintilla(SCI_ALLOCATELINECHARACTERINDEX, long(SC_LINECHARACTERINDEX_UTF16));
+    utf16Index_ = true;
+}
+
+int ScriptBox::OffsetAt(qsizetype position) const {
+    UseUtf16Index();
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(position));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, ulong(line));
+    return int(
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, ulong(line), long(SC_LINECHARACTERINDEX_UTF16)) +
+        SendScintilla(SCI_COUNTCODEUNITS, ulong(lineStart), long(position)));
+}
+
+qsizetype ScriptBox::PositionAt(int offset) const {
+    UseUtf16Index();
+    if (offset <= 0)
+        return 0;
+    if (offset >= OffsetLength())
+        return SendScintilla(SCI_GETLENGTH);
+    const long line =
+        SendScintilla(SCI_LINEFROMINDEXPOSITION, ulong(offset), long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineOffset =
+        SendScintilla(SCI_INDEXPOSITIONFROMLINE, ulong(line), long(SC_LINECHARACTERINDEX_UTF16));
+    const long lineStart = SendScintilla(SCI_POSITIONFROMLINE, ulong(line));
+    if (offset == lineOffset)
+        return lineStart;
+    const qsizetype position =
+        SendScintilla(SCI_POSITIONRELATIVECODEUNITS, ulong(lineStart), long(offset - lineOffset));
+    // An offset between the two halves of a surrogate pair stands for the character they make.
+    if (position == 0)
+        return SendScintilla(SCI_POSITIONRELATIVECODEUNITS, ulong(lineStart),
+                             long(offset - lineOffset - 1));
+    return position;
+}
+
+int ScriptBox::OffsetLength() const { return OffsetAt(SendScintilla(SCI_GETLENGTH)); }
+
+QString ScriptBox::TextBetween(qsizetype from, qsizetype to) const {
+    if (to <= from)
+        return QString();
+    const auto* bytes = reinterpret_cast<const char*>(
+        SendScintilla(SCI_GETRANGEPOINTER, ulong(from), long(to - from)));
+    QString text = QString::fromUtf8(bytes, to - from);
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return text;
+}
+
+void ScriptBox::TextAboutToChange(int position, int type, int length) {
+    changePending_ = true;
+    if (!flushQueued_) {
+        // Nothing may go untold when the change came from a call rather than an event.
+        flushQueued_ = true;
+        QMetaObject::invokeMethod(this, &ScriptBox::FlushChange, Qt::QueuedConnection);
+    }
+    if (!QAccessible::isActive())
+        return;
+    ResolvePendingInsert();
+    if (type & SC_MOD_BEFOREDELETE) {
+        QAccessibleTextRemoveEvent removed(this, OffsetAt(position),
+                                           TextBetween(position, position + length));
+        QAccessible::updateAccessibility(&removed);
+    } else {
+        insertAt_ = position;
+        insertLength_ = length;
+    }
+}
+
+void ScriptBox::ResolvePendingInsert() {
+    if (insertAt_ < 0)
+        return;
+    QAccessibleTextInsertEvent inserted(this, OffsetAt(insertAt_),
+                                        TextBetween(insertAt_, insertAt_ + insertLength_));
+    insertAt_ = -1;
+    QAccessible::updateAccessibility(&inserted);
+}
+
+void ScriptBox::FlushChange() {
+    flushQueued_ = false;
+    if (!changePending_)
+        return;
+    changePending_ = false;
+    if (QAccessible::isActive())
+        ResolvePendingInsert();
+    emit Changed();
+}
+
+void ScriptBox::CaretMoved() {
+    if (!QAccessible::isActive())
+        return;
+    const int offset = OffsetAt(SendScintilla(SCI_GETCURRENTPOS));
+    if (offset == caretOffset_)
+        return;
+    caretOffset_ = offset;
+    QAccessibleTextCursorEvent moved(this, offset);
+    QAccessible::updateAccessibility(&moved);
+}
+
+void ScriptBox::CloseUndoStep() {
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_ENDUNDOACTION);
+}
+
+bool ScriptBox::event(QEvent* event) {
+    // The plain box's keys are the box's own, ahead of any shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (boundKeys_.contains(key->keyCombination().toCombined()) || IsEnter(key)) {
+            event->accept();
+            return true;
+        }
+    }
+    const bool handled = QsciScintilla::event(event);
+    FlushChange();
+    return handled;
+}
+
+bool ScriptBox::viewportEvent(QEvent* event) {
+    const bool handled = QsciScintilla::viewportEvent(event);
+    FlushChange();
+    return handled;
+}
+
+void ScriptBox::keyPressEvent(QKeyEvent* event) {
+    if (IsEnter(event)) {
+        // Every Enter is a line break, and starts a new undo step as it does in a plain box.
+        CloseUndoStep();
+        SendScintilla(SCI_NEWLINE);
+        CloseUndoStep();
+        event->accept();
+    } else if (event->key() == Qt::Key_Tab && !(event->modifiers() & ~Qt::ShiftModifier)) {
+        // A tab character in place of the selection, never an indent of its lines.
+        SendScintilla(SCI_REPLACESEL, "\t");
+        event->accept();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        // The caret at the end, as a plain box leaves it.
+        SendScintilla(SCI_SETSEL, 0UL, SendScintilla(SCI_GETLENGTH));
+        event->accept();
+    } else if (IsCtrlChord(event) && !boundKeys_.contains(event->keyCombination().toCombined())) {
+        // A Ctrl key the box has no use for types nothing, as in any Qt text box.
+        event->ignore();
+    } else {
+        QsciScintilla::keyPressEvent(event);
+    }
+}
+
+void ScriptBox::wheelEvent(QWheelEvent* event) {
+    // The wheel scrolls, with Ctrl too: no zoom.
+    QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),
+                      event->angleDelta(), event->buttons(),
+                      event->modifiers() & ~Qt::ControlModifier, event->phase(), event->inverted(),
+                      event->source(), event->pointingDevice());
+    QsciScintilla::wheelEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+}
+
+void ScriptBox::mousePressEvent(QMouseEvent* event) {
+    QMouseEvent plain = PlainClick(event);
+    QsciScintilla::mousePressEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+}
+
+void ScriptBox::mouseMoveEvent(QMouseEvent* event) {
+    QMouseEvent plain = PlainClick(event);
+    QsciScintilla::mouseMoveEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+}
+
+void ScriptBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QMouseEvent plain = PlainClick(event);
+    QsciScintilla::mouseDoubleClickEvent(&plain);
+    event->setAccepted(plain.isAccepted());
+}
+
+QByteArray ScriptBox::fromMimeData(const QMimeData* source, bool& rectangular) const {
+    // Pasted or dropped text is a stream of lines, every break of it one of the box's.
+    rectangular = false;
+    return NormalizedBreaks(source->text()).toUtf8();
+}

@@ -1,0 +1,89 @@
+#pragma once
+
+#include "document/ScriptText.h"
+
+#include <QColor>
+#include <QSet>
+#include <Qsci/qsciscintilla.h>
+#include <vector>
+
+class QMimeData;
+
+// The script box: Scintilla's editing component with the keys, menu and line breaks of a plain
+// text box. It holds UTF-8 with LF breaks; only CR, LF and CR LF break a line, so U+2028, U+2029
+// and the like stay inside their line.
+class ScriptBox : public QsciScintilla {
+    Q_OBJECT
+public:
+    // The background of the lines Reverse Script kept as they were.
+    static inline const QColor KeptColour{255, 244, 196};
+
+    explicit ScriptBox(QWidget* parent);
+
+    // The box's lines as the runs of a script.
+    ScriptText Script() const;
+    // The box's text with CR LF breaks.
+    QString TextCrLf() const;
+    // Fills the box anew; the undo history starts afresh.
+    void SetScript(const ScriptText& script);
+    // Puts the script in place of all the box holds as one undo step and one notification.
+    void ReplaceScript(const ScriptText& script);
+    // The lines, less an empty last one.
+    int LineCount() const;
+
+    // The caret's byte position, and the caret put at the character boundary nearest before a
+    // position, or at the end.
+    qsizetype Caret() const;
+    void PutCaretNear(qsizetype position);
+
+    // Gives lines (counted from 0) the kept lines' background, until ClearKept.
+    void MarkKept(const std::vector<int>& lines);
+    void ClearKept();
+    bool IsKept(int line) const;
+
+    // Text offsets as a screen reader counts them: UTF-16 units, one for each line break.
+    // They go through Scintilla's line index in UTF-16 units, which is kept only from the first
+    // call on, so that the box costs nothing for it while no screen reader asks.
+    int OffsetAt(qsizetype position) const;
+    qsizetype PositionAt(int offset) const;
+    int OffsetLength() const;
+    // The text between two byte positions, each line break as '\n'.
+    QString TextBetween(qsizetype from, qsizetype to) const;
+
+signals:
+    // Once for every change of the text, after it: typing, pasting, undoing, loading, a tool.
+    void Changed();
+
+protected:
+    bool event(QEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+    QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
+
+private:
+    void BindPlatformKeys();
+    void TextAboutToChange(int position, int type, int length);
+    // Sends what is pending since the last event: the change notification and what a screen
+    // reader is told of the change.
+    void FlushChange();
+    void ResolvePendingInsert();
+    void CaretMoved();
+    void UseUtf16Index() const;
+    // Closes the undo step being typed, so that what follows starts a new one.
+    void CloseUndoStep();
+    void FillWith(const QByteArray& utf8);
+
+    QSet<int> boundKeys_;
+    bool changePending_ = false;
+    bool flushQueued_ = false;
+    // An insertion a screen reader is yet to be told of: its byte range, taken before it.
+    qsizetype insertAt_ = -1;
+    qsizetype insertLength_ = 0;
+    int caretOffset_ = -1;
+    mutable bool utf16Index_ = false;
+    bool anyKept_ = false;
+};

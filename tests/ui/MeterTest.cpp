@@ -51,6 +51,7 @@ private slots:
     void disablesTheProgramWhileAToolRuns();
     void windowIsAFixedToolWindowAtTheSamePlace();
     void aHoldKeepsTheMeterUpPastTheToolsClose();
+    void aHoldKeepsTheLastPercentUntilTheResultIsIn();
     void aboutBoxGivesTheScriptBoxTheFocus();
 };
 
@@ -184,6 +185,27 @@ void MeterTest::aHoldKeepsTheMeterUpPastTheToolsClose() {
         TFrmMeter::Hold hold(meter); // a hold without a close leaves the meter as it was
     }
     QVERIFY(!meter.isVisible());
+}
+
+void MeterTest::aHoldKeepsTheLastPercentUntilTheResultIsIn() {
+    QWidget main;
+    TFrmMeter meter(&main);
+    {
+        TFrmMeter::Hold hold(meter);
+        meter.Show();
+        meter.SetMaximum(400);
+        meter.SetPosition(200);
+        QCOMPARE(meter.Gauge()->PercentText(), QStringLiteral("50%"));
+        meter.SetPosition(400);
+        QCOMPARE(meter.Gauge()->PercentText(), QStringLiteral("99%"));
+        meter.Close();
+    }
+    QCOMPARE(meter.Gauge()->PercentText(), QStringLiteral("100%"));
+    // Without a hold the bar fills as the tool says.
+    meter.Show();
+    meter.SetPosition(400);
+    QCOMPARE(meter.Gauge()->PercentText(), QStringLiteral("100%"));
+    meter.Close();
 }
 
 void MeterTest::aboutBoxGivesTheScriptBoxTheFocus() {

@@ -1,20 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchScripts.h"
 #include "document/ScriptFile.h"
 #include "files/EditorWindow.h"
 #include "ui/Main.h"
+#include "ui/ScriptBox.h"
 
+#include <QAccessible>
 #include <QAction>
 #include <QApplication>
-#include <QPlainTextEdit>
-#include <QScrollBar>
+#include <QProcess>
 #include <QTemporaryDir>
-#include <QTextCursor>
-#include <algorithm>
+#include <QtTest>
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
+// The window's goals, each weighed against the command line's Reverse Script as a whole process on
+// the same file, in one run: File > Open, Reverse Script + Save, Undo of the tool, and a key typed
+// into a long script.
 namespace {
-
-constexpr int Lines = 100'000;
 
 class NoQuestions : public EditorQuestions {
 public:
@@ -29,87 +32,85 @@ public:
     QString openPath;
 };
 
-// A window holding a script (100k lines of the bench mix unless given), with Reverse Script on
-// its menu.
+// A shown window with a script file of that many lines of the bench mix offered to File > Open.
 class WindowFixture {
 public:
-    explicit WindowFixture(const QString& script = BenchText(Lines))
-        : main(dir.filePath(QStringLiteral("s.reg")), &questions) {
+    explicit WindowFixture(int lines) : WindowFixture(std::make_shared<QTemporaryDir>()) {
+        TextEncoding encoding = TextEncoding::Utf8;
+        ComposeFileText(QStringLiteral("big"), BenchText(lines), questions.openPath, encoding);
+    }
+    // A new window offered the file another one wrote.
+    WindowFixture(std::shared_ptr<QTemporaryDir> folder, const QString& path = {})
+        : dir(std::move(folder)), main(dir->filePath(QStringLiteral("s.reg")), &questions) {
         main.show();
-        main.SetOpenState(true);
-        main.SetScript(ScriptText(script));
-        box = main.findChild<QPlainTextEdit*>(QStringLiteral("MemScript"));
+        questions.openPath = path.isEmpty() ? dir->filePath(QStringLiteral("big.vlk")) : path;
+        box = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
         reverse = main.findChild<QAction*>(QStringLiteral("ReverseScript1"));
         open = main.findChild<QAction*>(QStringLiteral("Open1"));
         save = main.findChild<QAction*>(QStringLiteral("Save1"));
         Settle();
     }
-    // Writes a script file of that many lines, the one File > Open is then given.
-    void OfferFileToOpen(int lines) {
-        questions.openPath = dir.filePath(QStringLiteral("big.vlk"));
-        TextEncoding encoding = TextEncoding::Utf8;
-        ComposeFileText(QStringLiteral("big"), BenchText(lines), questions.openPath, encoding);
+    void Open() {
+        open->trigger();
+        Settle();
+        box->setFocus();
     }
     // What the event loop does between two commands of the user: layout and painting.
     static void Settle() { QCoreApplication::processEvents(); }
-    QTemporaryDir dir;
+    std::shared_ptr<QTemporaryDir> dir;
     NoQuestions questions;
     TFrmMain main;
-    QPlainTextEdit* box;
+    ScriptBox* box;
     QAction* reverse;
     QAction* open;
     QAction* save;
 };
 
-// What the window's figures are weighed against, in one run: Qt's own box taking the script's
-// text in one step, until it is drawn.
-void SetPlainText(benchmark::State& state) {
-    WindowFixture window(QString{});
-    const QString text =
-        BenchText(int(state.range(0))).replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+// What the window's figures are weighed against: `--apply reverse` from start to exit.
+void ApplyReverseProcess(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.vlk"));
+    TextEncoding encoding = TextEncoding::Utf8;
+    ComposeFileText(QStringLiteral("big"), BenchText(int(state.range(0))), path, encoding);
+    const QStringList arguments = {QStringLiteral("--apply"), QStringLiteral("reverse"), path,
+                                   QStringLiteral("--output"), dir.filePath(QStringLiteral("o"))};
     for (auto _ : state) {
-        window.box->setPlainText(text);
-        WindowFixture::Settle();
+        QProcess process;
+        process.start(QStringLiteral(VELKAR_PROGRAM), arguments);
+        if (!process.waitForFinished(-1) || process.exitCode() != 0)
+            state.SkipWithError("the command line failed");
     }
 }
 
-// The floor of a tool in the box: Qt's own box replacing all it holds by the reversed text as one
-// edit that can be undone, until it is drawn.
-void ReplaceInOneEdit(benchmark::State& state) {
-    QStringList lines = BenchLines(int(state.range(0)));
-    const QString text = lines.join(QChar::ParagraphSeparator);
-    std::reverse(lines.begin(), lines.end());
-    const QString reversed = lines.join(QChar::ParagraphSeparator);
-    WindowFixture window(QString{});
-    window.box->setPlainText(text);
-    bool forth = true;
-    for (auto _ : state) {
-        QTextCursor cursor(window.box->document());
-        cursor.beginEditBlock();
-        cursor.select(QTextCursor::Document);
-        cursor.insertText(forth ? reversed : text);
-        cursor.endEditBlock();
-        WindowFixture::Settle();
-        forth = !forth;
-    }
-}
-
-// File > Open of a script file of that many lines, until it is drawn.
+// File > Open of the script file, until it is drawn: the first file a new window opens, its memory
+// fresh from the system as in a program just started, rather than what the last run let go of.
 void OpenFile(benchmark::State& state) {
-    WindowFixture window(QString{});
-    window.OfferFileToOpen(int(state.range(0)));
+    auto window = std::make_unique<WindowFixture>(int(state.range(0)));
     for (auto _ : state) {
-        window.open->trigger();
+        window->Open();
+        state.PauseTiming();
+        const std::shared_ptr<QTemporaryDir> dir = window->dir;
+        window.reset();
+        malloc_trim(0);
+        window = std::make_unique<WindowFixture>(dir);
+        state.ResumeTiming();
+    }
+}
+
+// Tools > Reverse Script alone, from its menu item through the meter, until it is drawn.
+void ReverseThroughWindow(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    for (auto _ : state) {
+        window.reverse->trigger();
         WindowFixture::Settle();
     }
 }
 
 // Tools > Reverse Script, then File > Save, on the script just opened, until it is drawn.
 void ReverseAndSave(benchmark::State& state) {
-    WindowFixture window(QString{});
-    window.OfferFileToOpen(int(state.range(0)));
-    window.open->trigger();
-    WindowFixture::Settle();
+    WindowFixture window(int(state.range(0)));
+    window.Open();
     for (auto _ : state) {
         window.reverse->trigger();
         window.save->trigger();
@@ -117,73 +118,50 @@ void ReverseAndSave(benchmark::State& state) {
     }
 }
 
-#define GOAL_SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
-BENCHMARK(SetPlainText) GOAL_SIZES;
-BENCHMARK(ReplaceInOneEdit) GOAL_SIZES;
-BENCHMARK(OpenFile) GOAL_SIZES;
-BENCHMARK(ReverseAndSave) GOAL_SIZES;
-
-// The widget's floor: filling the window's own script box with the same text in one step.
-void SetPlainText100k(benchmark::State& state) {
-    WindowFixture window;
-    const QString text = BenchLines(Lines).join(QLatin1Char('\n'));
-    for (auto _ : state) {
-        window.box->setPlainText(text);
-        state.PauseTiming();
-        WindowFixture::Settle();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(SetPlainText100k)->Unit(benchmark::kMillisecond);
-
-// Reverse Script from its menu item, through the real window and meter.
-void ReverseThroughWindow100k(benchmark::State& state) {
-    WindowFixture window;
-    for (auto _ : state) {
-        window.reverse->trigger();
-        state.PauseTiming();
-        WindowFixture::Settle();
-        state.ResumeTiming();
-    }
-}
-BENCHMARK(ReverseThroughWindow100k)->Unit(benchmark::kMillisecond);
-
-// After Reverse Script on 1M lines: every line kept, so the report marks them all (1), against
-// none kept (0), lines of the same length.
-QString OneMillion(bool kept) {
-    return (kept ? QStringLiteral("put wx\r\n") : QStringLiteral("move n\r\n")).repeated(1'000'000);
-}
-
-void ScrollAPageAfterReverse1M(benchmark::State& state) {
-    WindowFixture window(OneMillion(state.range(0)));
-    window.reverse->trigger();
-    WindowFixture::Settle();
-    QScrollBar* bar = window.box->verticalScrollBar();
-    for (auto _ : state) {
-        bar->setValue(bar->value() + bar->pageStep());
-        WindowFixture::Settle();
-        window.box->viewport()->repaint();
-    }
-}
-BENCHMARK(ScrollAPageAfterReverse1M)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-
-void TypeACharacterAfterReverse1M(benchmark::State& state) {
-    WindowFixture window(OneMillion(state.range(0)));
+// Ctrl+Z right after Reverse Script, until it is drawn.
+void UndoATool(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
     for (auto _ : state) {
         state.PauseTiming();
         window.reverse->trigger();
         WindowFixture::Settle();
         state.ResumeTiming();
-        window.box->textCursor().insertText(QStringLiteral("x"));
+        QTest::keyClick(window.box, Qt::Key_Z, Qt::ControlModifier);
         WindowFixture::Settle();
-        window.box->viewport()->repaint();
     }
 }
-BENCHMARK(TypeACharacterAfterReverse1M)
-    ->Arg(0)
-    ->Arg(1)
-    ->Iterations(3)
-    ->Unit(benchmark::kMillisecond);
+
+// A key typed at the end (0) or the start (1) of the script, until it is drawn; with a screen
+// reader's view of the box (range 2 = 1) or without.
+void TypeAKey(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    const bool reader = state.range(2) == 1;
+    if (reader) {
+        QAccessible::setActive(true);
+        QAccessible::queryAccessibleInterface(window.box)->textInterface()->characterCount();
+    }
+    QTest::keyClick(window.box, state.range(1) == 0 ? Qt::Key_End : Qt::Key_Home,
+                    Qt::ControlModifier);
+    for (auto _ : state) {
+        QTest::keyClick(window.box, Qt::Key_X);
+        WindowFixture::Settle();
+    }
+    QAccessible::setActive(false);
+}
+
+constexpr int Million = 1'000'000;
+
+BENCHMARK(ApplyReverseProcess)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFile)->Arg(Million)->Arg(10 * Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReverseThroughWindow)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReverseAndSave)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoATool)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(TypeAKey)
+    ->ArgsProduct({{Million}, {0, 1}, {0, 1}})
+    ->ArgNames({"lines", "at_start", "reader"})
+    ->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Reverse Script in mawk, the yardstick of bench/against-mawk: every line of the swap table turned
 # round, then the lines in reverse order, each with its CR LF, after the "#" header line.
 BEGIN {

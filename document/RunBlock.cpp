@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/RunBlock.h"
 
 void RunBlock::Append(QStringView prefix, QStringView rest) {

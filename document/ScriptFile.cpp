@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ScriptFile.h"
 
 #include "document/BreakSplitter.h"
@@ -5,27 +6,56 @@
 #include "platform/Failure.h"
 #include "platform/Messages.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <memory>
 
-ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype capacity) {
-    // No byte becomes less than a third of a UTF-16 unit, so a larger file cannot fit: it is
-    // refused before it is read.
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > 3 * capacity)
-        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
-    return ScriptFromBytes(ReadWholeFile(path), path, encoding, capacity);
+namespace {
+
+// How much of a file is read at a time, so that a large one is never held whole as bytes.
+constexpr qsizetype PieceSize = 256 * 1024;
+
+// The pieces of an open file, read from its start every time they are asked for.
+BytePieces FilePieces(QFile& file, const QString& path) {
+    return [&file, path](const std::function<void(QByteArrayView)>& piece) {
+        if (!file.seek(0))
+            throw Failure(Messages::CannotOpenFile(path));
+        QByteArray buffer;
+        for (;;) {
+            const qsizetype kept = buffer.size();
+            buffer.resize(kept + PieceSize);
+            const qint64 got = file.read(buffer.data() + kept, PieceSize);
+            if (got < 0)
+                throw Failure(Messages::CannotOpenFile(path));
+            buffer.resize(kept + got);
+            if (got == 0) {
+                if (!buffer.isEmpty())
+                    piece(buffer);
+                return;
+            }
+            // A piece ends after its last LF, so no CR LF and no character is cut in two.
+            const qsizetype end = buffer.lastIndexOf('\n') + 1;
+            if (end == 0)
+                continue;
+            piece(QByteArrayView(buffer).first(end));
+            buffer.remove(0, end);
+        }
+    };
 }
 
-ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding,
-                           qsizetype capacity) {
-    if (bytes.contains('\0'))
-        throw Failure(Messages::HoldsNulByte(path));
+ScriptText ScriptFromPieces(const BytePieces& pieces, const QString& path, TextEncoding& encoding,
+                            qsizetype capacity) {
+    const BytePieces checked = [&](const auto& piece) {
+        pieces([&](QByteArrayView bytes) {
+            if (bytes.contains('\0'))
+                throw Failure(Messages::HoldsNulByte(path));
+            piece(bytes);
+        });
+    };
     auto splitter = std::make_unique<BreakSplitter>();
-    const TextEncoding decoded = DecodeSlices(
-        bytes, [&splitter](QStringView slice) { splitter->Feed(slice); },
+    const TextEncoding decoded = DecodePieces(
+        checked, [&splitter](QStringView slice) { splitter->Feed(slice); },
         [&splitter] { splitter = std::make_unique<BreakSplitter>(); });
-    bytes = QByteArray();
     RunWriter runs = splitter->Finish();
     // Measured as the file is saved, with CR LF breaks, so that what opens can be saved and
     // opened again.
@@ -33,6 +63,32 @@ ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& 
         throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
     encoding = decoded;
     return ScriptText(std::move(runs));
+}
+
+} // namespace
+
+ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype capacity) {
+    // No byte becomes less than a third of a UTF-16 unit, so a larger file cannot fit: it is
+    // refused before it is read.
+    const QFileInfo info(path);
+    if (info.isFile() && info.size() > 3 * capacity)
+        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw Failure(Messages::CannotOpenFile(path));
+    if (file.isSequential()) {
+        const QByteArray bytes = file.readAll();
+        if (file.error() != QFileDevice::NoError)
+            throw Failure(Messages::CannotOpenFile(path));
+        return ScriptFromBytes(bytes, path, encoding, capacity);
+    }
+    return ScriptFromPieces(FilePieces(file, path), path, encoding, capacity);
+}
+
+ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding,
+                           qsizetype capacity) {
+    return ScriptFromPieces([&bytes](const auto& piece) { piece(bytes); }, path, encoding,
+                            capacity);
 }
 
 ScriptFile ReadScriptFile(const QString& path, qsizetype capacity) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/TextCodec.h"
 
 #include "platform/Failure.h"
@@ -6,6 +7,7 @@
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <algorithm>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -71,17 +73,30 @@ bool DecodeUtf8Slices(QByteArrayView bytes, const std::function<void(QStringView
     return true;
 }
 
-TextEncoding DecodeSlices(QByteArrayView bytes, const std::function<void(QStringView)>& slice,
+TextEncoding DecodePieces(const BytePieces& pieces, const std::function<void(QStringView)>& slice,
                           const std::function<void()>& restart) {
-    const bool marked = bytes.startsWith(ByteOrderMark);
-    if (DecodeUtf8Slices(marked ? bytes.sliced(ByteOrderMark.size()) : bytes, slice))
+    bool first = true;
+    bool marked = false;
+    bool valid = true;
+    pieces([&](QByteArrayView piece) {
+        if (!valid)
+            return;
+        if (std::exchange(first, false) && piece.startsWith(ByteOrderMark)) {
+            marked = true;
+            piece = piece.sliced(ByteOrderMark.size());
+        }
+        valid = DecodeUtf8Slices(piece, slice);
+    });
+    if (valid)
         return marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
     restart();
-    for (qsizetype from = 0; from < bytes.size();) {
-        const qsizetype to = SliceEnd(bytes, from);
-        slice(QString::fromLatin1(bytes.sliced(from, to - from)));
-        from = to;
-    }
+    pieces([&slice](QByteArrayView piece) {
+        for (qsizetype from = 0; from < piece.size();) {
+            const qsizetype to = SliceEnd(piece, from);
+            slice(QString::fromLatin1(piece.sliced(from, to - from)));
+            from = to;
+        }
+    });
     return TextEncoding::Latin1;
 }
 

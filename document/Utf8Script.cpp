@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/Utf8Script.h"
 
 #include "document/BreakSplitter.h"
@@ -5,22 +6,37 @@
 #include "platform/Failure.h"
 #include "platform/Messages.h"
 
-QByteArray Utf8Script(const ScriptText& script) {
-    TextEncoding encoding = TextEncoding::Utf8;
-    return EncodePieces(
-        [&script](const auto& piece) {
-            for (auto run = script.begin(); run != script.end(); ++run) {
-                if (run != script.begin())
-                    piece(u"\n");
-                piece(*run);
-            }
-        },
-        encoding);
+#include <QStringEncoder>
+
+void EncodeUtf8Script(const ScriptText& script, const std::function<void(QByteArrayView)>& chunk) {
+    constexpr qsizetype ChunkSize = 1024 * 1024;
+    QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
+    QByteArray buffer(ChunkSize, Qt::Uninitialized);
+    qsizetype used = 0;
+    auto put = [&](QStringView text) {
+        const qsizetype room = utf8.requiredSpace(text.size());
+        if (used + room > buffer.size()) {
+            chunk(QByteArrayView(buffer.constData(), used));
+            used = 0;
+            if (room > buffer.size())
+                buffer.resize(room);
+        }
+        used = utf8.appendToBuffer(buffer.data() + used, text) - buffer.constData();
+        if (utf8.hasError())
+            throw Failure(QString::fromLatin1(Messages::CannotEncode));
+    };
+    for (auto run = script.begin(); run != script.end(); ++run) {
+        if (run != script.begin())
+            put(u"\n");
+        put(*run);
+    }
+    if (used > 0)
+        chunk(QByteArrayView(buffer.constData(), used));
 }
 
 ScriptText ScriptFromUtf8(QByteArrayView bytes) {
     BreakSplitter splitter;
     if (!DecodeUtf8Slices(bytes, [&splitter](QStringView slice) { splitter.Feed(slice); }))
-        throw Failure(QString::fromLatin1(Messages::CannotEncode));
+        throw Failure(QString::fromLatin1(Messages::BoxNotUtf8));
     return ScriptText(splitter.Finish());
 }

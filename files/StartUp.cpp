@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/StartUp.h"
 
 void FirstActivation(EditorState& state, const StartUpActions& actions) {

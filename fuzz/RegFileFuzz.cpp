@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings store: whatever a store file holds, what is parsed, written and parsed again gives
 // the same values, and a string the program writes into it reads back exactly.
 

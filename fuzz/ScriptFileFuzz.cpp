@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script file reader: whatever the bytes, reading gives a script or a message, and what is
 // read, composed and read again gives the same comment, script and encoding.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // ScriptText against the naive reference, operation by operation: each byte pair of the input
 // picks an operation, a line and a piece of text.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include <QString>
@@ -11,6 +12,7 @@ inline constexpr const char* TextExceedsCapacity = "Text exceeds memo capacity";
 inline constexpr const char* SaveYourChanges = "Save your changes?";
 inline constexpr const char* CannotEncode =
     "The text holds half a character, which no file can hold; nothing was written";
+inline constexpr const char* BoxNotUtf8 = "The script box holds text that is not UTF-8";
 
 QString CannotOpenFile(const QString& path);
 QString CannotCreateFile(const QString& path);

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Draws the editor's pictures as XPM files, so they are source text and rebuild the same way.
 
 velkar_picture.xpm: the main window's 187 x 197 compass rose, background transparent.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 // The gauge's maximum and position with their rules, shared by the meter window and the tests.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/LineTool.h"
 
 MeterSession::MeterSession(ProgressMeter& meter, int maximum) : meter_(meter) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/About.h"
 
 #include "ui/Artwork.h"
@@ -66,7 +67,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
 
     FitToText(AddLabel(area, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13)));
     FitToText(AddLabel(area, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13)));
-    QLabel* notice = AddLabel(area, "Label3", QStringLiteral("Free to use and to pass on."),
+    QLabel* notice = AddLabel(area, "Label3", QStringLiteral("Free to pass on under GPL 3 or later."),
                               QRect(45, 72, 172, 13));
     notice->setAlignment(Qt::AlignCenter);
 

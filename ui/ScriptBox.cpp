@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ScriptBox.h"
 
 #include "document/Utf8Script.h"
@@ -102,6 +103,12 @@ QMouseEvent PlainClick(const QMouseEvent* event) {
 
 ScriptBox::ScriptBox(QWidget* parent) : QsciScintilla(parent) {
     ScriptBoxAccessible::Install();
+    // A document without style bytes: the box draws every character alike, and a large script
+    // then costs one byte a character less. The document's own settings come after.
+    const long document =
+        SendScintilla(SCI_CREATEDOCUMENT, 0UL, long(SC_DOCUMENTOPTION_STYLES_NONE));
+    SendScintilla(SCI_SETDOCPOINTER, 0UL, document);
+    SendScintilla(SCI_RELEASEDOCUMENT, 0UL, document);
     setUtf8(true);
     setEolMode(EolUnix);
     setWrapMode(WrapNone);
@@ -169,15 +176,16 @@ ScriptText ScriptBox::Script() const {
 
 QString ScriptBox::TextCrLf() const { return Script().Text(); }
 
-void ScriptBox::FillWith(const QByteArray& utf8) {
+void ScriptBox::FillWith(const ScriptText& script) {
     SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_APPENDTEXT, ulong(utf8.size()), utf8.constData());
+    EncodeUtf8Script(script, [this](QByteArrayView chunk) {
+        SendScintilla(SCI_APPENDTEXT, ulong(chunk.size()), chunk.data());
+    });
 }
 
 void ScriptBox::SetScript(const ScriptText& script) {
-    const QByteArray utf8 = Utf8Script(script);
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    FillWith(utf8);
+    FillWith(script);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_GOTOPOS, 0L);
@@ -186,11 +194,10 @@ void ScriptBox::SetScript(const ScriptText& script) {
 }
 
 void ScriptBox::ReplaceScript(const ScriptText& script) {
-    const QByteArray utf8 = Utf8Script(script);
-    // A target replacement keeps the undo history; the whole of it is one step.
+    // Inside one undo action the replacement keeps the undo history, and the whole of it is one
+    // step.
     SendScintilla(SCI_BEGINUNDOACTION);
-    SendScintilla(SCI_SETTARGETRANGE, 0UL, SendScintilla(SCI_GETLENGTH));
-    SendScintilla(SCI_REPLACETARGET, ulong(utf8.size()), utf8.constData());
+    FillWith(script);
     SendScintilla(SCI_ENDUNDOACTION);
     FlushChange();
 }

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
 #include "document/ScriptText.h"
@@ -75,7 +76,7 @@ private:
     void UseUtf16Index() const;
     // Closes the undo step being typed, so that what follows starts a new one.
     void CloseUndoStep();
-    void FillWith(const QByteArray& utf8);
+    void FillWith(const ScriptText& script);
 
     QSet<int> boundKeys_;
     bool changePending_ = false;

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Drives the real program in a real X server (Xvfb with openbox) as a person would: keys and
 mouse through xdotool, observations through window titles, screenshots and files on disk."""
 

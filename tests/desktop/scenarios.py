@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 """The editor on a real desktop: every scenario starts the real program in its own home folder
 and drives it by keys and mouse alone, then checks the bytes on disk and the settings store."""
 

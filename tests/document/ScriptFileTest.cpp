@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ScriptFile.h"
 
 #include "FailureOf.h"
@@ -181,6 +182,13 @@ TEST_P(ReadingALargeFile, GivesWhatDecodingItWholeGives) {
     const ScriptText script = ScriptFromBytes(bytes, QStringLiteral("big.vlk"), encoding);
     EXPECT_EQ(encoding, GetParam().encoding);
     EXPECT_EQ(script.Runs(), expected);
+    // Read from a file, the bytes come in pieces of their own.
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("big.vlk"));
+    WriteBytes(path, bytes);
+    encoding = TextEncoding::Utf8;
+    EXPECT_EQ(LoadScript(path, encoding).Runs(), expected);
+    EXPECT_EQ(encoding, GetParam().encoding);
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop needs of it, then builds
 # the .deb, lists it, unpacks it and runs the unpacked program. Usage: check-install.sh BUILD_DIR
 set -euo pipefail
@@ -63,10 +64,15 @@ for path in ./usr/bin/script-velkar ./usr/share/applications/org.brightfold.Scri
             ./usr/share/metainfo/org.brightfold.ScriptVelkar.metainfo.xml \
             ./usr/share/mime/packages/script-velkar.xml \
             ./usr/share/icons/hicolor/256x256/apps/script-velkar.png \
-            ./usr/share/icons/hicolor/scalable/apps/script-velkar.svg; do
+            ./usr/share/icons/hicolor/scalable/apps/script-velkar.svg \
+            ./usr/share/doc/script-velkar/copyright; do
     grep -q " $path\$" <<< "$listing" || fail "the package lacks $path"
 done
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
+dpkg-deb -f "$deb" Depends | grep -q 'libqscintilla2-qt6' ||
+    fail "the package does not depend on QScintilla"
+grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
+    fail "the AppStream metadata does not name the licence"
 dpkg-deb -x "$deb" "$work/root"
 version=$("$work/root/usr/bin/script-velkar" --version)
 [ "$version" = "script-velkar $("$prefix/bin/script-velkar" --version | cut -d' ' -f2)" ] ||

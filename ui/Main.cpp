@@ -114,6 +114,9 @@ void TFrmMain::BuildLayout() {
 
     Panel1 = RaisedPanel(central, "Panel1");
     MemScript = AddBox(Panel1, new ScriptBox(Panel1), "MemScript");
+    // What a screen reader calls the two boxes.
+    MemScript->setAccessibleName(QStringLiteral("Script"));
+    MemComment->setAccessibleName(QStringLiteral("Comment"));
 
     BuildPicture();
 

@@ -14,6 +14,8 @@ class FileFlowTest : public QObject {
 private slots:
     void newTypeSaveCloseReopenReverseSave();
     void charactersTheBoxTakesForBreaksSurviveInTheirLines();
+    void everyCharacterSurvivesOpenToolAndSave_data();
+    void everyCharacterSurvivesOpenToolAndSave();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -95,6 +97,67 @@ void FileFlowTest::charactersTheBoxTakesForBreaksSurviveInTheirLines() {
     QTest::keyClicks(script, QStringLiteral("z"));
     main.findChild<QAction*>(QStringLiteral("Save1"))->trigger();
     QCOMPARE(ReadBytes(path), header + ("put w\r\nmove n " + odd + "\r\nz").toUtf8());
+    QVERIFY(questions.errors.isEmpty());
+}
+
+void FileFlowTest::everyCharacterSurvivesOpenToolAndSave_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QList<QByteArray>>("lines");
+    QTest::addColumn<QList<QByteArray>>("reversed");
+    const QList<QByteArray> utf8Odd = {"move n",
+                                       "a\xE2\x80\xA8"
+                                       "b", // U+2028
+                                       "a\xE2\x80\xA9"
+                                       "b", // U+2029
+                                       "a\xC2\x85"
+                                       "b", // U+0085
+                                       "a\xEF\xB7\x90"
+                                       "b\xEF\xB7\x91",          // U+FDD0, U+FDD1
+                                       "put\xC2\xA0w",           // U+00A0
+                                       "\xF0\x9F\x98\x80 look"}; // outside the BMP
+    QList<QByteArray> utf8Reversed(utf8Odd.rbegin(), utf8Odd.rend());
+    utf8Reversed.last() = "move s";
+    QTest::newRow("utf-8") << QByteArray("#c\r\n") << utf8Odd << utf8Reversed;
+    QTest::newRow("utf-8 with a mark")
+        << QByteArray("\xEF\xBB\xBF#c\r\n") << utf8Odd << utf8Reversed;
+    QTest::newRow("U+FEFF starts the script")
+        << QByteArray("#c\r\n") << QList<QByteArray>{"\xEF\xBB\xBFlook", "move n"}
+        << QList<QByteArray>{"move s", "\xEF\xBB\xBFlook"};
+    QTest::newRow("latin-1") << QByteArray("#caf\xE9\r\n")
+                             << QList<QByteArray>{"move n",
+                                                  "a\x85"
+                                                  "b",
+                                                  "put\xA0w", "\xFF"}
+                             << QList<QByteArray>{"\xFF", "put\xA0w",
+                                                  "a\x85"
+                                                  "b",
+                                                  "move s"};
+}
+
+void FileFlowTest::everyCharacterSurvivesOpenToolAndSave() {
+    QFETCH(QByteArray, header);
+    QFETCH(QList<QByteArray>, lines);
+    QFETCH(QList<QByteArray>, reversed);
+    auto file = [&header](const QList<QByteArray>& body) {
+        return header + body.join("\r\n") + "\r\n";
+    };
+    TempFolder folder;
+    ScriptedQuestions questions;
+    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
+    main.show();
+    const QString path = folder.Path(QStringLiteral("odd.vlk"));
+    WriteBytes(path, file(lines));
+    questions.answers.push_back(path);
+    main.Open1Click();
+    QCOMPARE(main.StatusText(0), QStringLiteral("Lines: %1").arg(lines.size()));
+    QAction* reverse = main.findChild<QAction*>(QStringLiteral("ReverseScript1"));
+    QAction* save = main.findChild<QAction*>(QStringLiteral("Save1"));
+    reverse->trigger();
+    save->trigger();
+    QCOMPARE(ReadBytes(path), file(reversed));
+    reverse->trigger();
+    save->trigger();
+    QCOMPARE(ReadBytes(path), file(lines));
     QVERIFY(questions.errors.isEmpty());
 }
 

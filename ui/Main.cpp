@@ -262,7 +262,7 @@ void TFrmMain::ShowKeptReport(const std::vector<KeptLine>& kept) {
     lines.reserve(kept.size());
     for (const KeptLine& line : kept)
         lines.push_back(line.line - 1);
-    MemScript->MarkKept(lines);
+    MemScript->MarkKept(std::move(lines));
 }
 
 void TFrmMain::ClearKeptReport() {

@@ -219,21 +219,32 @@ void ScriptBox::PutCaretNear(qsizetype position) {
     SendScintilla(SCI_GOTOPOS, ulong(at));
 }
 
-void ScriptBox::MarkKept(const std::vector<int>& lines) {
-    for (int line : lines)
-        SendScintilla(SCI_MARKERADD, ulong(line), long(KeptMarker));
-    anyKept_ = anyKept_ || !lines.empty();
+void ScriptBox::MarkKept(std::vector<int> lines) {
+    kept_ = std::move(lines);
+    viewport()->update();
 }
 
 void ScriptBox::ClearKept() {
-    if (!anyKept_)
+    if (kept_.empty())
         return;
+    kept_.clear();
     SendScintilla(SCI_MARKERDELETEALL, long(KeptMarker));
-    anyKept_ = false;
 }
 
-bool ScriptBox::IsKept(int line) const {
-    return SendScintilla(SCI_MARKERGET, ulong(line)) & (1 << KeptMarker);
+void ScriptBox::MarkKeptOnScreen() {
+    if (kept_.empty())
+        return;
+    const long first = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long end = first + SendScintilla(SCI_LINESONSCREEN) + 1;
+    for (auto line = std::lower_bound(kept_.begin(), kept_.end(), first);
+         line != kept_.end() && *line < end; ++line)
+        if (!(SendScintilla(SCI_MARKERGET, ulong(*line)) & (1 << KeptMarker)))
+            SendScintilla(SCI_MARKERADD, ulong(*line), long(KeptMarker));
+}
+
+void ScriptBox::paintEvent(QPaintEvent* event) {
+    MarkKeptOnScreen();
+    QsciScintilla::paintEvent(event);
 }
 
 void ScriptBox::UseUtf16Index() const {

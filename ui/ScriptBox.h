@@ -37,10 +37,11 @@ public:
     qsizetype Caret() const;
     void PutCaretNear(qsizetype position);
 
-    // Gives lines (counted from 0) the kept lines' background, until ClearKept.
-    void MarkKept(const std::vector<int>& lines);
+    // Gives lines (counted from 0, ascending) the kept lines' background, until ClearKept. The
+    // marks are set on the lines on screen as they are drawn, so that they cost nothing that
+    // grows with the script.
+    void MarkKept(std::vector<int> lines);
     void ClearKept();
-    bool IsKept(int line) const;
 
     // Text offsets as a screen reader counts them: UTF-16 units, one for each line break.
     // They go through Scintilla's line index in UTF-16 units, which is kept only from the first
@@ -63,6 +64,7 @@ protected:
     void mousePressEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
 private:
@@ -74,6 +76,7 @@ private:
     void ResolvePendingInsert();
     void CaretMoved();
     void UseUtf16Index() const;
+    void MarkKeptOnScreen();
     // Closes the undo step being typed, so that what follows starts a new one.
     void CloseUndoStep();
     void FillWith(const ScriptText& script);
@@ -86,5 +89,5 @@ private:
     qsizetype insertLength_ = 0;
     int caretOffset_ = -1;
     mutable bool utf16Index_ = false;
-    bool anyKept_ = false;
+    std::vector<int> kept_;
 };

@@ -93,12 +93,6 @@ bool IsCtrlChord(const QKeyEvent* event) {
 constexpr Qt::KeyboardModifiers ChordModifiers =
     Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
 
-QMouseEvent PlainClick(const QMouseEvent* event) {
-    return QMouseEvent(event->type(), event->position(), event->scenePosition(),
-                       event->globalPosition(), event->button(), event->buttons(),
-                       event->modifiers() & ~ChordModifiers, event->pointingDevice());
-}
-
 } // namespace
 
 ScriptBox::ScriptBox(QWidget* parent) : QsciScintilla(parent) {
@@ -405,22 +399,24 @@ void ScriptBox::wheelEvent(QWheelEvent* event) {
     event->setAccepted(plain.isAccepted());
 }
 
-void ScriptBox::mousePressEvent(QMouseEvent* event) {
-    QMouseEvent plain = PlainClick(event);
-    QsciScintilla::mousePressEvent(&plain);
+void ScriptBox::PlainMouse(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler) {
+    QMouseEvent plain(event->type(), event->position(), event->scenePosition(),
+                      event->globalPosition(), event->button(), event->buttons(),
+                      event->modifiers() & ~ChordModifiers, event->pointingDevice());
+    handler(&plain);
     event->setAccepted(plain.isAccepted());
+}
+
+void ScriptBox::mousePressEvent(QMouseEvent* event) {
+    PlainMouse(event, [this](QMouseEvent* plain) { QsciScintilla::mousePressEvent(plain); });
 }
 
 void ScriptBox::mouseMoveEvent(QMouseEvent* event) {
-    QMouseEvent plain = PlainClick(event);
-    QsciScintilla::mouseMoveEvent(&plain);
-    event->setAccepted(plain.isAccepted());
+    PlainMouse(event, [this](QMouseEvent* plain) { QsciScintilla::mouseMoveEvent(plain); });
 }
 
 void ScriptBox::mouseDoubleClickEvent(QMouseEvent* event) {
-    QMouseEvent plain = PlainClick(event);
-    QsciScintilla::mouseDoubleClickEvent(&plain);
-    event->setAccepted(plain.isAccepted());
+    PlainMouse(event, [this](QMouseEvent* plain) { QsciScintilla::mouseDoubleClickEvent(plain); });
 }
 
 QByteArray ScriptBox::fromMimeData(const QMimeData* source, bool& rectangular) const {

@@ -6,6 +6,7 @@
 #include <QColor>
 #include <QSet>
 #include <Qsci/qsciscintilla.h>
+#include <functional>
 #include <vector>
 
 class QMimeData;
@@ -79,6 +80,8 @@ private:
     void MarkKeptOnScreen();
     // Closes the undo step being typed, so that what follows starts a new one.
     void CloseUndoStep();
+    // Hands a mouse event on without the modifiers that would select a rectangle or add a caret.
+    void PlainMouse(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
     void FillWith(const ScriptText& script);
 
     QSet<int> boundKeys_;

@@ -285,7 +285,7 @@ def no_state_but_the_settings_store(home):
 def windows_offer_only_what_they_do(home):
     """The meter, the About box and the boxes draw their own captions: the window manager gives
     them no frame, so no minimise or maximise button; the About box closes by its close box."""
-    path = script_file(home, "a.vlk", *(["move n"] * 300000))
+    path = script_file(home, "a.vlk", *(["move n"] * 2000000))
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     editor.keys("alt+t", "r")

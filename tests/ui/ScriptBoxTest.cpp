@@ -19,6 +19,7 @@ private slots:
     void keysDoWhatThePlainBoxDoes_data();
     void keysDoWhatThePlainBoxDoes();
     void zoomIsNoPartOfTheBox();
+    void dragsWithModifiersSelectTextNotRectangles();
     void oneNotificationForEveryChange();
     void aToolIsOneUndoStepThatKeepsEveryCharacter();
     void onlyCrAndLfBreakALine();
@@ -160,6 +161,29 @@ void ScriptBoxTest::zoomIsNoPartOfTheBox() {
     QApplication::sendEvent(box.viewport(), &wheel);
     QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETZOOM), 0L);
     QCOMPARE(box.Script().Text(), QStringLiteral("move n"));
+}
+
+void ScriptBoxTest::dragsWithModifiersSelectTextNotRectangles() {
+    ScriptBox box(nullptr);
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.SetScript(ScriptText(QString(Start).replace(u'\n', QStringLiteral("\r\n"))));
+    auto pointAt = [&box](long position) {
+        return QPoint(
+            int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, position)),
+            int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, position)) + 3);
+    };
+    for (Qt::KeyboardModifier chord : {Qt::AltModifier, Qt::ControlModifier, Qt::MetaModifier}) {
+        QTest::mousePress(box.viewport(), Qt::LeftButton, chord, pointAt(1));
+        QMouseEvent move(QEvent::MouseMove, pointAt(10), box.viewport()->mapToGlobal(pointAt(10)),
+                         Qt::NoButton, Qt::LeftButton, chord);
+        QApplication::sendEvent(box.viewport(), &move);
+        QTest::mouseRelease(box.viewport(), Qt::LeftButton, chord, pointAt(10));
+        QVERIFY(!box.SendScintilla(QsciScintillaBase::SCI_SELECTIONISRECTANGLE));
+        QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETSELECTIONS), 1L);
+        QCOMPARE(box.selectedText(), QStringLiteral("b cd\nef g"));
+    }
 }
 
 void ScriptBoxTest::oneNotificationForEveryChange() {

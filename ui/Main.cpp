@@ -285,6 +285,13 @@ void TFrmMain::changeEvent(QEvent* event) {
 void TFrmMain::FormResize() { PicVlk->setVisible(isMaximized()); }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
+    // A close asked for while a tool runs, when the input given meanwhile is still being
+    // dropped, would ask its question where no key or click reaches it: it waits for the tool.
+    if (toolRunning_) {
+        closeWaiting_ = true;
+        event->ignore();
+        return;
+    }
     if (FormCloseQuery())
         event->accept();
     else
@@ -372,6 +379,7 @@ void TFrmMain::ShowRecentFiles(const RecentFileList& recent) {
 
 void TFrmMain::RunTool(ScriptTool tool) {
     const qsizetype caret = MemScript->Caret();
+    toolRunning_ = true;
     Guarded([&] {
         TFrmMeter::Hold hold(*FrmMeter);
         ScriptText script = MemScript->Script();
@@ -385,10 +393,13 @@ void TFrmMain::RunTool(ScriptTool tool) {
             MemScript->ReplaceScript(script);
         ShowKeptReport(kept);
     });
+    toolRunning_ = false;
     // The user goes on typing where the caret stood before the tool.
     MemScript->PutCaretNear(caret);
     FocusScript();
     FormActivate();
+    if (std::exchange(closeWaiting_, false))
+        QTimer::singleShot(0, this, &QWidget::close);
 }
 
 void TFrmMain::New1Click() {

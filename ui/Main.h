@@ -127,5 +127,8 @@ private:
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;
+    // While a tool runs, and whether the window was asked to close meanwhile.
+    bool toolRunning_ = false;
+    bool closeWaiting_ = false;
     QString fileAtStart_;
 };

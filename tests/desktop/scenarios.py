@@ -138,7 +138,7 @@ def undo_right_after_a_tool(home):
 
 
 def keys_and_clicks_during_a_long_tool(home):
-    lines = ["move n", "move sneak e", "put w", "move go up"] * 500000
+    lines = ["move n", "move sneak e", "put w", "move go up"] * 2000000
     path = script_file(home, "long.vlk", *lines)
     expected = b"#c\r\n" + crlf(*reversed(
         [{"move n": "move s", "move sneak e": "move sneak w", "move go up": "move go down"}
@@ -157,6 +157,26 @@ def keys_and_clicks_during_a_long_tool(home):
         raise StepFailed("the meter is still up after the tool")
     save_and_expect(editor, path, expected, "the reversed script without the keys typed during it")
     editor.stop()
+
+
+def a_close_during_a_tool_waits_for_it(home):
+    """The main window's close box while the meter shows: the close query comes after the tool,
+    and its prompt takes the answer."""
+    path = script_file(home, "long.vlk", *(["move n"] * 6000000))
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    editor.type("x")
+    editor.keys("alt+t", "r")
+    wait_for(lambda: meter(editor), "the progress meter")
+    # The close box at the right of the maximised window's title bar.
+    editor.click(SCREEN[0] - 11, editor.frame_extents(editor.window)[2] // 2)
+    wait_for(lambda: not meter(editor), "the end of the tool", timeout=60)
+    wait_for(lambda: prompt(editor), "the save prompt after the tool")
+    editor.keys("alt+n")
+    editor.wait_exit()
+    if b"long.vlk" not in read_bytes(editor.settings_path()):
+        raise StepFailed("the settings were not written on the way out")
 
 
 def escape_at_the_save_prompt(home):
@@ -285,7 +305,7 @@ def no_state_but_the_settings_store(home):
 def windows_offer_only_what_they_do(home):
     """The meter, the About box and the boxes draw their own captions: the window manager gives
     them no frame, so no minimise or maximise button; the About box closes by its close box."""
-    path = script_file(home, "a.vlk", *(["move n"] * 2000000))
+    path = script_file(home, "a.vlk", *(["move n"] * 6000000))
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     editor.keys("alt+t", "r")
@@ -421,6 +441,7 @@ SCENARIOS = [
     typing_right_after_a_tool,
     undo_right_after_a_tool,
     keys_and_clicks_during_a_long_tool,
+    a_close_during_a_tool_waits_for_it,
     escape_at_the_save_prompt,
     reopen_after_an_empty_look,
     a_large_line_count_is_whole,

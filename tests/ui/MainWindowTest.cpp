@@ -2,6 +2,7 @@
 #include "FakeEditor.h"
 #include "TempFolder.h"
 #include "ui/Main.h"
+#include "ui/Meter.h"
 #include "ui/ScriptBox.h"
 
 #include <QAction>
@@ -50,6 +51,7 @@ private slots:
     void toolThatChangesNothingLeavesTheScriptUnmodified();
     void pictureIsPlacedAndShownOnlyWhileMaximized();
     void failureShowsTheErrorBoxWithItsFullStop();
+    void aCloseDuringAToolWaitsForItsEnd();
 };
 
 void MainWindowTest::menuItems_data() {
@@ -258,6 +260,35 @@ void MainWindowTest::failureShowsTheErrorBoxWithItsFullStop() {
     w.main.Open1Click();
     QCOMPARE(w.questions.errors, QStringList{QStringLiteral("Cannot open file ") + missing + "."});
     QCOMPARE(w.main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
+}
+
+void MainWindowTest::aCloseDuringAToolWaitsForItsEnd() {
+    // Records whether the window could take an answer when it was asked.
+    struct WatchingQuestions : ScriptedQuestions {
+        TFrmMain* main = nullptr;
+        QList<bool> answerable;
+        bool AskYesNo(const QString& question) override {
+            answerable << (main->isEnabled() && !main->Meter()->isVisible());
+            return ScriptedQuestions::AskYesNo(question);
+        }
+    };
+    TempFolder folder;
+    WatchingQuestions questions;
+    TFrmMain main(folder.Path(QStringLiteral("s.reg")), &questions);
+    questions.main = &main;
+    const QString path = folder.Path(QStringLiteral("s.vlk"));
+    WriteBytes(path, "#c\r\nmove n\r\nput w");
+    questions.answers = {path, QStringLiteral("no")};
+    main.Open1Click();
+    main.show();
+    QTest::keyClicks(Script(main), QStringLiteral("x"));
+    // The window manager's close request arrives while the meter shows.
+    QCoreApplication::postEvent(&main, new QCloseEvent);
+    Item(main, QStringLiteral("ReverseScript1"))->trigger();
+    QTRY_VERIFY(!main.isVisible());
+    QCOMPARE(questions.asked.last(), QStringLiteral("Save your changes?"));
+    QCOMPARE(questions.answerable, QList<bool>{true});
+    QCOMPARE(ReadBytes(path), QByteArray("#c\r\nmove n\r\nput w"));
 }
 
 QTEST_MAIN(MainWindowTest)

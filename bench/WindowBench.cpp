@@ -27,7 +27,7 @@ public:
     std::optional<QString> AskSavePath(const QString&, const QString&) override {
         return std::nullopt;
     }
-    bool AskYesNo(const QString&) override { return false; }
+    Answer AskYesNoCancel(const QString&) override { return Answer::No; }
     void ShowError(const QString& message) override { qFatal("%s", qPrintable(message)); }
     QString openPath;
 };

@@ -32,6 +32,8 @@ public:
     virtual void ShowRecentFiles(const RecentFileList& recent) = 0;
 };
 
+enum class Answer { Yes, No, Cancel };
+
 // The questions the commands ask the user; the window answers with Qt's dialogs, tests by script.
 class EditorQuestions {
 public:
@@ -39,7 +41,6 @@ public:
 
     virtual std::optional<QString> AskOpenPath(const QString& folder) = 0;
     virtual std::optional<QString> AskSavePath(const QString& title, const QString& folder) = 0;
-    // True for Yes.
-    virtual bool AskYesNo(const QString& question) = 0;
+    virtual Answer AskYesNoCancel(const QString& question) = 0;
     virtual void ShowError(const QString& message) = 0;
 };

@@ -37,21 +37,21 @@ QString FileCommands::FolderOf(const QString& path) {
     return QFileInfo(path).absolutePath() + QLatin1Char('/');
 }
 
-void FileCommands::SavePrompt() {
+bool FileCommands::SavePrompt() {
     if (!window_.IsModified())
-        return;
-    if (!questions_.AskYesNo(QString::fromLatin1(Messages::SaveYourChanges)))
-        return;
-    ComposeFileText(FirstLineOf(window_.Comment()), window_.Script(), state_.CurrentFile,
-                    state_.CurrentEncoding);
+        return true;
+    const Answer answer = questions_.AskYesNoCancel(QString::fromLatin1(Messages::SaveYourChanges));
+    if (answer == Answer::Yes)
+        ComposeFileText(FirstLineOf(window_.Comment()), window_.Script(), state_.CurrentFile,
+                        state_.CurrentEncoding);
+    return answer != Answer::Cancel;
 }
 
 void FileCommands::New() {
     const std::optional<QString> path =
         questions_.AskSavePath(QStringLiteral("New Script"), state_.LastFolder);
-    if (!path)
+    if (!path || !SavePrompt())
         return;
-    SavePrompt();
     // The new file is written before the boxes change, so a failed write leaves the editor, and
     // the file it had open, exactly as they were.
     const QString name = FileNameOf(*path);
@@ -88,7 +88,8 @@ void FileCommands::Open() {
 }
 
 void FileCommands::OpenFile(const QString& path) {
-    SavePrompt();
+    if (!SavePrompt())
+        return;
     ReadInto(path);
     EnterOpenState(path);
     state_.LastFolder = FolderOf(path);
@@ -101,9 +102,8 @@ void FileCommands::OpenFile(const QString& path) {
 
 void FileCommands::Reopen(int slot) {
     const QString path = state_.RecentFiles.paths.at(size_t(slot - 1));
-    if (path.isEmpty())
+    if (path.isEmpty() || !SavePrompt())
         return;
-    SavePrompt();
     ReadInto(path);
     EnterOpenState(path);
     state_.LastFolder = FolderOf(path);
@@ -113,7 +113,8 @@ void FileCommands::Reopen(int slot) {
 }
 
 void FileCommands::Close() {
-    SavePrompt();
+    if (!SavePrompt())
+        return;
     window_.SetScript(ScriptText());
     window_.SetComment(QString());
     window_.SetOpenState(false);

@@ -19,7 +19,8 @@ public:
     void Save();
     void SaveAs();
     // Asks "Save your changes?" when the script is modified; Yes writes it to the current file.
-    void SavePrompt();
+    // False when the user cancels, and the command that asked is then called off.
+    bool SavePrompt();
 
     static QString Caption(const QString& path);
     static QString FolderOf(const QString& path);

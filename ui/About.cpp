@@ -2,13 +2,12 @@
 #include "ui/About.h"
 
 #include "ui/Artwork.h"
-#include "ui/CaptionFrame.h"
-#include "ui/WindowRules.h"
 
 #include <QFrame>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
+#include <algorithm>
 
 namespace {
 
@@ -39,16 +38,13 @@ QLabel* AddTitle(QWidget* parent, const char* name, QRect place, const QColor& c
 } // namespace
 
 TFrmAbout::TFrmAbout(QWidget* parent)
-    : QDialog(parent, Qt::Dialog | Qt::WindowStaysOnTopHint), client_(new QWidget(this)) {
+    : QDialog(parent, DialogFrame | Qt::WindowCloseButtonHint), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowIcon(ProgramIcon());
-    new NeverMinimised(this);
     setWindowTitle(QStringLiteral("About Script Velkar"));
     setFont(SansFont());
-    // Its own caption with a close box: no window manager can add minimise or maximise.
-    new CaptionFrame(this, CaptionFrame::CloseBox::Shown);
-    setFixedSize(262, 145 + CaptionFrame::Height);
-    client_->setGeometry(0, CaptionFrame::Height, 262, 145);
+    setFixedSize(262, 145);
+    client_->setGeometry(0, 0, 262, 145);
     QWidget* area = client_;
 
     auto* bevel = new QFrame(area);
@@ -67,9 +63,14 @@ TFrmAbout::TFrmAbout(QWidget* parent)
 
     FitToText(AddLabel(area, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13)));
     FitToText(AddLabel(area, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13)));
-    QLabel* notice = AddLabel(area, "Label3", QStringLiteral("Free to pass on under GPL 3 or later."),
-                              QRect(45, 72, 172, 13));
+    QLabel* notice =
+        AddLabel(area, "Label3", QStringLiteral("Free to pass on under GPL 3 or later."),
+                 QRect(45, 72, 172, 13));
     notice->setAlignment(Qt::AlignCenter);
+    // Centred on the box, as wide as its text needs within the bevel.
+    const int noticeWidth = std::min(254, std::max(172, notice->sizeHint().width()));
+    notice->setGeometry((262 - noticeWidth) / 2, 72, noticeWidth,
+                        std::max(13, notice->sizeHint().height()));
 
     auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
                                QStringLiteral("OK"), area);

@@ -13,7 +13,7 @@ public:
 
     // Shows the box modally: centred the first time, later where it was last closed.
     void ShowModal();
-    // The area below the caption, 262 x 145, that holds the box's controls.
+    // The client area, 262 x 145, that holds the box's controls.
     QWidget* ClientArea() const { return client_; }
 
 private:

@@ -2,12 +2,18 @@
 #pragma once
 
 #include <QFont>
+#include <Qt>
 
 class QWidget;
 
 // The fonts the windows were designed with; fontconfig picks the nearest installed face.
 QFont SansFont();               // "MS Sans Serif", 11 pixels
 QFont CourierFont(bool italic); // "Courier", 11 pixels
+
+// A dialog's frame from the window manager, with a title and neither minimise nor maximise where
+// the window manager honours the hints; transient for its parent, so kept above that window alone.
+inline constexpr Qt::WindowFlags DialogFrame =
+    Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
 // Centres a window on the screen the first time it is shown; afterwards it stays where it was.
 class FirstShowCentring {

@@ -299,10 +299,14 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrmMain::FormCloseQuery() {
-    return Guarded([this] {
-        commands_.SavePrompt();
+    bool closing = false;
+    Guarded([this, &closing] {
+        if (!commands_.SavePrompt())
+            return;
         WriteSettings(registry_, state_);
+        closing = true;
     });
+    return closing;
 }
 
 bool TFrmMain::Guarded(const std::function<void()>& command) {

@@ -3,7 +3,6 @@
 
 #include "platform/Messages.h"
 #include "ui/Artwork.h"
-#include "ui/CaptionFrame.h"
 #include "ui/Gauge.h"
 
 #include <QApplication>
@@ -76,15 +75,14 @@ void DropPendingInput() {
 } // namespace
 
 TFrmMeter::TFrmMeter(QWidget* mainWindow)
-    : QWidget(mainWindow, Qt::Tool | Qt::WindowStaysOnTopHint), mainWindow_(mainWindow),
-      client_(new QWidget(this)), MtrProgress(new TGauge(client_)) {
+    : QWidget(mainWindow, DialogFrame), mainWindow_(mainWindow), client_(new QWidget(this)),
+      MtrProgress(new TGauge(client_)) {
     setObjectName(QStringLiteral("FrmMeter"));
     setWindowIcon(ProgramIcon());
     setWindowTitle(QString::fromLatin1(Messages::AppTitle));
     setFont(SansFont());
-    new CaptionFrame(this, CaptionFrame::CloseBox::None);
-    setFixedSize(ClientSize.width(), ClientSize.height() + CaptionFrame::Height);
-    client_->setGeometry(QRect(QPoint(0, CaptionFrame::Height), ClientSize));
+    setFixedSize(ClientSize);
+    client_->setGeometry(QRect(QPoint(0, 0), ClientSize));
     MtrProgress->setObjectName(QStringLiteral("MtrProgress"));
     MtrProgress->setGeometry(2, 3, 261, 25);
 }

@@ -10,15 +10,15 @@
 class TGauge;
 
 // The progress window: shown while a tool works, with the main window disabled and the no-entry
-// cursor over the whole program. Its small caption is its own and has no buttons: only the tool
-// closes it.
+// cursor over the whole program. It has the window manager's frame without a close box, and
+// ignores a close request: only the tool closes it.
 class TFrmMeter : public QWidget, public ProgressMeter {
     Q_OBJECT
 public:
     explicit TFrmMeter(QWidget* mainWindow);
 
     TGauge* Gauge() const { return MtrProgress; }
-    // The area below the caption, 265 x 31, that holds the gauge.
+    // The client area, 265 x 31, that holds the gauge.
     QWidget* ClientArea() const { return client_; }
 
     void Reset() override;

@@ -100,9 +100,16 @@ std::optional<QString> QtQuestions::AskSavePath(const QString& title, const QStr
     return RunDialog(window_, SaveKind(), title, folder, SaveDialog1);
 }
 
-bool QtQuestions::AskYesNo(const QString& question) {
-    MessageBox box(MessageBox::Kind::YesNo, question, window_);
-    return box.exec() == QMessageBox::Yes;
+Answer QtQuestions::AskYesNoCancel(const QString& question) {
+    MessageBox box(MessageBox::Kind::YesNoCancel, question, window_);
+    switch (box.exec()) {
+    case QMessageBox::Yes:
+        return Answer::Yes;
+    case QMessageBox::No:
+        return Answer::No;
+    default:
+        return Answer::Cancel;
+    }
 }
 
 void QtQuestions::ShowError(const QString& message) {

@@ -15,7 +15,7 @@ public:
 
     std::optional<QString> AskOpenPath(const QString& folder) override;
     std::optional<QString> AskSavePath(const QString& title, const QString& folder) override;
-    bool AskYesNo(const QString& question) override;
+    Answer AskYesNoCancel(const QString& question) override;
     void ShowError(const QString& message) override;
 
     // What a file dialog keeps from one run to the next.

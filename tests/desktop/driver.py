@@ -23,10 +23,11 @@ def _run(*args, check=True):
 
 
 class Desktop:
-    """Its own Xvfb on a free display, with openbox as window manager."""
+    """Its own Xvfb on a free display, with a window manager: openbox unless another is named."""
 
-    def __init__(self, size=(1024, 768)):
+    def __init__(self, size=(1024, 768), window_manager=("openbox", "--sm-disable")):
         self.size = size
+        self.window_manager = list(window_manager)
         self.procs = []
         self.display = None
 
@@ -46,12 +47,12 @@ class Desktop:
             raise StepFailed("Xvfb did not start")
         self.display = f":{number}"
         os.environ["DISPLAY"] = self.display
-        wm = subprocess.Popen(["openbox", "--sm-disable"], stdout=subprocess.DEVNULL,
+        if not shutil.which(self.window_manager[0]):
+            raise StepFailed(f"{self.window_manager[0]} is not installed")
+        wm = subprocess.Popen(self.window_manager, stdout=subprocess.DEVNULL,
                               stderr=subprocess.DEVNULL)
         self.procs.append(wm)
-        wait_for(lambda: "openbox" in _run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK",
-                                           "_NET_WM_NAME", check=False).lower()
-                 or _wm_running(), "openbox to manage the screen", timeout=15)
+        wait_for(_wm_running, f"{self.window_manager[0]} to manage the screen", timeout=15)
         return self
 
     def __exit__(self, *exc):
@@ -161,6 +162,16 @@ class Editor:
         out = _run("xdotool", "getwindowgeometry", "--shell", window or self.window)
         values = dict(line.split("=") for line in out.split())
         return tuple(int(values[k]) for k in ("X", "Y", "WIDTH", "HEIGHT"))
+
+    def transient_for(self, window):
+        """The window a dialog is kept above, as the window manager is told."""
+        out = _run("xprop", "-id", window, "WM_TRANSIENT_FOR", check=False)
+        found = re.search(r"window id # (0x[0-9a-f]+)", out)
+        return int(found.group(1), 16) if found else None
+
+    def above_all(self, window):
+        """Whether the window asks to stand above every other program's windows."""
+        return "_NET_WM_STATE_ABOVE" in _run("xprop", "-id", window, "_NET_WM_STATE", check=False)
 
     def frame_extents(self, window):
         out = _run("xprop", "-id", window, "_NET_FRAME_EXTENTS", check=False)

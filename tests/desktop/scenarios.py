@@ -179,50 +179,55 @@ def a_close_during_a_tool_waits_for_it(home):
         raise StepFailed("the settings were not written on the way out")
 
 
-def escape_at_the_save_prompt(home):
+def cancel_at_the_save_prompt(home):
+    """Escape and the prompt's close box are Cancel: the command is called off and the script
+    stays as it was; asked again, No lets the command go on."""
     path = script_file(home, "a.vlk", "move n")
     other = script_file(home, "b.vlk", "move s")
     cases = [
-        # command keys, what leads to the prompt, answer, then what must hold
-        ("Close", ["alt+f", "c"], None, "alt+n", lambda e: e.wait_title(f"^{CAPTION}$")),
-        ("Open", ["ctrl+o"], other, "alt+n", lambda e: e.wait_title(r"\[b\.vlk\]")),
-        ("New", ["ctrl+n"], os.path.join(home, "n.vlk"), "alt+n",
+        # command keys, what leads to the prompt, how it is cancelled, what No then gives
+        ("Close", ["alt+f", "c"], None, "Escape", lambda e: e.wait_title(f"^{CAPTION}$")),
+        ("Open", ["ctrl+o"], other, "alt+F4", lambda e: e.wait_title(r"\[b\.vlk\]")),
+        ("New", ["ctrl+n"], os.path.join(home, "n.vlk"), "Escape",
          lambda e: e.wait_title(r"\[n\.vlk\]")),
     ]
-    for name, keys, dialog_path, answer, then in cases:
+    for name, keys, dialog_path, cancel, then in cases:
         editor = Editor(PROGRAM, home)
         open_by_typing(editor, path)
         click_first_line_end(editor)
         editor.type("x")
-        editor.keys(*keys)
-        if dialog_path:
-            editor.wait_active("^(Open|New) Script$")
-            editor.type(dialog_path)
-            editor.keys("Return")
-        wait_for(lambda: prompt(editor), f"the save prompt on {name}")
-        editor.keys("Escape")
-        time.sleep(0.5)
-        if not prompt(editor):
-            raise StepFailed(f"Escape dismissed the save prompt on {name}")
-        editor.keys("alt+F4")  # the window manager's close request
-        time.sleep(0.5)
-        if not prompt(editor):
-            raise StepFailed(f"a close request dismissed the save prompt on {name}")
-        editor.keys(answer)
-        then(editor)
+        for attempt in ("cancel", "no"):
+            editor.keys(*keys)
+            if dialog_path:
+                editor.wait_active("^(Open|New) Script$")
+                editor.type(dialog_path)
+                editor.keys("Return")
+            wait_for(lambda: prompt(editor), f"the save prompt on {name}")
+            editor.wait_active("^Script Velkar$", f"the save prompt on {name} to have the focus")
+            if attempt == "cancel":
+                editor.keys(cancel)
+                wait_for(lambda: not prompt(editor), f"{cancel} to cancel the prompt on {name}")
+                editor.wait_active(r"\[a\.vlk\]", f"the script after cancelling {name}")
+            else:
+                editor.keys("alt+n")
+                then(editor)
         if read_bytes(path) != crlf("#c", "move n"):
-            raise StepFailed(f"No on {name} wrote the file")
+            raise StepFailed(f"Cancel or No on {name} wrote the file")
         editor.stop()
-    # Exit: Escape, then Yes writes the edit and the program ends.
+    # Exit: Escape keeps the program running with the edit; then Yes writes it and ends.
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     editor.type("x")
     editor.keys("alt+f", "x")
     wait_for(lambda: prompt(editor), "the save prompt on Exit")
+    editor.wait_active("^Script Velkar$", "the save prompt on Exit to have the focus")
     editor.keys("Escape")
-    time.sleep(0.5)
-    if not prompt(editor):
-        raise StepFailed("Escape dismissed the save prompt on Exit")
+    wait_for(lambda: not prompt(editor), "Escape to cancel Exit")
+    if editor.proc.poll() is not None:
+        raise StepFailed("Escape at the prompt on Exit ended the program")
+    editor.keys("alt+f", "x")
+    wait_for(lambda: prompt(editor), "the save prompt on Exit again")
+    editor.wait_active("^Script Velkar$", "the second save prompt to have the focus")
     editor.keys("alt+y")
     if editor.wait_exit() != 0:
         raise StepFailed("the program did not end cleanly")
@@ -302,33 +307,44 @@ def no_state_but_the_settings_store(home):
         raise StepFailed(f"files besides the script and the store: {found}")
 
 
-def windows_offer_only_what_they_do(home):
-    """The meter, the About box and the boxes draw their own captions: the window manager gives
-    them no frame, so no minimise or maximise button; the About box closes by its close box."""
+def small_windows_have_the_window_managers_frame(home):
+    """The meter, the About box and the save prompt are dialogs in the window manager's own
+    frame, kept above the main window and not above other programs; the About box closes by the
+    window manager's close request, and the meter ignores it."""
     path = script_file(home, "a.vlk", *(["move n"] * 6000000))
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
+
+    def framed_dialog(window, what):
+        if editor.frame_extents(window)[2] == 0:
+            raise StepFailed(f"the window manager gives {what} no frame")
+        if editor.transient_for(window) != int(editor.window):
+            raise StepFailed(f"{what} is not kept above the main window")
+        if editor.above_all(window):
+            raise StepFailed(f"{what} stands above every other program")
+
     editor.keys("alt+t", "r")
-    window = wait_for(lambda: meter(editor), "the progress meter")
-    if editor.frame_extents(window) != (0, 0, 0, 0):
-        raise StepFailed("the window manager gives the meter a frame with buttons")
+    wait_for(lambda: meter(editor), "the progress meter")
+    # The meter's own window, which bears its title; meter() finds the area inside it.
+    framed_dialog(editor.window_titled("^Script Velkar$"), "the meter")
+    editor.keys("alt+F4")
+    if not meter(editor) and editor.proc.poll() is not None:
+        raise StepFailed("a close request ended the program during the tool")
     wait_for(lambda: not meter(editor), "the meter to close", timeout=60)
+    editor.wait_active(r"\[a\.vlk\]", "the main window after the tool")
+    screenshot(os.path.join(RESULTS, f"meter-{WINDOW_MANAGER}.png"))
     editor.keys("alt+h", "a")
     about = editor.wait_window_titled("^About Script Velkar$")
-    if editor.frame_extents(about) != (0, 0, 0, 0):
-        raise StepFailed("the window manager gives the About box a frame with buttons")
-    editor.minimise(about)
-    time.sleep(0.5)
-    about = editor.wait_window_titled("^About Script Velkar$", "the About box to come back")
-    x, y, width, _ = editor.geometry(about)
-    editor.click(x + width - 9, y + 8)  # its close box
-    editor.wait_gone_titled("^About Script Velkar$", "the close box to close the About box")
+    framed_dialog(about, "the About box")
+    editor.wait_active("^About Script Velkar$")
+    screenshot(os.path.join(RESULTS, f"about-{WINDOW_MANAGER}.png"))
+    editor.keys("alt+F4")  # the window manager's close request
+    editor.wait_gone_titled("^About Script Velkar$", "the close request to close the About box")
     editor.wait_active(r"\[a\.vlk\]", "the main window after the About box")
     editor.type("x")
     editor.keys("alt+f", "c")
     box = wait_for(lambda: prompt(editor), "the save prompt")
-    if editor.frame_extents(box) != (0, 0, 0, 0):
-        raise StepFailed("the window manager gives the save prompt a frame with buttons")
+    framed_dialog(box, "the save prompt")
     editor.keys("alt+n")
     editor.stop()
 
@@ -442,12 +458,12 @@ SCENARIOS = [
     undo_right_after_a_tool,
     keys_and_clicks_during_a_long_tool,
     a_close_during_a_tool_waits_for_it,
-    escape_at_the_save_prompt,
+    cancel_at_the_save_prompt,
     reopen_after_an_empty_look,
     a_large_line_count_is_whole,
     default_extension_follows_the_file_type,
     no_state_but_the_settings_store,
-    windows_offer_only_what_they_do,
+    small_windows_have_the_window_managers_frame,
     start_up_mode_across_a_restart,
     save_prompt_yes_and_no_then_reopen,
     a_file_named_on_the_command_line,
@@ -455,37 +471,58 @@ SCENARIOS = [
 ]
 
 
-def main():
-    os.makedirs(RESULTS, exist_ok=True)
-    chosen = [s for s in SCENARIOS if not sys.argv[3:] or s.__name__ in sys.argv[3:]]
+# Each window manager the suite runs under, with the scenarios it runs: all of them under
+# openbox, and those about the windows' frames under one more.
+WINDOW_MANAGERS = [
+    (("openbox", "--sm-disable"), None),
+    (("icewm",), [small_windows_have_the_window_managers_frame]),
+]
+WINDOW_MANAGER = "openbox"
+
+
+def run_under(window_manager, scenarios):
+    global WINDOW_MANAGER
+    WINDOW_MANAGER = window_manager[0]
     passed, failed = 0, 0
     try:
-        desktop = Desktop(SCREEN).__enter__()
+        desktop = Desktop(SCREEN, window_manager).__enter__()
     except (StepFailed, OSError) as error:
-        print(f"FAIL the desktop could not start: {error}")
-        return 1
+        print(f"FAIL the desktop could not start under {WINDOW_MANAGER}: {error}")
+        return 0, 1
     try:
-        for scenario in chosen:
+        for scenario in scenarios:
             home = fresh_home()
             started = time.monotonic()
+            name = f"{scenario.__name__} ({WINDOW_MANAGER})"
             try:
                 scenario(home)
                 passed += 1
-                print(f"ok   {scenario.__name__} ({time.monotonic() - started:.1f} s)", flush=True)
+                print(f"ok   {name} ({time.monotonic() - started:.1f} s)", flush=True)
             except Exception as error:
                 failed += 1
-                shot = os.path.join(RESULTS, scenario.__name__ + ".png")
+                shot = os.path.join(RESULTS, f"{scenario.__name__}-{WINDOW_MANAGER}.png")
                 screenshot(shot)
-                print(f"FAIL {scenario.__name__}: {error}\n     screenshot: {shot}", flush=True)
+                print(f"FAIL {name}: {error}\n     screenshot: {shot}", flush=True)
                 if not isinstance(error, StepFailed):
                     traceback.print_exc()
             finally:
                 Editor.stop_all()
     finally:
         desktop.__exit__(None, None, None)
+    return passed, failed
+
+
+def main():
+    os.makedirs(RESULTS, exist_ok=True)
+    wanted = sys.argv[3:]
+    passed, failed = 0, 0
+    for window_manager, scenarios in WINDOW_MANAGERS:
+        chosen = [s for s in (scenarios or SCENARIOS) if not wanted or s.__name__ in wanted]
+        if chosen:
+            more_passed, more_failed = run_under(window_manager, chosen)
+            passed, failed = passed + more_passed, failed + more_failed
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
-
 
 if __name__ == "__main__":
     sys.exit(main())

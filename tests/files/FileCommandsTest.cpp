@@ -8,6 +8,8 @@
 #include "platform/Failure.h"
 
 #include <QDir>
+#include <QFile>
+#include <functional>
 #include <gtest/gtest.h>
 
 namespace {
@@ -100,6 +102,39 @@ TEST_F(FileCommandsTest, CancellingOpenWhileModifiedKeepsItModified) {
     EXPECT_EQ(window.script, QStringLiteral("move e"));
     commands.SavePrompt();
     EXPECT_EQ(questions.asked.last(), Prompt);
+}
+
+TEST_F(FileCommandsTest, CancelAtThePromptCallsEveryCommandOff) {
+    const QString path = File("a.vlk", "#a\r\nmove n");
+    const QString other = File("b.vlk", "#b\r\nmove e");
+    const QString fresh = folder.Path(QStringLiteral("new.vlk"));
+    const std::pair<const char*, std::function<void()>> commandsAsked[] = {
+        {"New",
+         [&] {
+             Answer({fresh, QStringLiteral("cancel")}), commands.New();
+         }},
+        {"Open",
+         [&] {
+             Answer({other, QStringLiteral("cancel")}), commands.Open();
+         }},
+        {"Reopen", [&] { Answer({QStringLiteral("cancel")}), commands.Reopen(2); }},
+        {"Close", [&] { Answer({QStringLiteral("cancel")}), commands.Close(); }},
+    };
+    OpenFile(other);
+    OpenFile(path);
+    Type(QStringLiteral("move s"));
+    for (const auto& [name, command] : commandsAsked) {
+        SCOPED_TRACE(name);
+        questions.asked.clear();
+        command();
+        EXPECT_EQ(questions.asked.last(), Prompt);
+        EXPECT_EQ(window.script, QStringLiteral("move s"));
+        EXPECT_TRUE(window.modified);
+        EXPECT_TRUE(window.open);
+        EXPECT_EQ(state.CurrentFile, path);
+        EXPECT_EQ(ReadBytes(path), QByteArray("#a\r\nmove n"));
+        EXPECT_FALSE(QFile::exists(fresh));
+    }
 }
 
 TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {

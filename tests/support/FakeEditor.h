@@ -51,16 +51,19 @@ public:
         asked << title + QStringLiteral(" in ") + folder;
         return NextPath();
     }
-    bool AskYesNo(const QString& question) override {
+    Answer AskYesNoCancel(const QString& question) override {
         asked << question;
-        const bool yes = !answers.empty() && answers.front() == QStringLiteral("yes");
+        const QString answer = answers.empty() ? QString() : answers.front();
         if (!answers.empty())
             answers.pop_front();
-        return yes;
+        if (answer == QStringLiteral("yes"))
+            return Answer::Yes;
+        return answer == QStringLiteral("cancel") ? Answer::Cancel : Answer::No;
     }
     void ShowError(const QString& message) override { errors << message; }
 
-    // Paths for the file dialogs ("" cancels) and "yes" or "no" for the prompt, in order.
+    // Paths for the file dialogs ("" cancels) and "yes", "no" or "cancel" for the prompt, in
+    // order.
     std::deque<QString> answers;
     QStringList asked;
     QStringList errors;

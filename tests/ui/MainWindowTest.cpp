@@ -267,9 +267,9 @@ void MainWindowTest::aCloseDuringAToolWaitsForItsEnd() {
     struct WatchingQuestions : ScriptedQuestions {
         TFrmMain* main = nullptr;
         QList<bool> answerable;
-        bool AskYesNo(const QString& question) override {
+        Answer AskYesNoCancel(const QString& question) override {
             answerable << (main->isEnabled() && !main->Meter()->isVisible());
-            return ScriptedQuestions::AskYesNo(question);
+            return ScriptedQuestions::AskYesNoCancel(question);
         }
     };
     TempFolder folder;

@@ -3,18 +3,18 @@
 
 #include <QLabel>
 #include <QPushButton>
-#include <QToolButton>
 #include <QtTest>
 
 class MessageBoxTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void anErrorShowsItsWholeTextUnderItsOwnCaption();
-    void aQuestionIsAnsweredByItsButtonsAlone();
+    void anErrorShowsItsWholeTextInTheWindowManagersFrame();
+    void aQuestionTakesYesNoOrCancel_data();
+    void aQuestionTakesYesNoOrCancel();
 };
 
-void MessageBoxTest::anErrorShowsItsWholeTextUnderItsOwnCaption() {
+void MessageBoxTest::anErrorShowsItsWholeTextInTheWindowManagersFrame() {
     QWidget window;
     MessageBox box(
         MessageBox::Kind::Error,
@@ -24,22 +24,42 @@ void MessageBoxTest::anErrorShowsItsWholeTextUnderItsOwnCaption() {
     auto* label = box.findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label->width() >= label->sizeHint().width());
     QCOMPARE(box.windowTitle(), QStringLiteral("Script Velkar"));
-    QVERIFY(box.windowFlags() & Qt::FramelessWindowHint); // no window manager buttons
-    QVERIFY(box.findChild<QToolButton*>(QStringLiteral("CaptionClose")));
+    // The window manager's frame, kept above the window it belongs to, with no minimise or
+    // maximise and never above other programs.
+    const Qt::WindowFlags flags = box.windowFlags();
+    QVERIFY(!(flags & Qt::FramelessWindowHint));
+    QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
+    QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
+    QCOMPARE(box.parentWidget(), &window);
 }
 
-void MessageBoxTest::aQuestionIsAnsweredByItsButtonsAlone() {
+void MessageBoxTest::aQuestionTakesYesNoOrCancel_data() {
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << "Yes" << int(QMessageBox::Yes);
+    QTest::newRow("no") << "No" << int(QMessageBox::No);
+    QTest::newRow("cancel") << "Cancel" << int(QMessageBox::Cancel);
+    QTest::newRow("escape") << "Escape" << int(QMessageBox::Cancel);
+    QTest::newRow("close box") << "close" << int(QMessageBox::Cancel);
+}
+
+void MessageBoxTest::aQuestionTakesYesNoOrCancel() {
+    QFETCH(QString, how);
+    QFETCH(int, answer);
     QWidget window;
-    MessageBox box(MessageBox::Kind::YesNo, QStringLiteral("Save your changes?"), &window);
-    QVERIFY(!box.findChild<QToolButton*>(QStringLiteral("CaptionClose")));
-    QTimer::singleShot(0, &box, [&box] {
-        QTest::keyClick(&box, Qt::Key_Escape);
-        QVERIFY(box.isVisible());
-        QVERIFY(!box.close());
-        QVERIFY(box.isVisible());
-        box.button(QMessageBox::No)->click();
+    MessageBox box(MessageBox::Kind::YesNoCancel, QStringLiteral("Save your changes?"), &window);
+    QTimer::singleShot(0, &box, [&box, how] {
+        if (how == QLatin1String("Escape"))
+            QTest::keyClick(&box, Qt::Key_Escape);
+        else if (how == QLatin1String("close"))
+            box.close();
+        else
+            box.button(how == QLatin1String("Yes")  ? QMessageBox::Yes
+                       : how == QLatin1String("No") ? QMessageBox::No
+                                                    : QMessageBox::Cancel)
+                ->click();
     });
-    QCOMPARE(box.exec(), int(QMessageBox::No));
+    QCOMPARE(box.exec(), answer);
 }
 
 QTEST_MAIN(MessageBoxTest)

@@ -6,7 +6,6 @@
 #include "ui/About.h"
 #include "ui/Gauge.h"
 #include "ui/Main.h"
-#include <QToolButton>
 
 #include <QAction>
 #include <QApplication>
@@ -150,12 +149,15 @@ void MeterTest::windowIsAFixedToolWindowAtTheSamePlace() {
     TFrmMeter meter(&main);
     QCOMPARE(meter.windowTitle(), QStringLiteral("Script Velkar"));
     QCOMPARE(meter.ClientArea()->size(), QSize(265, 31));
-    QCOMPARE(meter.ClientArea()->geometry().bottom(), meter.height() - 1); // below its caption
-    QVERIFY(meter.windowFlags() & Qt::Tool);
-    QVERIFY(meter.windowFlags() & Qt::WindowStaysOnTopHint);
-    // Its caption is its own, so that no window manager adds buttons to it.
-    QVERIFY(meter.windowFlags() & Qt::FramelessWindowHint);
-    QVERIFY(!meter.findChild<QToolButton*>());
+    QCOMPARE(meter.size(), QSize(265, 31));
+    // A dialog in the window manager's frame, kept above the main window alone, with no button
+    // of the frame but its title.
+    const Qt::WindowFlags flags = meter.windowFlags();
+    QCOMPARE(flags & Qt::WindowType_Mask, Qt::Dialog);
+    QVERIFY(!(flags & (Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)));
+    QVERIFY(!(flags & (Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint)));
+    QVERIFY(flags & Qt::CustomizeWindowHint);
+    QCOMPARE(meter.parentWidget(), &main);
     QCOMPARE(meter.Gauge()->geometry(), QRect(2, 3, 261, 25));
     meter.Show();
     QVERIFY(!meter.close()); // the user cannot close it

@@ -10,6 +10,7 @@
 #include "ui/About.h"
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
+#include "ui/FileDrops.h"
 #include "ui/Look.h"
 #include "ui/MemoBox.h"
 #include "ui/Meter.h"
@@ -17,8 +18,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -94,6 +98,17 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     BuildLayout();
     ConnectMenu();
     setGeometry(208, 171, 395, 266);
+    // A file dropped anywhere on the window, the boxes included, opens as File > Open would,
+    // once the drag is over, so that its prompt is not asked in the middle of it.
+    setAcceptDrops(true);
+    auto* drops = new FileDrops(this, [this](const QString& path) {
+        QTimer::singleShot(0, this,
+                           [this, path] { Guarded([this, &path] { commands_.OpenFile(path); }); });
+    });
+    for (QObject* target :
+         {static_cast<QObject*>(this), static_cast<QObject*>(MemScript->viewport()),
+          static_cast<QObject*>(MemComment->viewport())})
+        target->installEventFilter(drops);
     setWindowState(Qt::WindowMaximized);
     FormCreate();
     FrmAbout = new TFrmAbout(this);
@@ -282,7 +297,8 @@ void TFrmMain::changeEvent(QEvent* event) {
         FormResize();
 }
 
-void TFrmMain::FormResize() { PicVlk->setVisible(isMaximized()); }
+// The picture stands over the script box, so it shows only while no script is there to hide.
+void TFrmMain::FormResize() { PicVlk->setVisible(isMaximized() && !MemScript->isEnabled()); }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
     // A close asked for while a tool runs, when the input given meanwhile is still being
@@ -351,7 +367,7 @@ void TFrmMain::SetOpenState(bool open) {
     for (QAction* item : {menu_.SaveAs1, menu_.Close1, menu_.ReverseScript1, menu_.Insert1,
                           menu_.Delete1, menu_.Change1, menu_.TurboScripting1})
         item->setEnabled(open);
-    PicVlk->setCursor(open ? Qt::IBeamCursor : Qt::ArrowCursor);
+    FormResize();
 }
 
 void TFrmMain::SetCaption(const QString& caption) { setWindowTitle(caption); }

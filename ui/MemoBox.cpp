@@ -12,21 +12,17 @@ MemoBox::MemoBox(QWidget* parent) : QPlainTextEdit(parent) {
 }
 
 void MemoBox::keyPressEvent(QKeyEvent* event) {
-    if (event->key() != Qt::Key_Return && event->key() != Qt::Key_Enter) {
-        QPlainTextEdit::keyPressEvent(event);
-        return;
-    }
-    if (!(event->modifiers() & Qt::ControlModifier)) {
+    // No Enter, with or without a modifier, breaks the one line.
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
         return;
     }
-    // Qt would insert a line separator inside the line for Ctrl+Shift+Enter.
-    textCursor().insertBlock();
-    ensureCursorVisible();
-    event->accept();
+    QPlainTextEdit::keyPressEvent(event);
 }
 
 void MemoBox::insertFromMimeData(const QMimeData* source) {
+    // Each line break of pasted text becomes a space, so the box shows what a file keeps.
     if (source->hasText())
-        textCursor().insertText(NormalizedBreaks(source->text()));
+        textCursor().insertText(
+            NormalizedBreaks(source->text()).replace(QLatin1Char('\n'), QLatin1Char(' ')));
 }

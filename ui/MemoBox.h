@@ -3,8 +3,8 @@
 
 #include <QPlainTextEdit>
 
-// The comment box: a multi-line text box that drops a typed Enter and takes Ctrl+Enter as a real
-// line break.
+// The comment box: one line, as a file keeps it. Enter is dropped, with any modifier, and a
+// pasted line break becomes a space.
 class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 public:

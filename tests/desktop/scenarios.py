@@ -69,25 +69,21 @@ def prompt(editor):
     return editor.window_titled("^Script Velkar$")
 
 
-# Every Tools entry by its access keys (arrow keys for the items that have none), each on a file
-# opened by typing its path, right after the open dialog closes.
+# Every Tools entry by its access keys, each on a file opened by typing its path, right after
+# the open dialog closes.
 TOOL_ROWS = [
     ("reverse", ["alt+t", "r"], ["move n", "move sneak e", "put w", "move go up"],
      crlf("move go down", "put w", "move sneak w", "move s", "")),
-    ("insert-put", ["alt+t", "i", "Return"], ["n", "move s"], crlf("put n", "move s")),
-    ("insert-move", ["alt+t", "i", "Down", "Return"], ["n", "put n"], crlf("move n", "put n")),
-    ("insert-move-sneak", ["alt+t", "i", "Down", "Down", "Return"], ["e"], crlf("move sneak e")),
-    ("delete-put", ["alt+t", "d", "Return"], ["pickup", "move n"], crlf("up", "move n")),
-    ("delete-move", ["alt+t", "d", "Down", "Return"], ["move sneak n", "mark"],
-     crlf("sneak n", "")),
-    ("delete-sneak", ["alt+t", "d", "Down", "Down", "Return"], ["sneak n", "sn", "s"],
-     crlf("n", "", "s")),
-    ("delete-move-sneak", ["alt+t", "d", "Down", "Down", "Down", "Return"], ["move sneak ne"],
-     crlf("ne")),
-    ("delete-double-spacing", ["alt+t", "d", "Down", "Down", "Down", "Down", "Return"],
-     ["a", "", "b", "", "c"], crlf("a", "b", "c")),
-    ("put-to-move", ["alt+t", "c", "Return"], ["put ne"], crlf("move ne")),
-    ("move-to-put", ["alt+t", "c", "Down", "Return"], ["move sneak n"], crlf("put sneak n")),
+    ("insert-put", ["alt+t", "i", "p"], ["n", "move s"], crlf("put n", "move s")),
+    ("insert-move", ["alt+t", "i", "m"], ["n", "put n"], crlf("move n", "put n")),
+    ("insert-move-sneak", ["alt+t", "i", "s"], ["e"], crlf("move sneak e")),
+    ("delete-put", ["alt+t", "d", "p"], ["pickup", "move n"], crlf("up", "move n")),
+    ("delete-move", ["alt+t", "d", "m"], ["move sneak n", "mark"], crlf("sneak n", "")),
+    ("delete-sneak", ["alt+t", "d", "s"], ["sneak n", "sn", "s"], crlf("n", "", "s")),
+    ("delete-move-sneak", ["alt+t", "d", "n"], ["move sneak ne"], crlf("ne")),
+    ("delete-double-spacing", ["alt+t", "d", "d"], ["a", "", "b", "", "c"], crlf("a", "b", "c")),
+    ("put-to-move", ["alt+t", "c", "p"], ["put ne"], crlf("move ne")),
+    ("move-to-put", ["alt+t", "c", "m"], ["move sneak n"], crlf("put sneak n")),
     ("fast", ["alt+t", "t", "f"], ["move n"] * 8,
      crlf(*(["move n"] * 3 + ["put n"] + ["move n"] * 3 + ["put n"]))),
     ("realy-fast", ["alt+t", "t", "r"], ["move n"] * 3, crlf("move n", "move n", "put n")),

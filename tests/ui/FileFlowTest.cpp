@@ -5,7 +5,10 @@
 #include "ui/ScriptBox.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMimeData>
 #include <QPlainTextEdit>
+#include <QUrl>
 #include <QtTest>
 
 class FileFlowTest : public QObject {
@@ -16,6 +19,7 @@ private slots:
     void charactersTheBoxTakesForBreaksSurviveInTheirLines();
     void everyCharacterSurvivesOpenToolAndSave_data();
     void everyCharacterSurvivesOpenToolAndSave();
+    void aFileDroppedOnEitherBoxOpensAfterThePrompt();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -158,6 +162,53 @@ void FileFlowTest::everyCharacterSurvivesOpenToolAndSave() {
     reverse->trigger();
     save->trigger();
     QCOMPARE(ReadBytes(path), file(lines));
+    QVERIFY(questions.errors.isEmpty());
+}
+
+void FileFlowTest::aFileDroppedOnEitherBoxOpensAfterThePrompt() {
+    TempFolder folder;
+    ScriptedQuestions questions;
+    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
+    main.show();
+    const QString a = folder.Path(QStringLiteral("a.vlk"));
+    const QString b = folder.Path(QStringLiteral("b.vlk"));
+    const QString c = folder.Path(QStringLiteral("c.vlk"));
+    WriteBytes(a, "#a\r\nmove n");
+    WriteBytes(b, "#b\r\nmove e");
+    WriteBytes(c, "#c\r\nmove w");
+    questions.answers.push_back(a);
+    main.Open1Click();
+    auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
+    auto* comment = main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
+    QTest::keyClicks(script, QStringLiteral("x"));
+    // Dragged onto a box as a file manager drags: enter, move, drop. The first file opens.
+    auto drop = [](QWidget* target, const QList<QUrl>& urls) {
+        QMimeData files;
+        files.setUrls(urls);
+        files.setText(urls.first().toString());
+        const QPointF at(20, 10);
+        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &enter);
+        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &move);
+        QDropEvent dropped(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QApplication::sendEvent(target, &dropped);
+    };
+    questions.answers.push_back(QStringLiteral("no"));
+    drop(script->viewport(), {QUrl::fromLocalFile(b), QUrl::fromLocalFile(c)});
+    QTRY_COMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [b.vlk]"));
+    QCOMPARE(questions.asked.last(), QStringLiteral("Save your changes?"));
+    QCOMPARE(main.Script(), QStringLiteral("move e"));
+    QCOMPARE(ReadBytes(a), QByteArray("#a\r\nmove n"));
+    drop(comment->viewport(), {QUrl::fromLocalFile(c)});
+    QTRY_COMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [c.vlk]"));
+    QCOMPARE(main.Comment(), QStringLiteral("c"));
+    // Text, not a file, is the box's own to take.
+    QMimeData text;
+    text.setText(QStringLiteral("put w"));
+    QDragEnterEvent enter(QPoint(20, 10), Qt::CopyAction, &text, Qt::LeftButton, {});
+    QApplication::sendEvent(script->viewport(), &enter);
+    QVERIFY(enter.isAccepted());
     QVERIFY(questions.errors.isEmpty());
 }
 

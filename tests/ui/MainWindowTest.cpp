@@ -10,7 +10,9 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QSet>
 #include <QtTest>
+#include <functional>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -44,6 +46,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void menuOrder();
+    void everyMenuItemHasAnAccessKeyOfItsOwn();
     void typingUpdatesTheStatusBar();
     void lineCountFollowsTheBlocks();
     void breaksAreRealLineBreaks();
@@ -86,18 +89,18 @@ void MainWindowTest::menuItems_data() {
         {"Tools1", "&Tools", {}, true, true, false},
         {"ReverseScript1", "&Reverse Script", {}, false, true, false},
         {"Insert1", "&Insert", {}, false, true, false},
-        {"InsertPut1", "Put", {}, true, true, false},
-        {"InsertMove1", "Move", {}, true, true, false},
-        {"InsertMoveSneak1", "Move Sneak", {}, true, true, false},
+        {"InsertPut1", "&Put", {}, true, true, false},
+        {"InsertMove1", "&Move", {}, true, true, false},
+        {"InsertMoveSneak1", "Move &Sneak", {}, true, true, false},
         {"Delete1", "&Delete", {}, false, true, false},
-        {"DeletePut1", "Put", {}, true, true, false},
-        {"DeleteMove1", "Move", {}, true, true, false},
-        {"DeleteSneak1", "Sneak", {}, true, true, false},
-        {"DeleteMoveSneak1", "Move Sneak", {}, true, true, false},
-        {"DeleteDoubleSpacing1", "Double Spacing", {}, true, true, false},
+        {"DeletePut1", "&Put", {}, true, true, false},
+        {"DeleteMove1", "&Move", {}, true, true, false},
+        {"DeleteSneak1", "&Sneak", {}, true, true, false},
+        {"DeleteMoveSneak1", "Move S&neak", {}, true, true, false},
+        {"DeleteDoubleSpacing1", "&Double Spacing", {}, true, true, false},
         {"Change1", "&Change", {}, false, true, false},
-        {"ChangePutToMove1", "Put To Move", {}, true, true, false},
-        {"ChangeMoveToPut1", "Move To Put", {}, true, true, false},
+        {"ChangePutToMove1", "&Put To Move", {}, true, true, false},
+        {"ChangeMoveToPut1", "&Move To Put", {}, true, true, false},
         {"TurboScripting1", "&Turbo Scripting", {}, false, true, false},
         {"Fast1", "&Fast", {}, true, true, false},
         {"RealyFast1", "&Realy Fast", {}, true, true, false},
@@ -153,6 +156,26 @@ void MainWindowTest::menuOrder() {
     QCOMPARE(w.main.State().StartUpMode, 2);
 }
 
+void MainWindowTest::everyMenuItemHasAnAccessKeyOfItsOwn() {
+    Window w;
+    std::function<void(QMenu*)> check = [&check](QMenu* menu) {
+        QSet<QChar> keys;
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator())
+                continue;
+            const qsizetype at = item->text().indexOf(u'&');
+            QVERIFY2(at >= 0 && at + 1 < item->text().size(), qPrintable(item->text()));
+            const QChar key = item->text()[at + 1].toLower();
+            QVERIFY2(!keys.contains(key), qPrintable(item->text()));
+            keys.insert(key);
+            if (item->menu())
+                check(item->menu());
+        }
+    };
+    for (QAction* top : w.main.menuBar()->actions())
+        check(top->menu());
+}
+
 void MainWindowTest::typingUpdatesTheStatusBar() {
     Window w;
     OpenScript(w, "#c\r\nmove n\r\n");
@@ -206,9 +229,16 @@ void MainWindowTest::breaksAreRealLineBreaks() {
     QTest::keyClick(comment, Qt::Key_Return);
     QTest::keyClicks(comment, QStringLiteral("y"));
     QCOMPARE(w.main.Comment(), QStringLiteral("xy"));
-    QTest::keyClick(comment, Qt::Key_Return, Qt::ControlModifier);
+    // The comment is one line, as a file keeps it: no Enter breaks it, and a pasted break is a
+    // space.
+    for (Qt::KeyboardModifier modifier :
+         {Qt::ControlModifier, Qt::ShiftModifier, Qt::AltModifier, Qt::MetaModifier})
+        QTest::keyClick(comment, Qt::Key_Return, modifier);
     QTest::keyClicks(comment, QStringLiteral("z"));
-    QCOMPARE(w.main.Comment(), QStringLiteral("xy\r\nz"));
+    QCOMPARE(w.main.Comment(), QStringLiteral("xyz"));
+    QApplication::clipboard()->setText(QStringLiteral("1\r\n2\u20293"));
+    comment->paste();
+    QCOMPARE(w.main.Comment(), QStringLiteral("xyz1 2 3"));
 }
 
 void MainWindowTest::toolFromTheMenuIsOneUndoStep() {
@@ -251,6 +281,11 @@ void MainWindowTest::pictureIsPlacedAndShownOnlyWhileMaximized() {
     QTRY_VERIFY(!picture->isVisible());
     w.main.showMaximized();
     QTRY_VERIFY(picture->isVisible());
+    // It never hides a script: only the closed window shows it.
+    OpenScript(w, "#c\r\nmove n");
+    QVERIFY(!picture->isVisible());
+    w.main.Close1Click();
+    QVERIFY(picture->isVisible());
 }
 
 void MainWindowTest::failureShowsTheErrorBoxWithItsFullStop() {

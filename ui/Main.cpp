@@ -61,7 +61,17 @@ MemoBox* CommentBox(QFrame* panel) {
     box->setFont(CourierFont(true));
     box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    // A narrow margin round its one line keeps the panel near its design height.
+    box->document()->setDocumentMargin(2);
     return AddBox(panel, box, "MemComment");
+}
+
+// The design height of the top and bottom panels, or what the style needs to show the content of
+// that height whole.
+void FitPanel(QFrame* panel, int contentHeight) {
+    const QMargins margins = panel->layout()->contentsMargins();
+    panel->setFixedHeight(
+        std::max(26, contentHeight + margins.top() + margins.bottom() + 2 * panel->frameWidth()));
 }
 
 QString LineCountText(qsizetype count) { return QStringLiteral("Lines: %1").arg(count); }
@@ -124,8 +134,9 @@ void TFrmMain::BuildLayout() {
     layout->setSpacing(0);
 
     Panel2 = RaisedPanel(central, "Panel2");
-    Panel2->setFixedHeight(26);
     MemComment = CommentBox(Panel2);
+    FitPanel(Panel2, MemComment->fontMetrics().height() + 2 * MemComment->frameWidth() +
+                         2 * int(MemComment->document()->documentMargin()));
 
     Panel1 = RaisedPanel(central, "Panel1");
     MemScript = AddBox(Panel1, new ScriptBox(Panel1), "MemScript");
@@ -136,7 +147,6 @@ void TFrmMain::BuildLayout() {
     BuildPicture();
 
     Panel3 = RaisedPanel(central, "Panel3");
-    Panel3->setFixedHeight(26);
     BuildStatusBar();
 
     layout->addWidget(Panel2);
@@ -187,12 +197,7 @@ void TFrmMain::BuildStatusBar() {
     }
     sBar[0]->setText(LineCountText(0));
     Panel3->layout()->addWidget(bar);
-    // The status panel is disabled, as the user never acts on it; its text stays legible.
-    QPalette palette = Panel3->palette();
-    palette.setColor(QPalette::Disabled, QPalette::WindowText,
-                     palette.color(QPalette::Active, QPalette::WindowText));
-    Panel3->setPalette(palette);
-    Panel3->setEnabled(false);
+    FitPanel(Panel3, bar->sizeHint().height());
 }
 
 void TFrmMain::ConnectMenu() {

@@ -110,19 +110,13 @@ ScriptBox::ScriptBox(QWidget* parent) : QsciScintilla(parent) {
         setMarginWidth(margin, 0);
     const QFont courier = PointSized(CourierFont(false), this);
     setFont(courier);
-    setColor(Qt::black);
-    setPaper(palette().color(QPalette::Active, QPalette::Base));
-    setCaretForegroundColor(Qt::black);
-    setSelectionBackgroundColor(palette().color(QPalette::Active, QPalette::Highlight));
-    setSelectionForegroundColor(palette().color(QPalette::Active, QPalette::HighlightedText));
-    SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_MARKERDEFINE, KeptMarker, long(SC_MARK_BACKGROUND));
+    TakeColours();
     // Scroll bars only when the text is longer or wider than the box.
     setScrollWidth(1);
     setScrollWidthTracking(true);
     SendScintilla(SCI_SETMULTIPLESELECTION, 0L);
     SendScintilla(SCI_SETPASTECONVERTENDINGS, 1L);
-    SendScintilla(SCI_MARKERDEFINE, KeptMarker, long(SC_MARK_BACKGROUND));
-    SendScintilla(SCI_MARKERSETBACK, KeptMarker, KeptColour);
     // Scintilla reports a change before it is made; the box tells of it once the event that made
     // it is through. Reporting inserted text after the fact would make QScintilla count
     // characters from the start of the text on every key.
@@ -133,6 +127,35 @@ ScriptBox::ScriptBox(QWidget* parent) : QsciScintilla(parent) {
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ScriptBox::CaretMoved);
     BindPlatformKeys();
+}
+
+QColor ScriptBox::KeptBackground(const QPalette& colours) {
+    // On a dark base the light yellow would carry light text; a touch of it on the base instead.
+    const QColor base = colours.color(QPalette::Active, QPalette::Base);
+    if (base.lightness() >= 128)
+        return KeptColour;
+    constexpr double Touch = 0.25;
+    auto mix = [](int from, int to) { return int(from + (to - from) * Touch + 0.5); };
+    return QColor(mix(base.red(), KeptColour.red()), mix(base.green(), KeptColour.green()),
+                  mix(base.blue(), KeptColour.blue()));
+}
+
+void ScriptBox::TakeColours() {
+    const QPalette colours = palette();
+    const QColor text = colours.color(QPalette::Active, QPalette::Text);
+    setColor(text);
+    setPaper(colours.color(QPalette::Active, QPalette::Base));
+    setCaretForegroundColor(text);
+    setSelectionBackgroundColor(colours.color(QPalette::Active, QPalette::Highlight));
+    setSelectionForegroundColor(colours.color(QPalette::Active, QPalette::HighlightedText));
+    SendScintilla(SCI_STYLECLEARALL);
+    SendScintilla(SCI_MARKERSETBACK, KeptMarker, KeptBackground(colours));
+}
+
+void ScriptBox::changeEvent(QEvent* event) {
+    QsciScintilla::changeEvent(event);
+    if (event->type() == QEvent::PaletteChange)
+        TakeColours();
 }
 
 void ScriptBox::BindPlatformKeys() {

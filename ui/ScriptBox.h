@@ -17,8 +17,10 @@ class QMimeData;
 class ScriptBox : public QsciScintilla {
     Q_OBJECT
 public:
-    // The background of the lines Reverse Script kept as they were.
+    // The background of the lines Reverse Script kept as they were, on a light base, and what it
+    // is on the base of the given colours, readable under the text of the style.
     static inline const QColor KeptColour{255, 244, 196};
+    static QColor KeptBackground(const QPalette& colours);
 
     explicit ScriptBox(QWidget* parent);
 
@@ -66,10 +68,13 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void paintEvent(QPaintEvent* event) override;
+    void changeEvent(QEvent* event) override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
 private:
     void BindPlatformKeys();
+    // The text, paper, caret, selection and marks in the colours of the style.
+    void TakeColours();
     void TextAboutToChange(int position, int type, int length);
     // Sends what is pending since the last event: the change notification and what a screen
     // reader is told of the change.

@@ -7,6 +7,8 @@
 #include <QAction>
 #include <QLabel>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 
 // After Reverse Script the window names and marks the lines that still point the old way.
 class KeptReportTest : public QObject {
@@ -19,6 +21,7 @@ private slots:
     void undoTakesTheReportAwayWithTheTool();
     void nothingKeptShowsNothing();
     void theTooltipListsTheFirstTwentyAndTheMarksFollowTheView();
+    void marksAndTextStayReadableInADarkStyle();
 
 private:
     void Open(const QByteArray& bytes);
@@ -127,6 +130,45 @@ void KeptReportTest::theTooltipListsTheFirstTwentyAndTheMarksFollowTheView() {
     const std::vector<int> scrolled = Marked();
     QVERIFY(!scrolled.empty());
     QVERIFY(scrolled.front() >= 490);
+}
+
+// WCAG's contrast ratio of two colours, 1 to 21.
+double Contrast(const QColor& a, const QColor& b) {
+    auto luminance = [](const QColor& c) {
+        auto channel = [](double v) {
+            return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+        };
+        return 0.2126 * channel(c.redF()) + 0.7152 * channel(c.greenF()) +
+               0.0722 * channel(c.blueF());
+    };
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+void KeptReportTest::marksAndTextStayReadableInADarkStyle() {
+    const QPalette light = QApplication::palette();
+    QPalette dark = light;
+    dark.setColor(QPalette::Base, QColor(45, 45, 45));
+    dark.setColor(QPalette::Text, QColor(238, 238, 236));
+    dark.setColor(QPalette::Window, QColor(53, 53, 53));
+    dark.setColor(QPalette::WindowText, QColor(238, 238, 236));
+    QApplication::setPalette(dark);
+    Open("#c\r\nput w\r\nmove n");
+    Reverse();
+    QApplication::processEvents();
+    const QImage shown = Script()->viewport()->grab().toImage();
+    // Scintilla gives colours as blue, green, red.
+    const long bgr = Script()->SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, 0UL);
+    QApplication::setPalette(light);
+    QCOMPARE(QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)),
+             QColor(238, 238, 236));
+    const QColor mark = ScriptBox::KeptBackground(dark);
+    QCOMPARE(shown.pixelColor(shown.width() - 3, 24), mark); // the second line, "put w"
+    QVERIFY(mark != ScriptBox::KeptColour);
+    QVERIFY(Contrast(mark, QColor(238, 238, 236)) >= 4.5);
+    QVERIFY(Contrast(QColor(45, 45, 45), QColor(238, 238, 236)) >= 4.5);
+    // Back in the light style the marks are the light yellow again, under black text.
+    QCOMPARE(ScriptBox::KeptBackground(light), ScriptBox::KeptColour);
 }
 
 QTEST_MAIN(KeptReportTest)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/About.h"
 
+#include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 
 #include <QFrame>
@@ -53,11 +54,12 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     bevel->setGeometry(4, 5, 254, 92);
 
     // The black copy, drawn first, shows as a shadow at the white one's upper left.
-    AddTitle(area, "Label1", QRect(58, 20, 144, 26), Qt::black);
+    Accessibility::MarkDecorative(AddTitle(area, "Label1", QRect(58, 20, 144, 26), Qt::black));
     AddTitle(area, "Label2", QRect(60, 22, 144, 26), Qt::white);
 
     auto* icon = new QLabel(area);
     icon->setObjectName(QStringLiteral("Image1"));
+    Accessibility::MarkDecorative(icon);
     icon->setGeometry(16, 17, 32, 32);
     icon->setPixmap(VelkarIcon());
 

@@ -8,6 +8,7 @@
 #include "platform/Messages.h"
 #include "tools/ScriptTools.h"
 #include "ui/About.h"
+#include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
 #include "ui/FileDrops.h"
@@ -32,9 +33,11 @@
 
 namespace {
 
-QFrame* RaisedPanel(QWidget* parent, const char* name) {
+QFrame* RaisedPanel(QWidget* parent, const char* name, const char* spoken) {
     auto* panel = new QFrame(parent);
+    Accessibility::MarkPane(panel);
     panel->setObjectName(QString::fromLatin1(name));
+    panel->setAccessibleName(QString::fromLatin1(spoken));
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
     auto* layout = new QVBoxLayout(panel);
@@ -81,11 +84,15 @@ QString KeptText(qsizetype count) { return QStringLiteral("Kept: %1").arg(count)
 // How many kept lines the tooltip of status panel 2 lists.
 constexpr size_t KeptListed = 20;
 
-QString KeptList(const std::vector<KeptLine>& kept) {
+QString KeptLines(const std::vector<KeptLine>& kept) {
     QStringList lines;
     for (size_t k = 0; k < kept.size() && k < KeptListed; ++k)
         lines << QStringLiteral("%1: %2").arg(kept[k].line).arg(kept[k].text);
-    return Qt::convertFromPlainText(lines.join(QLatin1Char('\n')), Qt::WhiteSpaceNoWrap);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString KeptList(const std::vector<KeptLine>& kept) {
+    return Qt::convertFromPlainText(KeptLines(kept), Qt::WhiteSpaceNoWrap);
 }
 
 // The width a sunken status panel needs to show the text whole.
@@ -102,6 +109,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
       questions_(questions ? questions : &qtQuestions_), commands_(*this, *questions_, state_),
       menu_(BuildMainMenu(menuBar())) {
     setObjectName(QStringLiteral("FrmMain"));
+    Accessibility::Install();
     setWindowTitle(FileCommands::Caption(QString()));
     setFont(SansFont());
     setWindowIcon(ProgramIcon());
@@ -133,12 +141,12 @@ void TFrmMain::BuildLayout() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel2 = RaisedPanel(central, "Panel2");
+    Panel2 = RaisedPanel(central, "Panel2", "Comment panel");
     MemComment = CommentBox(Panel2);
     FitPanel(Panel2, MemComment->fontMetrics().height() + 2 * MemComment->frameWidth() +
                          2 * int(MemComment->document()->documentMargin()));
 
-    Panel1 = RaisedPanel(central, "Panel1");
+    Panel1 = RaisedPanel(central, "Panel1", "Script panel");
     MemScript = AddBox(Panel1, new ScriptBox(Panel1), "MemScript");
     // What a screen reader calls the two boxes.
     MemScript->setAccessibleName(QStringLiteral("Script"));
@@ -146,7 +154,7 @@ void TFrmMain::BuildLayout() {
 
     BuildPicture();
 
-    Panel3 = RaisedPanel(central, "Panel3");
+    Panel3 = RaisedPanel(central, "Panel3", "Status panel");
     BuildStatusBar();
 
     layout->addWidget(Panel2);
@@ -162,6 +170,7 @@ void TFrmMain::BuildLayout() {
 void TFrmMain::BuildPicture() {
     PicVlk = new QFrame(Panel1);
     PicVlk->setObjectName(QStringLiteral("PicVlk"));
+    Accessibility::MarkDecorative(PicVlk);
     PicVlk->setFixedSize(187, 197);
     PicVlk->setEnabled(false);
     PicVlk->setCursor(Qt::ArrowCursor);
@@ -180,6 +189,7 @@ void TFrmMain::BuildPicture() {
 void TFrmMain::BuildStatusBar() {
     auto* bar = new QStatusBar(Panel3);
     bar->setObjectName(QStringLiteral("sBar"));
+    bar->setAccessibleName(QStringLiteral("Status"));
     bar->setSizeGripEnabled(false);
     // Panels 0 and 2 grow from their design widths to hold the largest counts the box can have.
     const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))), 65,
@@ -278,6 +288,8 @@ void TFrmMain::ShowKeptReport(const std::vector<KeptLine>& kept) {
         return;
     sBar[2]->setText(KeptText(qsizetype(kept.size())));
     sBar[2]->setToolTip(KeptList(kept));
+    // A screen reader reads the list as plain lines, not as the tooltip's markup.
+    sBar[2]->setAccessibleDescription(KeptLines(kept));
     std::vector<int> lines;
     lines.reserve(kept.size());
     for (const KeptLine& line : kept)
@@ -288,6 +300,7 @@ void TFrmMain::ShowKeptReport(const std::vector<KeptLine>& kept) {
 void TFrmMain::ClearKeptReport() {
     sBar[2]->clear();
     sBar[2]->setToolTip(QString());
+    sBar[2]->setAccessibleDescription(QString());
     MemScript->ClearKept();
 }
 

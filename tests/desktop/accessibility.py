@@ -23,13 +23,67 @@ def session_bus():
     return bus
 
 
-def script_box(pyatspi):
-    """The script box as the accessibility registry offers it."""
+def application(pyatspi):
     for app in pyatspi.Registry.getDesktop(0):
         if app is not None and app.name == "Script Velkar":
-            return pyatspi.findDescendant(app, lambda node: node is not None
-                                          and node.name == "Script")
+            return app
     return None
+
+
+def named(pyatspi, root, name, role):
+    return pyatspi.findDescendant(root, lambda node: node is not None and node.name == name
+                                  and node.getRoleName() == role)
+
+
+def script_box(pyatspi):
+    """The script box as the accessibility registry offers it."""
+    app = application(pyatspi)
+    return named(pyatspi, app, "Script", "text") if app else None
+
+
+def shown(pyatspi, node):
+    """What a screen reader speaks: objects it is told are visible and showing."""
+    state = node.getState()
+    return state.contains(pyatspi.STATE_VISIBLE) and state.contains(pyatspi.STATE_SHOWING)
+
+
+def every_control_has_a_role_and_a_name(pyatspi, editor):
+    app = application(pyatspi)
+    window = pyatspi.findDescendant(app, lambda node: node is not None
+                                    and node.getRoleName() == "frame")
+    nodes = pyatspi.findAllDescendants(window, lambda node: node is not None)
+    frames = [node for node in nodes if node.getRoleName() == "frame"]
+    if frames:
+        raise StepFailed(f"{len(frames)} objects inside the window are frames, as windows are: "
+                         f"{[(node.name, node.parent.getRoleName()) for node in frames]}")
+    for name, role in [("Comment", "text"), ("Script", "text"), ("Comment panel", "panel"),
+                       ("Script panel", "panel"), ("Status panel", "panel"),
+                       ("Status", "status bar")]:
+        if not named(pyatspi, window, name, role):
+            raise StepFailed(f"no {role} named {name!r}")
+    for name in ("Lines: 3", "Kept: 2"):
+        label = wait_for(lambda: named(pyatspi, window, name, "label"), f"the label {name!r}")
+        if not label.getState().contains(pyatspi.STATE_ENABLED):
+            raise StepFailed(f"the status label {name!r} is reported disabled")
+    kept = named(pyatspi, window, "Kept: 2", "label")
+    expect("the description of the kept lines", kept.description, "1: caf\u00e9 e\n2: put w")
+    # Nothing shown without a name, but for the boxes' own inner parts.
+    for node in nodes:
+        if shown(pyatspi, node) and not node.name and node.getRoleName() in (
+                "label", "image", "push button", "text", "panel"):
+            raise StepFailed(f"a {node.getRoleName()} without a name is shown")
+    editor.keys("alt+h", "a")
+    about = wait_for(lambda: pyatspi.findDescendant(
+        application(pyatspi), lambda node: node is not None
+        and node.name == "About Script Velkar"), "the About box in the registry")
+    parts = pyatspi.findAllDescendants(about, lambda node: node is not None and shown(pyatspi, node))
+    titles = [node for node in parts if node.name == "Script Velkar"]
+    expect("the About box's title read", len(titles), 1)
+    images = [node for node in parts if node.getRoleName() in ("image", "unknown")]
+    expect("the decorative pictures read", len(images), 0)
+    if not [node for node in parts if node.getRoleName() == "push button" and node.name == "OK"]:
+        raise StepFailed("the About box has no OK button a screen reader can name")
+    editor.keys("Return")
 
 
 def expect(what, found, expected):
@@ -52,8 +106,8 @@ def reads_the_script_and_follows_the_caret(pyatspi, editor, box):
     editor.type("x")
     wait_for(lambda: text.getText(0, -1) == "move n\nput wx\ncaf\u00e9 e", "the typed x")
     expect("the caret after typing", text.caretOffset, 13)
-    editor.keys("alt+t", "r")
-    wait_for(lambda: text.getText(0, -1) == "caf\u00e9 e\nput wx\nmove s\n",
+    editor.keys("ctrl+z", "alt+t", "r")
+    wait_for(lambda: text.getText(0, -1) == "caf\u00e9 e\nput w\nmove s\n",
              "the reversed script")
 
 
@@ -73,17 +127,18 @@ def main():
                 box = wait_for(lambda: script_box(pyatspi), "the script box in the registry",
                                every=0.5)
                 reads_the_script_and_follows_the_caret(pyatspi, editor, box)
+                every_control_has_a_role_and_a_name(pyatspi, editor)
             except Exception as error:
                 shot = os.path.join(RESULTS, "accessibility.png")
                 screenshot(shot)
-                print(f"FAIL reads_the_script_and_follows_the_caret: {error}\n"
+                print(f"FAIL accessibility: {error}\n"
                       f"     screenshot: {shot}")
                 return 1
             finally:
                 Editor.stop_all()
     finally:
         bus.terminate()
-    print("ok   reads_the_script_and_follows_the_caret")
+    print("ok   reads_the_script_and_follows_the_caret, every_control_has_a_role_and_a_name")
     return 0
 
 

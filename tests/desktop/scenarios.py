@@ -323,12 +323,12 @@ def small_windows_have_the_window_managers_frame(home):
     wait_for(lambda: meter(editor), "the progress meter")
     # The meter's own window, which bears its title; meter() finds the area inside it.
     framed_dialog(editor.window_titled("^Script Velkar$"), "the meter")
+    screenshot(os.path.join(RESULTS, f"meter-{WINDOW_MANAGER}.png"))
     editor.keys("alt+F4")
     if not meter(editor) and editor.proc.poll() is not None:
         raise StepFailed("a close request ended the program during the tool")
     wait_for(lambda: not meter(editor), "the meter to close", timeout=60)
     editor.wait_active(r"\[a\.vlk\]", "the main window after the tool")
-    screenshot(os.path.join(RESULTS, f"meter-{WINDOW_MANAGER}.png"))
     editor.keys("alt+h", "a")
     about = editor.wait_window_titled("^About Script Velkar$")
     framed_dialog(about, "the About box")

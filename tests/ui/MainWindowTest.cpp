@@ -55,6 +55,7 @@ private slots:
     void pictureIsPlacedAndShownOnlyWhileMaximized();
     void failureShowsTheErrorBoxWithItsFullStop();
     void aCloseDuringAToolWaitsForItsEnd();
+    void thePanelsShowTheCommentAndTheStatusWhole();
 };
 
 void MainWindowTest::menuItems_data() {
@@ -324,6 +325,21 @@ void MainWindowTest::aCloseDuringAToolWaitsForItsEnd() {
     QCOMPARE(questions.asked.last(), QStringLiteral("Save your changes?"));
     QCOMPARE(questions.answerable, QList<bool>{true});
     QCOMPARE(ReadBytes(path), QByteArray("#c\r\nmove n\r\nput w"));
+}
+
+void MainWindowTest::thePanelsShowTheCommentAndTheStatusWhole() {
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    QPlainTextEdit* comment = Comment(w.main);
+    const int line = comment->fontMetrics().height() +
+                     2 * int(comment->document()->documentMargin()) + 2 * comment->frameWidth();
+    QVERIFY2(comment->height() >= line, qPrintable(QString::number(comment->height())));
+    auto* bar = w.main.findChild<QWidget*>(QStringLiteral("sBar"));
+    QVERIFY(bar->height() >= bar->sizeHint().height());
+    // Never below the design height of 26.
+    for (const char* panel : {"Panel2", "Panel3"})
+        QVERIFY(w.main.findChild<QWidget*>(QString::fromLatin1(panel))->height() >= 26);
 }
 
 QTEST_MAIN(MainWindowTest)

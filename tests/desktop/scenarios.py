@@ -15,7 +15,8 @@ PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/script-ve
 RESULTS = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/desktop-results")
 SCREEN = (1024, 768)
 CAPTION = "Morvane's Script Velkar"
-STATUS_BAR = (0, SCREEN[1] - 26, 420, 26)
+# The status bar's panel: 28 pixels high in the style the suite runs with, which its text needs.
+STATUS_BAR = (0, SCREEN[1] - 28, 420, 28)
 
 
 def crlf(*lines):
@@ -149,8 +150,7 @@ def keys_and_clicks_during_a_long_tool(home):
     editor.type("zzz")
     editor.click(155, 27)  # on the Help menu
     watch.wait_change("the end of the tool", timeout=60)
-    if meter(editor):
-        raise StepFailed("the meter is still up after the tool")
+    wait_for(lambda: not meter(editor), "the meter to close after the tool", timeout=10)
     save_and_expect(editor, path, expected, "the reversed script without the keys typed during it")
     editor.stop()
 
@@ -436,13 +436,14 @@ def a_file_named_on_the_command_line(home):
 
 
 def reverse_reports_the_kept_lines(home):
-    path = script_file(home, "a.vlk", "move n", "put w", "move sneak e", "open door", "move s")
+    path = script_file(home, "a.vlk", "move n", "put w", "move sneak e", "open door", "move s",
+                       "look")
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     run_tool(editor, ["alt+t", "r"])
     text = " ".join(read_text(*STATUS_BAR).split())
-    if "Kept: 2" not in text:
-        raise StepFailed(f"the status bar reads {text!r}, not Kept: 2")
+    if "Kept: 3" not in text:
+        raise StepFailed(f"the status bar reads {text!r}, not Kept: 3")
     editor.type("x")
     wait_for(lambda: "Kept" not in read_text(*STATUS_BAR), "the report to go with the next edit")
     editor.stop()

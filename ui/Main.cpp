@@ -19,11 +19,8 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDragEnterEvent>
-#include <QDropEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -116,17 +113,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     BuildLayout();
     ConnectMenu();
     setGeometry(208, 171, 395, 266);
-    // A file dropped anywhere on the window, the boxes included, opens as File > Open would,
-    // once the drag is over, so that its prompt is not asked in the middle of it.
-    setAcceptDrops(true);
-    auto* drops = new FileDrops(this, [this](const QString& path) {
-        QTimer::singleShot(0, this,
-                           [this, path] { Guarded([this, &path] { commands_.OpenFile(path); }); });
-    });
-    for (QObject* target :
-         {static_cast<QObject*>(this), static_cast<QObject*>(MemScript->viewport()),
-          static_cast<QObject*>(MemComment->viewport())})
-        target->installEventFilter(drops);
+    AcceptFileDrops();
     setWindowState(Qt::WindowMaximized);
     FormCreate();
     FrmAbout = new TFrmAbout(this);
@@ -165,6 +152,19 @@ void TFrmMain::BuildLayout() {
 
     connect(MemScript, &ScriptBox::Changed, this, &TFrmMain::MemScriptChange);
     connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
+}
+
+void TFrmMain::AcceptFileDrops() {
+    // A file dropped anywhere on the window, the boxes included, opens as File > Open would,
+    // once the drag is over, so that its prompt is not asked in the middle of it.
+    setAcceptDrops(true);
+    auto* drops = new FileDrops(this, [this](const QString& path) {
+        QTimer::singleShot(0, this,
+                           [this, path] { Guarded([this, &path] { commands_.OpenFile(path); }); });
+    });
+    installEventFilter(drops);
+    MemScript->viewport()->installEventFilter(drops);
+    MemComment->viewport()->installEventFilter(drops);
 }
 
 void TFrmMain::BuildPicture() {

@@ -94,6 +94,7 @@ protected:
 private:
     void BuildLayout();
     void BuildPicture();
+    void AcceptFileDrops();
     void BuildStatusBar();
     void ReopenClick(int slot);
     void ConnectMenu();

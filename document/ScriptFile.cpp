@@ -8,12 +8,25 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <memory>
 
 namespace {
 
 // How much of a file is read at a time, so that a large one is never held whole as bytes.
 constexpr qsizetype PieceSize = 256 * 1024;
+
+// Where a piece of the buffer ends: after its last line break that is not a CR at the very end,
+// where an LF may follow, so that no CR LF and no character is cut in two; 0 when it holds none.
+// Only the bytes from `from` on are searched: the ones before hold no break, so that a long run
+// without one is not searched again for every piece read.
+qsizetype PieceEnd(QByteArrayView buffer, qsizetype from) {
+    for (qsizetype i = buffer.size() - 1; i >= from; --i) {
+        if (buffer[i] == '\n' || (buffer[i] == '\r' && i + 1 < buffer.size()))
+            return i + 1;
+    }
+    return 0;
+}
 
 // The pieces of an open file, read from its start every time they are asked for.
 BytePieces FilePieces(QFile& file, const QString& path) {
@@ -33,8 +46,8 @@ BytePieces FilePieces(QFile& file, const QString& path) {
                     piece(buffer);
                 return;
             }
-            // A piece ends after its last LF, so no CR LF and no character is cut in two.
-            const qsizetype end = buffer.lastIndexOf('\n') + 1;
+            // What was kept holds no break, but for a CR it may have ended with.
+            const qsizetype end = PieceEnd(buffer, std::max<qsizetype>(kept - 1, 0));
             if (end == 0)
                 continue;
             piece(QByteArrayView(buffer).first(end));

@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/BoxText.h"
 
-#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
-#include <QUrl>
 #include <algorithm>
 
 namespace {
@@ -114,13 +112,6 @@ void SetBoxScript(QPlainTextEdit* box, const ScriptText& script) {
     ReplaceAll(box, filling.text, true);
     box->document()->setUndoRedoEnabled(true);
     box->moveCursor(QTextCursor::Start);
-}
-
-QString DroppedFile(const QMimeData* source) {
-    for (const QUrl& url : source->urls())
-        if (url.isLocalFile())
-            return url.toLocalFile();
-    return QString();
 }
 
 QString NormalizedBreaks(QString text) {

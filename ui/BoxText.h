@@ -5,7 +5,6 @@
 
 #include <QString>
 
-class QMimeData;
 class QPlainTextEdit;
 
 // The comment box holds Qt's own breaks; files and commands speak CR LF. These convert at the
@@ -18,6 +17,3 @@ QString BoxTextCrLf(const QPlainTextEdit* box);
 void SetBoxScript(QPlainTextEdit* box, const ScriptText& script);
 // Pasted text with every CR LF, CR, LF and line separator made a line break of the box.
 QString NormalizedBreaks(QString text);
-// The first local file a drag brings, or an empty string: a dropped file is opened, never
-// inserted as its address.
-QString DroppedFile(const QMimeData* source);

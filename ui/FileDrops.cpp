@@ -1,9 +1,21 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FileDrops.h"
 
-#include "ui/BoxText.h"
-
 #include <QDropEvent>
+#include <QMimeData>
+#include <QUrl>
+
+namespace {
+
+// The first local file a drag brings, or an empty string.
+QString DroppedFile(const QMimeData* source) {
+    for (const QUrl& url : source->urls())
+        if (url.isLocalFile())
+            return url.toLocalFile();
+    return QString();
+}
+
+} // namespace
 
 FileDrops::FileDrops(QObject* parent, std::function<void(const QString&)> dropped)
     : QObject(parent), dropped_(std::move(dropped)) {}

@@ -11,6 +11,18 @@
 #include <QUrl>
 #include <QtTest>
 
+namespace {
+
+// A shown window on a settings store of its own, answering by script.
+struct Session {
+    Session() { main.show(); }
+    TempFolder folder;
+    ScriptedQuestions questions;
+    TFrmMain main{folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions};
+};
+
+} // namespace
+
 class FileFlowTest : public QObject {
     Q_OBJECT
 
@@ -23,10 +35,8 @@ private slots:
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
-    TempFolder folder;
-    ScriptedQuestions questions;
-    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
-    main.show();
+    Session session;
+    auto& [folder, questions, main] = session;
     auto item = [&main](const char* name) {
         QAction* action = main.findChild<QAction*>(QString::fromLatin1(name));
         Q_ASSERT(action);
@@ -81,10 +91,8 @@ void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
 }
 
 void FileFlowTest::charactersTheBoxTakesForBreaksSurviveInTheirLines() {
-    TempFolder folder;
-    ScriptedQuestions questions;
-    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
-    main.show();
+    Session session;
+    auto& [folder, questions, main] = session;
     const QString path = folder.Path(QStringLiteral("odd.vlk"));
     const QString odd = QStringLiteral("a\u2028b\u2029c\uFDD0d\uFDD1e");
     const QByteArray header = ("#head " + odd + "\r\n").toUtf8();
@@ -145,10 +153,8 @@ void FileFlowTest::everyCharacterSurvivesOpenToolAndSave() {
     auto file = [&header](const QList<QByteArray>& body) {
         return header + body.join("\r\n") + "\r\n";
     };
-    TempFolder folder;
-    ScriptedQuestions questions;
-    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
-    main.show();
+    Session session;
+    auto& [folder, questions, main] = session;
     const QString path = folder.Path(QStringLiteral("odd.vlk"));
     WriteBytes(path, file(lines));
     questions.answers.push_back(path);
@@ -166,10 +172,8 @@ void FileFlowTest::everyCharacterSurvivesOpenToolAndSave() {
 }
 
 void FileFlowTest::aFileDroppedOnEitherBoxOpensAfterThePrompt() {
-    TempFolder folder;
-    ScriptedQuestions questions;
-    TFrmMain main(folder.Path(QStringLiteral("settings/Script Velkar.reg")), &questions);
-    main.show();
+    Session session;
+    auto& [folder, questions, main] = session;
     const QString a = folder.Path(QStringLiteral("a.vlk"));
     const QString b = folder.Path(QStringLiteral("b.vlk"));
     const QString c = folder.Path(QStringLiteral("c.vlk"));

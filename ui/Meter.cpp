@@ -114,6 +114,9 @@ void TFrmMeter::Close() {
         closePending_ = true;
         return;
     }
+    // The input given during the tool goes while the meter still shows, so that nothing typed
+    // once it has gone is lost with it.
+    DropPendingInput();
     hide();
     FormHide();
 }
@@ -128,7 +131,6 @@ void TFrmMeter::FormShow() {
 void TFrmMeter::FormHide() {
     mainWindow_->setEnabled(true);
     QApplication::restoreOverrideCursor();
-    DropPendingInput();
     // The meter hands the focus back to the main window.
     mainWindow_->activateWindow();
 }

@@ -216,7 +216,7 @@ def read_bytes(path):
         return f.read()
 
 
-def wait_bytes(path, expected, what=None):
+def wait_bytes(path, expected, what=None, timeout=20.0):
     """Waits until the file holds exactly these bytes."""
     def holds():
         try:
@@ -224,7 +224,7 @@ def wait_bytes(path, expected, what=None):
         except OSError:
             return False
     try:
-        wait_for(holds, what or f"{path} to hold {expected[:80]!r}")
+        wait_for(holds, what or f"{path} to hold {expected[:80]!r}", timeout)
     except StepFailed:
         try:
             found = read_bytes(path)[:200]

@@ -44,15 +44,17 @@ def click_first_line_end(editor):
 
 
 def run_tool(editor, keys):
-    """A Tools command by its keys; done when the status bar shows its result."""
+    """A Tools command by its keys; done when the status bar shows its result and the meter has
+    gone (the status bar also greys while the tool disables the window)."""
     watch = Watch(STATUS_BAR)
     editor.keys(*keys)
     watch.wait_change(f"the status bar to show the result of {' '.join(keys)}")
+    wait_for(lambda: not meter(editor), f"the meter to close after {' '.join(keys)}")
 
 
-def save_and_expect(editor, path, expected, what):
+def save_and_expect(editor, path, expected, what, timeout=20.0):
     editor.keys("ctrl+s")
-    wait_bytes(path, expected, what)
+    wait_bytes(path, expected, what, timeout)
 
 
 def meter(editor):
@@ -143,15 +145,18 @@ def keys_and_clicks_during_a_long_tool(home):
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     click_first_line_end(editor)
-    watch = Watch(STATUS_BAR)
     editor.keys("alt+t", "r")
     wait_for(lambda: meter(editor), "the progress meter")
     editor.click(10, 90)  # into the script
     editor.type("zzz")
     editor.click(155, 27)  # on the Help menu
-    watch.wait_change("the end of the tool", timeout=60)
-    wait_for(lambda: not meter(editor), "the meter to close after the tool", timeout=10)
-    save_and_expect(editor, path, expected, "the reversed script without the keys typed during it")
+    # The status bar greys while the window is disabled, so the meter closing is what marks the
+    # tool's end.
+    wait_for(lambda: not meter(editor), "the meter to close after the tool", timeout=120)
+    editor.wait_active(r"\[long\.vlk\]", "the main window after the tool")
+    # Saving 8,000,000 lines takes a while in the build with sanitizers.
+    save_and_expect(editor, path, expected, "the reversed script without the keys typed during it",
+                    timeout=120)
     editor.stop()
 
 

@@ -28,7 +28,11 @@ public:
         return std::nullopt;
     }
     Answer AskYesNoCancel(const QString&) override { return Answer::No; }
-    void ShowError(const QString& message) override { qFatal("%s", qPrintable(message)); }
+    Answer AskYesNo(const QString&) override { return Answer::No; }
+    void ShowError(const QString& message, const QString&) override {
+        qFatal("%s", qPrintable(message));
+    }
+    void Tell(const QString& message) override { qFatal("%s", qPrintable(message)); }
     QString openPath;
 };
 

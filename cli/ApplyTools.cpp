@@ -5,36 +5,44 @@
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
+#include "platform/SaveBackup.h"
 #include "tools/ReverseScript.h"
 
-#include <QFile>
 #include <QTextStream>
+#include <cerrno>
+
+#include <unistd.h>
 
 namespace {
 
 const QString StandardStream = QStringLiteral("-");
 
-QByteArray ReadStandardInput() {
-    QFile input;
-    if (!input.open(stdin, QIODevice::ReadOnly))
-        throw Failure(Messages::CannotOpenFile(StandardStream));
-    return input.readAll();
-}
-
 void WriteStandardOutput(const QByteArray& bytes) {
-    QFile output;
-    if (!output.open(stdout, QIODevice::WriteOnly) || output.write(bytes) != bytes.size() ||
-        !output.flush())
-        throw Failure(QString::fromLatin1(Messages::StreamWriteError));
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
+        if (written > 0)
+            done += written;
+        else if (written == 0 || errno != EINTR)
+            throw Failure(QString::fromLatin1(Messages::StreamWriteError),
+                          SystemReason(written == 0 ? ENOSPC : errno));
+    }
 }
 
 } // namespace
 
 int ApplyTools(const CommandLine& line, QTextStream& errors) {
     try {
-        ScriptFile file = line.file == StandardStream
-                              ? ScriptFileFromBytes(ReadStandardInput(), StandardStream)
-                              : ReadScriptFile(line.file);
+        const bool fromInput = line.file == StandardStream;
+        ScriptFile file =
+            fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);
+        if (const QString backup = fromInput ? QString() : LeftSaveBackup(line.file);
+            !backup.isEmpty()) {
+            errors << Messages::WithFullStop(Messages::SaveBackupLeft(backup)) << '\n';
+            errors.flush();
+        }
+        const QString target = line.output.isEmpty() ? line.file : line.output;
+        const QString header = SaveHeader(file.comment, target);
         SilentMeter meter;
         // The kept lines of the last Reverse Script, numbered in the script it gave.
         std::vector<KeptLine> kept;
@@ -42,10 +50,9 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
             if (tool == ScriptTool::Reverse && line.report)
                 kept = ReverseKeptLines(file.script);
             RunScriptTool(tool, file.script, meter);
+            CheckFileCapacity(header, file.script);
         }
-        const QString target = line.output.isEmpty() ? line.file : line.output;
-        const QByteArray bytes =
-            FileBytes(SaveHeader(file.comment, target), file.script, file.encoding);
+        const QByteArray bytes = FileBytes(header, file.script, file.encoding);
         if (target == StandardStream)
             WriteStandardOutput(bytes);
         else
@@ -57,7 +64,7 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         }
         return 0;
     } catch (const Failure& failure) {
-        errors << Messages::WithFullStop(failure.Message()) << '\n';
+        errors << failure.OneLine() << '\n';
         errors.flush();
         return 1;
     }

@@ -59,6 +59,9 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     CommandLine line;
     line.file = files.value(0);
     line.output = parser.value(output);
+    // An empty name, as an unset shell variable gives, would otherwise mean the input file.
+    if (parser.isSet(output) && line.output.isEmpty())
+        return Answer(CommandLine::Action::Error, QStringLiteral("--output needs a file name"));
     line.report = parser.isSet(report);
     for (const QString& name : parser.values(apply)) {
         const std::optional<ScriptTool> tool = ToolNamed(name);

@@ -4,6 +4,7 @@
 #include "document/BreakSplitter.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
+#include "platform/FileRead.h"
 #include "platform/Messages.h"
 
 #include <QFile>
@@ -28,18 +29,39 @@ qsizetype PieceEnd(QByteArrayView buffer, qsizetype from) {
     return 0;
 }
 
+Failure ReadError(const QString& path, const QFile& file) {
+    return Failure(Messages::CannotOpenFile(path), file.errorString(),
+                   QFileInfo(path).absoluteFilePath());
+}
+
+Failure ExceedsCapacity(qsizetype capacity) {
+    return Failure(QString::fromLatin1(Messages::TextExceedsCapacity),
+                   Messages::CapacityReason(capacity));
+}
+
+// No byte becomes less than a third of a UTF-16 unit, so more bytes than this cannot fit.
+qsizetype ByteLimit(qsizetype capacity) { return 3 * capacity; }
+
+// The runs as a script, when they fit. Measured as the file is saved, with CR LF breaks, so that
+// what opens can be saved and opened again.
+ScriptText Fitting(RunWriter runs, qsizetype capacity) {
+    if (runs.Characters() + 2 * (runs.Runs() - 1) > capacity)
+        throw ExceedsCapacity(capacity);
+    return ScriptText(std::move(runs));
+}
+
 // The pieces of an open file, read from its start every time they are asked for.
 BytePieces FilePieces(QFile& file, const QString& path) {
     return [&file, path](const std::function<void(QByteArrayView)>& piece) {
         if (!file.seek(0))
-            throw Failure(Messages::CannotOpenFile(path));
+            throw ReadError(path, file);
         QByteArray buffer;
         for (;;) {
             const qsizetype kept = buffer.size();
             buffer.resize(kept + PieceSize);
             const qint64 got = file.read(buffer.data() + kept, PieceSize);
             if (got < 0)
-                throw Failure(Messages::CannotOpenFile(path));
+                throw ReadError(path, file);
             buffer.resize(kept + got);
             if (got == 0) {
                 if (!buffer.isEmpty())
@@ -69,30 +91,65 @@ ScriptText ScriptFromPieces(const BytePieces& pieces, const QString& path, TextE
     const TextEncoding decoded = DecodePieces(
         checked, [&splitter](QStringView slice) { splitter->Feed(slice); },
         [&splitter] { splitter = std::make_unique<BreakSplitter>(); });
-    RunWriter runs = splitter->Finish();
-    // Measured as the file is saved, with CR LF breaks, so that what opens can be saved and
-    // opened again.
-    if (runs.Characters() + 2 * (runs.Runs() - 1) > capacity)
-        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
+    ScriptText script = Fitting(splitter->Finish(), capacity);
     encoding = decoded;
-    return ScriptText(std::move(runs));
+    return script;
+}
+
+// UTF-16 bytes behind their mark; nothing when they are not whole UTF-16, and are then read as
+// any other bytes.
+std::optional<ScriptText> ScriptFromUtf16(QByteArrayView bytes, const QString& path,
+                                          TextEncoding& encoding, qsizetype capacity) {
+    const std::optional<TextEncoding> marked = Utf16MarkOf(bytes);
+    if (!marked)
+        return std::nullopt;
+    const std::optional<QString> text = DecodeUtf16(bytes, *marked);
+    if (!text)
+        return std::nullopt;
+    if (text->contains(QChar(0)))
+        throw Failure(Messages::HoldsNulByte(path));
+    BreakSplitter splitter;
+    splitter.Feed(*text);
+    ScriptText script = Fitting(splitter.Finish(), capacity);
+    encoding = *marked;
+    return script;
+}
+
+// A pipe, a terminal or a device, read to its end but no further than any script can reach: a
+// NUL byte ends an endless stream of zeros at once, other endless input at the limit.
+ScriptText StreamScript(int fd, const QString& name, TextEncoding& encoding, qsizetype capacity) {
+    QByteArray start;
+    const QByteArray bytes = ReadStream(fd, name, ByteLimit(capacity), [&](QByteArrayView piece) {
+        if (start.size() < 2)
+            start += piece.first(std::min<qsizetype>(2 - start.size(), piece.size()));
+        if (start.size() == 2 && !Utf16MarkOf(start) && piece.contains('\0'))
+            throw Failure(Messages::HoldsNulByte(name));
+    });
+    if (bytes.size() > ByteLimit(capacity))
+        throw ExceedsCapacity(capacity);
+    return ScriptFromBytes(bytes, name, encoding, capacity);
 }
 
 } // namespace
 
 ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype capacity) {
-    // No byte becomes less than a third of a UTF-16 unit, so a larger file cannot fit: it is
-    // refused before it is read.
+    // A larger file cannot fit: it is refused before it is read.
     const QFileInfo info(path);
-    if (info.isFile() && info.size() > 3 * capacity)
-        throw Failure(QString::fromLatin1(Messages::TextExceedsCapacity));
+    if (info.isFile() && info.size() > ByteLimit(capacity))
+        throw ExceedsCapacity(capacity);
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(Messages::CannotOpenFile(path));
-    if (file.isSequential()) {
+    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+        throw ReadError(path, file);
+    if (file.isSequential())
+        return StreamScript(file.handle(), path, encoding, capacity);
+    char start[2];
+    if (file.read(start, 2) == 2 && Utf16MarkOf(QByteArrayView(start, 2))) {
+        // UTF-16 has no byte that ends a line on its own, so such a file is decoded whole.
+        if (!file.seek(0))
+            throw ReadError(path, file);
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
-            throw Failure(Messages::CannotOpenFile(path));
+            throw ReadError(path, file);
         return ScriptFromBytes(bytes, path, encoding, capacity);
     }
     return ScriptFromPieces(FilePieces(file, path), path, encoding, capacity);
@@ -100,8 +157,26 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype cap
 
 ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding,
                            qsizetype capacity) {
+    if (std::optional<ScriptText> script = ScriptFromUtf16(bytes, path, encoding, capacity))
+        return std::move(*script);
     return ScriptFromPieces([&bytes](const auto& piece) { piece(bytes); }, path, encoding,
                             capacity);
+}
+
+ScriptFile ReadScriptStream(int fd, const QString& name, qsizetype capacity) {
+    ScriptFile file;
+    file.script = StreamScript(fd, name, file.encoding, capacity);
+    SplitHeader(file, name);
+    return file;
+}
+
+void CheckFileCapacity(const QString& header, const ScriptText& script, qsizetype capacity) {
+    // "#", the header and its break, then the script with its CR LF breaks.
+    qsizetype size = 1 + header.size() + 2;
+    for (auto run = script.begin(); run != script.end(); ++run)
+        size += (run == script.begin() ? 0 : 2) + (*run).size();
+    if (size > capacity)
+        throw ExceedsCapacity(capacity);
 }
 
 ScriptFile ReadScriptFile(const QString& path, qsizetype capacity) {

@@ -29,6 +29,9 @@ ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& 
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its
 // own name as comment and keeps its first line.
 ScriptFile ReadScriptFile(const QString& path, qsizetype capacity = MemoCapacity);
+// Reads a pipe or a device (standard input, say) as ReadScriptFile reads a file, `name` standing
+// for it in messages and as the comment of a script without a header.
+ScriptFile ReadScriptStream(int fd, const QString& name, qsizetype capacity = MemoCapacity);
 // What ReadScriptFile makes of the bytes of the file at path.
 ScriptFile ScriptFileFromBytes(const QByteArray& bytes, const QString& path);
 // Takes the script's "#" header line off as the comment, or gives the file's name as comment.
@@ -38,6 +41,11 @@ void SplitHeader(ScriptFile& file, const QString& path);
 // step; a failed write leaves the old file as it was.
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding);
+
+// Fails with "Text exceeds memo capacity" when the file of this header and script would hold
+// more than opening takes, so that no tool makes a script that cannot be opened again.
+void CheckFileCapacity(const QString& header, const ScriptText& script,
+                       qsizetype capacity = MemoCapacity);
 
 // The header a save writes: the comment's first line, or the target's file name when the
 // comment is empty.

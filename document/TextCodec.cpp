@@ -14,6 +14,28 @@ namespace {
 
 const QByteArray ByteOrderMark = QByteArrayLiteral("\xEF\xBB\xBF");
 
+bool Marked(TextEncoding encoding) {
+    return encoding == TextEncoding::Utf8WithMark || encoding == TextEncoding::Latin1WithMark;
+}
+
+QByteArray EncodeUtf16(const TextPieces& pieces, TextEncoding encoding) {
+    qsizetype units = 0;
+    pieces([&units](QStringView piece) { units += piece.size(); });
+    const bool little = encoding == TextEncoding::Utf16LE;
+    QByteArray bytes(2 * (units + 1), Qt::Uninitialized);
+    char* out = bytes.data();
+    auto put = [&out, little](char16_t unit) {
+        *out++ = char(little ? unit & 0xFF : unit >> 8);
+        *out++ = char(little ? unit >> 8 : unit & 0xFF);
+    };
+    put(0xFEFF);
+    pieces([&put](QStringView piece) {
+        for (QChar c : piece)
+            put(c.unicode());
+    });
+    return bytes;
+}
+
 bool FitsLatin1(QStringView text) {
     return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
 }
@@ -53,6 +75,27 @@ qsizetype SliceEnd(QByteArrayView bytes, qsizetype at) {
 
 } // namespace
 
+std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes) {
+    if (bytes.startsWith("\xFF\xFE"))
+        return TextEncoding::Utf16LE;
+    if (bytes.startsWith("\xFE\xFF"))
+        return TextEncoding::Utf16BE;
+    return std::nullopt;
+}
+
+std::optional<QString> DecodeUtf16(QByteArrayView bytes, TextEncoding encoding) {
+    if (bytes.size() % 2 != 0)
+        return std::nullopt;
+    // A second mark after the first is a character of the text.
+    QStringDecoder utf16(encoding == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                           : QStringDecoder::Utf16BE,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QString text = utf16(bytes.sliced(2));
+    if (utf16.hasError() || !text.isValidUtf16())
+        return std::nullopt;
+    return text;
+}
+
 bool DecodeUtf8Slices(QByteArrayView bytes, const std::function<void(QStringView)>& slice) {
     // Stateless: a sequence cut off at the end is an error, not silently held back. No sequence
     // spans a slice, since line break bytes never stand inside one. A U+FEFF that starts a slice
@@ -90,17 +133,23 @@ TextEncoding DecodePieces(const BytePieces& pieces, const std::function<void(QSt
     if (valid)
         return marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
     restart();
-    pieces([&slice](QByteArrayView piece) {
+    first = true;
+    pieces([&](QByteArrayView piece) {
+        // The mark is no more text in Latin-1 than in UTF-8, so the header behind it is found.
+        if (std::exchange(first, false) && marked)
+            piece = piece.sliced(ByteOrderMark.size());
         for (qsizetype from = 0; from < piece.size();) {
             const qsizetype to = SliceEnd(piece, from);
             slice(QString::fromLatin1(piece.sliced(from, to - from)));
             from = to;
         }
     });
-    return TextEncoding::Latin1;
+    return marked ? TextEncoding::Latin1WithMark : TextEncoding::Latin1;
 }
 
 QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding) {
+    if (encoding == TextEncoding::Utf16LE || encoding == TextEncoding::Utf16BE)
+        return EncodeUtf16(pieces, encoding);
     // One pass measures, so that the bytes are made in one buffer of their exact size.
     qsizetype latin1Size = 0;
     qsizetype utf8Size = 0;
@@ -111,11 +160,14 @@ QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding) {
         fitsLatin1 = fitsLatin1 && FitsLatin1(piece);
     });
     // Qt's Latin-1 encoder would put "?" for what it cannot hold, without reporting it.
-    if (encoding == TextEncoding::Latin1 && !fitsLatin1)
-        encoding = TextEncoding::Utf8;
-    if (encoding == TextEncoding::Latin1) {
-        QByteArray bytes(latin1Size, Qt::Uninitialized);
-        char* out = bytes.data();
+    const bool latin1 =
+        encoding == TextEncoding::Latin1 || encoding == TextEncoding::Latin1WithMark;
+    if (latin1 && !fitsLatin1)
+        encoding = Marked(encoding) ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+    if (latin1 && fitsLatin1) {
+        const qsizetype mark = Marked(encoding) ? ByteOrderMark.size() : 0;
+        QByteArray bytes(mark + latin1Size, Qt::Uninitialized);
+        char* out = std::copy(ByteOrderMark.begin(), ByteOrderMark.begin() + mark, bytes.data());
         pieces([&out](QStringView piece) {
             for (QChar c : piece)
                 *out++ = char(c.unicode());
@@ -123,7 +175,7 @@ QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding) {
         return bytes;
     }
     // Half a character (a lone surrogate) has no UTF-8 form; it is never replaced silently.
-    const bool marked = encoding == TextEncoding::Utf8WithMark;
+    const bool marked = Marked(encoding);
     QByteArray bytes((marked ? ByteOrderMark.size() : 0) + utf8Size, Qt::Uninitialized);
     char* out = bytes.data();
     if (marked)

@@ -3,8 +3,10 @@
 
 #include "document/TextCodec.h"
 #include "files/RecentFiles.h"
+#include "platform/FileStamp.h"
 
 #include <QString>
+#include <QStringList>
 
 // The editor's variables, owned by the main window for the whole run.
 struct EditorState {
@@ -13,6 +15,12 @@ struct EditorState {
     qint32 StartUpMode = 0;
     RecentFileList RecentFiles;
     bool StartUpDone = false;
+    // The settings that could not be read at start, by name: written back as they are stored
+    // unless this run set them.
+    QStringList UnreadSettings;
     // The encoding the current file was read with, so that it is written back in it.
     TextEncoding CurrentEncoding = TextEncoding::Utf8;
+    // The current file as it was when it was last read or written here, so that a save can tell
+    // whether another program changed it meanwhile.
+    FileStamp CurrentStamp;
 };

@@ -42,5 +42,10 @@ public:
     virtual std::optional<QString> AskOpenPath(const QString& folder) = 0;
     virtual std::optional<QString> AskSavePath(const QString& title, const QString& folder) = 0;
     virtual Answer AskYesNoCancel(const QString& question) = 0;
-    virtual void ShowError(const QString& message) = 0;
+    // A question that has no Cancel: Yes or No (Escape and the close box are No).
+    virtual Answer AskYesNo(const QString& question) = 0;
+    // The error box: the message, with the reason and the full path behind it as its details.
+    virtual void ShowError(const QString& message, const QString& detail) = 0;
+    // Something the user must know that is no error.
+    virtual void Tell(const QString& message) = 0;
 };

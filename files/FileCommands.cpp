@@ -2,7 +2,9 @@
 #include "files/FileCommands.h"
 
 #include "document/ScriptFile.h"
+#include "files/Settings.h"
 #include "platform/Messages.h"
+#include "platform/SaveBackup.h"
 
 #include <QFileInfo>
 
@@ -41,10 +43,35 @@ bool FileCommands::SavePrompt() {
     if (!window_.IsModified())
         return true;
     const Answer answer = questions_.AskYesNoCancel(QString::fromLatin1(Messages::SaveYourChanges));
-    if (answer == Answer::Yes)
-        ComposeFileText(FirstLineOf(window_.Comment()), window_.Script(), state_.CurrentFile,
-                        state_.CurrentEncoding);
+    if (answer == Answer::Yes) {
+        // No to overwriting another program's changes calls the command off, as Cancel does.
+        if (!ConfirmOverwrite())
+            return false;
+        WriteCurrent(FirstLineOf(window_.Comment()));
+    }
     return answer != Answer::Cancel;
+}
+
+bool FileCommands::ConfirmOverwrite() {
+    const FileStamp& was = state_.CurrentStamp;
+    const FileStamp now = StampOf(state_.CurrentFile);
+    if (!was.regular || now == was)
+        return true;
+    const char* question = now.exists ? Messages::ChangedOnDisk : Messages::RemovedOnDisk;
+    return questions_.AskYesNo(QString::fromLatin1(question)) == Answer::Yes;
+}
+
+void FileCommands::WriteCurrent(const QString& header) {
+    ComposeFileText(header, window_.Script(), state_.CurrentFile, state_.CurrentEncoding);
+    state_.CurrentStamp = StampOf(state_.CurrentFile);
+}
+
+void FileCommands::TakeFolderOf(const QString& path) { SetLastFolder(state_, FolderOf(path)); }
+
+void FileCommands::TellOfSaveBackup(const QString& path) {
+    const QString backup = LeftSaveBackup(path);
+    if (!backup.isEmpty())
+        questions_.Tell(Messages::SaveBackupLeft(backup));
 }
 
 void FileCommands::New() {
@@ -57,6 +84,7 @@ void FileCommands::New() {
     const QString name = FileNameOf(*path);
     TextEncoding encoding = TextEncoding::Utf8;
     ComposeFileText(name, QString(), *path, encoding);
+    state_.CurrentStamp = StampOf(*path);
     window_.SetScript(ScriptText());
     window_.SetComment(name);
     state_.CurrentEncoding = encoding;
@@ -69,7 +97,10 @@ void FileCommands::New() {
 }
 
 void FileCommands::ReadInto(const QString& path) {
+    // Taken before reading, so that a change made while the file is read shows at the next save.
+    const FileStamp stamp = StampOf(path);
     ScriptFile file = ReadScriptFile(path);
+    state_.CurrentStamp = stamp;
     window_.SetScript(file.script);
     window_.SetComment(file.comment);
     state_.CurrentEncoding = file.encoding;
@@ -92,12 +123,13 @@ void FileCommands::OpenFile(const QString& path) {
         return;
     ReadInto(path);
     EnterOpenState(path);
-    state_.LastFolder = FolderOf(path);
+    TakeFolderOf(path);
     window_.SetStatus(1, QString());
     if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
     window_.SetModified(false);
+    TellOfSaveBackup(path);
 }
 
 void FileCommands::Reopen(int slot) {
@@ -106,10 +138,11 @@ void FileCommands::Reopen(int slot) {
         return;
     ReadInto(path);
     EnterOpenState(path);
-    state_.LastFolder = FolderOf(path);
+    TakeFolderOf(path);
     window_.SetStatus(1, QString());
     window_.SetModified(false);
     window_.FocusScript();
+    TellOfSaveBackup(path);
 }
 
 void FileCommands::Close() {
@@ -132,10 +165,9 @@ QString FileCommands::HeaderFor(const QString& target) {
 }
 
 void FileCommands::Save() {
-    {
+    if (ConfirmOverwrite()) {
         WaitCursor wait(window_);
-        ComposeFileText(HeaderFor(state_.CurrentFile), window_.Script(), state_.CurrentFile,
-                        state_.CurrentEncoding);
+        WriteCurrent(HeaderFor(state_.CurrentFile));
         window_.SetModified(false);
         window_.SetStatus(1, QString());
     }
@@ -147,10 +179,11 @@ void FileCommands::SaveAs() {
         questions_.AskSavePath(QStringLiteral("Save Script As"), state_.LastFolder);
     if (path) {
         ComposeFileText(HeaderFor(*path), window_.Script(), *path, state_.CurrentEncoding);
+        state_.CurrentStamp = StampOf(*path);
         window_.SetCaption(Caption(*path));
         state_.CurrentFile = *path;
         window_.SetModified(false);
-        state_.LastFolder = FolderOf(*path);
+        TakeFolderOf(*path);
         window_.SetStatus(1, QString());
         if (RecordRecent(state_.RecentFiles, *path))
             window_.ShowRecentFiles(state_.RecentFiles);

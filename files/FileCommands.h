@@ -29,6 +29,14 @@ private:
     void EnterOpenState(const QString& path);
     void ReadInto(const QString& path);
     QString HeaderFor(const QString& target);
+    // Asks before the current file is written when another program changed or removed it since
+    // it was read or written here; false when the user says No.
+    bool ConfirmOverwrite();
+    // Writes the script to the current file and remembers the file as written.
+    void WriteCurrent(const QString& header);
+    void TakeFolderOf(const QString& path);
+    // Says where the old text is kept when the last save of the file did not finish.
+    void TellOfSaveBackup(const QString& path);
 
     EditorWindow& window_;
     EditorQuestions& questions_;

@@ -9,6 +9,7 @@ bool RecordRecent(RecentFileList& recent, const QString& path) {
         return false;
     std::move_backward(paths.begin(), paths.end() - 1, paths.end());
     paths.front() = path;
+    recent.recorded = std::min(recent.recorded + 1, RecentFileList::SlotCount);
     return true;
 }
 

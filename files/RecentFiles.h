@@ -8,6 +8,8 @@
 struct RecentFileList {
     static constexpr int SlotCount = 5;
     std::array<QString, SlotCount> paths;
+    // How many of the first slots were recorded in this run, the rest having been read.
+    int recorded = 0;
 };
 
 // Enters a path unless it is already listed (compared exactly); returns whether the list changed.

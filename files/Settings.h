@@ -18,11 +18,19 @@ inline const std::array<QString, RecentFileList::SlotCount> Reopen = {
     QStringLiteral("Reopen4"), QStringLiteral("Reopen5")};
 } // namespace SettingNames
 
-// Reads Path, StartUp and Reopen1 to Reopen5, in that order. A key that cannot be opened leaves
-// everything as it was; a missing or non-integer StartUp is ignored; a value of the wrong type
-// fails with "Invalid data type", and the values from it on keep what they had.
+// Reads Path, StartUp and Reopen1 to Reopen5, in that order. A key that cannot be opened fails
+// with the store's path and the reason, and leaves everything as it was; a missing or
+// non-integer StartUp is ignored; a value of the wrong type fails with "Invalid data type", and
+// the values from it on keep what they had. What could not be read is listed in UnreadSettings.
 void ReadSettings(RegistryKey& key, EditorState& state);
 
-// Writes them in the same order; false when the key cannot be opened. A value that cannot be
-// written fails with "Failed to set data", the ones before it stored.
-bool WriteSettings(RegistryKey& key, const EditorState& state);
+// Writes them in the same order, but for a value that could not be read and was not set since,
+// which stays as stored. The recent files are merged with what the store holds now: the files
+// recorded in this run first, then the store's, so that another copy's files are kept. A key
+// that cannot be opened fails as in ReadSettings; a value that cannot be written fails with
+// "Failed to set data", the ones before it stored.
+void WriteSettings(RegistryKey& key, const EditorState& state);
+
+// What the commands set, so that a setting that could not be read is written again.
+void SetLastFolder(EditorState& state, const QString& folder);
+void SetStartUpMode(EditorState& state, qint32 mode);

@@ -2,73 +2,150 @@
 #include "platform/AtomicFile.h"
 
 #include "platform/Failure.h"
+#include "platform/FileRead.h"
 #include "platform/Messages.h"
+#include "platform/SaveBackup.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
+#include <cerrno>
 #include <optional>
 
 #include <fcntl.h>
+#include <poll.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-QByteArray ReadWholeFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw Failure(Messages::CannotOpenFile(path));
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        throw Failure(Messages::CannotOpenFile(path));
-    return bytes;
-}
-
 namespace {
 
-// The mode, owner and group a replaced file had, to give the new one, and its count of names.
+// The mode, owner and group a replaced file had, to give the new one.
 struct Ownership {
     mode_t mode;
     uid_t owner;
     gid_t group;
-    nlink_t links;
 };
 
-std::optional<Ownership> OwnershipOf(const QByteArray& name) {
-    struct stat status {};
-    if (::stat(name.constData(), &status) != 0)
-        return std::nullopt;
-    return Ownership{status.st_mode & 07777, status.st_uid, status.st_gid, status.st_nlink};
+// Closes the descriptor however the write ends.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    ~Descriptor() {
+        if (fd_ >= 0)
+            ::close(fd_);
+    }
+    Descriptor(const Descriptor&) = delete;
+    Descriptor& operator=(const Descriptor&) = delete;
+    int Fd() const { return fd_; }
+
+private:
+    int fd_;
+};
+
+Failure WriteError(const QString& path, int error) {
+    return FileFailure(QString::fromLatin1(Messages::StreamWriteError), path, error);
 }
 
-bool WriteAllAt(int fd, const QByteArray& bytes) {
-    qsizetype done = 0;
-    while (done < bytes.size()) {
+// Every byte at its offset from the start; false with errno set when the file takes no more.
+bool WriteAllAt(int fd, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written =
-            ::pwrite(fd, bytes.constData() + done, size_t(bytes.size() - done), off_t(done));
-        if (written <= 0)
+            ::pwrite(fd, bytes.data() + done, size_t(bytes.size() - done), off_t(done));
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written <= 0) {
+            if (written == 0)
+                errno = ENOSPC;
             return false;
+        }
         done += written;
     }
     return true;
 }
 
-// A file with more than one name is written where it stands, so that every name sees the new
-// text. The room is reserved first, so the write cannot run out of it part-way; should it fail
-// all the same, the old text goes back.
-void WriteInPlace(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite | QIODevice::Unbuffered))
-        throw Failure(Messages::CannotCreateFile(path));
-    const QByteArray old = file.readAll();
-    const int fd = file.handle();
-    if (bytes.size() > old.size() && ::posix_fallocate(fd, 0, off_t(bytes.size())) != 0) {
-        (void)!::ftruncate(fd, off_t(old.size()));
-        throw Failure(Messages::StreamWriteError);
+// Every byte in order to a stream, waiting while a non-blocking one is full.
+bool WriteAll(int fd, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, size_t(bytes.size() - done));
+        if (written > 0) {
+            done += written;
+        } else if (written < 0 && (errno == EAGAIN || errno == EWOULDBLOCK)) {
+            pollfd ready{fd, POLLOUT, 0};
+            ::poll(&ready, 1, -1);
+        } else if (written == 0 || errno != EINTR) {
+            if (written == 0)
+                errno = ENOSPC;
+            return false;
+        }
     }
-    if (!WriteAllAt(fd, bytes) || ::ftruncate(fd, off_t(bytes.size())) != 0 || ::fsync(fd) != 0) {
-        WriteAllAt(fd, old);
-        (void)!::ftruncate(fd, off_t(old.size()));
-        throw Failure(Messages::StreamWriteError);
+    return true;
+}
+
+bool Writable(const QByteArray& name) { return ::access(name.constData(), W_OK) == 0; }
+
+void SyncFolder(const QString& folder) {
+    const Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY));
+    if (dir.Fd() >= 0)
+        ::fsync(dir.Fd());
+}
+
+// A FIFO or a device takes the bytes as they come; it has no old content to keep.
+void WriteStream(const QString& path, const QByteArray& bytes) {
+    const Descriptor file(
+        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
+    if (file.Fd() < 0)
+        throw FileFailure(Messages::CannotCreateFile(path), path, errno);
+    if (!WriteAll(file.Fd(), bytes))
+        throw WriteError(path, errno);
+}
+
+// The old bytes, whole and on the disk, before the file is touched.
+void WriteBackup(const QString& backup, const QString& path, const QByteArray& old) {
+    const QString folder = QFileInfo(backup).absolutePath();
+    QDir().mkpath(folder);
+    const QByteArray name = QFile::encodeName(backup);
+    const Descriptor copy(::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
+    if (copy.Fd() < 0)
+        throw WriteError(path, errno);
+    if (!WriteAllAt(copy.Fd(), old) || ::fsync(copy.Fd()) != 0) {
+        const int error = errno;
+        ::unlink(name.constData());
+        throw WriteError(path, error);
     }
+    SyncFolder(folder);
+}
+
+void WriteInPlace(const QString& path, const QByteArray& bytes, bool folderWritable) {
+    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
+    if (file.Fd() < 0)
+        throw FileFailure(Messages::CannotCreateFile(path), path, errno);
+    const int fd = file.Fd();
+    const QByteArray old = ReadStream(fd, path, std::numeric_limits<qsizetype>::max() / 2);
+    if (old == bytes)
+        return;
+    const QString backup = SaveBackupPath(path, folderWritable);
+    WriteBackup(backup, path, old);
+    const QByteArray backupName = QFile::encodeName(backup);
+    if (bytes.size() > old.size()) {
+        if (const int error = ::posix_fallocate(fd, 0, off_t(bytes.size())); error != 0) {
+            (void)!::ftruncate(fd, off_t(old.size()));
+            ::unlink(backupName.constData());
+            throw WriteError(path, error);
+        }
+    }
+    if (WriteAllAt(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0) {
+        ::unlink(backupName.constData());
+        return;
+    }
+    const int error = errno;
+    if (WriteAllAt(fd, old) && ::ftruncate(fd, off_t(old.size())) == 0 && ::fsync(fd) == 0) {
+        ::unlink(backupName.constData());
+        throw WriteError(path, error);
+    }
+    throw Failure(QString::fromLatin1(Messages::StreamWriteError),
+                  Messages::OldTextKeptIn(SystemReason(error), backup),
+                  QFileInfo(path).absoluteFilePath());
 }
 
 // As far as the user may set them: the group alone where the owner cannot be given.
@@ -78,32 +155,60 @@ void Restore(const QByteArray& name, const Ownership& was) {
     (void)!::chmod(name.constData(), was.mode);
 }
 
+void WriteReplacing(const QString& path, const QByteArray& bytes,
+                    const std::optional<Ownership>& was) {
+    QSaveFile file(path);
+    // Unbuffered, so that write() reports what actually reached the file.
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
+        throw Failure(Messages::CannotCreateFile(path), file.errorString(),
+                      QFileInfo(path).absoluteFilePath());
+    // A short write on a full disk reports no error of its own, and commit() would then succeed;
+    // writing the rest again gives the reason.
+    qsizetype done = 0;
+    for (qint64 written; done < bytes.size(); done += written) {
+        written = file.write(bytes.constData() + done, bytes.size() - done);
+        if (written <= 0)
+            break;
+    }
+    if (done != bytes.size()) {
+        const QString reason =
+            file.error() == QFileDevice::NoError ? SystemReason(ENOSPC) : file.errorString();
+        file.cancelWriting();
+        throw Failure(QString::fromLatin1(Messages::StreamWriteError), reason,
+                      QFileInfo(path).absoluteFilePath());
+    }
+    if (!file.commit())
+        throw Failure(QString::fromLatin1(Messages::StreamWriteError), file.errorString(),
+                      QFileInfo(path).absoluteFilePath());
+    if (was)
+        Restore(QFile::encodeName(path), *was);
+}
+
 } // namespace
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     const QByteArray name = QFile::encodeName(path);
-    const std::optional<Ownership> was = OwnershipOf(name);
-    // A file the user may not write is not replaced behind its back (for root the bits stop
-    // nothing, as they would not stop a write in place).
-    if (was && ::access(name.constData(), W_OK) != 0)
-        throw Failure(Messages::CannotCreateFile(path));
-    if (was && was->links > 1) {
-        WriteInPlace(path, bytes);
+    struct stat status {};
+    if (::stat(name.constData(), &status) != 0) {
+        if (errno != ENOENT)
+            throw FileFailure(Messages::CannotCreateFile(path), path, errno);
+        WriteReplacing(path, bytes, std::nullopt);
         return;
     }
-    QSaveFile file(path);
-    // A writable file in a folder we may not write to is still saved, in place.
-    file.setDirectWriteFallback(true);
-    // Unbuffered, so that write() reports what actually reached the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure(Messages::CannotCreateFile(path));
-    // A short write on a full disk reports no error of its own; commit() would then succeed.
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        throw Failure(Messages::StreamWriteError);
+    if (S_ISDIR(status.st_mode))
+        throw FileFailure(Messages::CannotCreateFile(path), path, EISDIR);
+    if (!S_ISREG(status.st_mode)) {
+        WriteStream(path, bytes);
+        return;
     }
-    if (!file.commit())
-        throw Failure(Messages::StreamWriteError);
-    if (was)
-        Restore(name, *was);
+    // A file the user may not write is not replaced behind its back (for root the bits stop
+    // nothing, as they would not stop a write in place).
+    if (!Writable(name))
+        throw FileFailure(Messages::CannotCreateFile(path), path, errno);
+    const bool folderWritable = Writable(QFile::encodeName(QFileInfo(path).absolutePath()));
+    if (status.st_nlink > 1 || !folderWritable) {
+        WriteInPlace(path, bytes, folderWritable);
+        return;
+    }
+    WriteReplacing(path, bytes, Ownership{status.st_mode & 07777, status.st_uid, status.st_gid});
 }

@@ -1,4 +1,31 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Failure.h"
 
-Failure::Failure(QString message) : message_(std::move(message)), utf8_(message_.toUtf8()) {}
+#include "platform/Messages.h"
+
+#include <QFileInfo>
+#include <cstring>
+
+Failure::Failure(QString message, QString reason, QString path)
+    : message_(std::move(message)), reason_(std::move(reason)), path_(std::move(path)),
+      utf8_(message_.toUtf8()) {}
+
+QString Failure::Detail() const {
+    QStringList lines;
+    if (!reason_.isEmpty())
+        lines << QStringLiteral("Reason: %1").arg(reason_);
+    if (!path_.isEmpty())
+        lines << QStringLiteral("File: %1").arg(path_);
+    return lines.join(QLatin1Char('\n'));
+}
+
+QString Failure::OneLine() const {
+    return Messages::WithFullStop(reason_.isEmpty() ? message_
+                                                    : message_ + QStringLiteral(": ") + reason_);
+}
+
+Failure FileFailure(QString message, const QString& path, int error) {
+    return Failure(std::move(message), SystemReason(error), QFileInfo(path).absoluteFilePath());
+}
+
+QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

@@ -101,6 +101,9 @@ RegFile RegFile::Parse(const QByteArray& bytes) {
     } else if (body.size() >= 2 && body[0] == '\0' && body[1] != '\0') {
         file.encoding_ = Encoding::Utf16BE;
     }
+    // Half a UTF-16 unit at the end is a store cut short, as much as half a UTF-8 character.
+    if (file.encoding_ != Encoding::Utf8 && body.size() % 2 != 0)
+        throw Failure(QStringLiteral("it is not UTF-8 or UTF-16 text"));
     if (file.encoding_ == Encoding::Utf16LE)
         decoding = QStringDecoder::Utf16LE;
     else if (file.encoding_ == Encoding::Utf16BE)

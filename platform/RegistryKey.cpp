@@ -3,6 +3,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
+#include "platform/FileRead.h"
 #include "platform/Messages.h"
 
 #include <QDir>
@@ -10,21 +11,20 @@
 #include <QStandardPaths>
 #include <QtEndian>
 
-#ifdef Q_OS_UNIX
-#include <unistd.h>
-#endif
+#include <cerrno>
+
+#include <sys/stat.h>
 
 namespace {
 
 const QString Key = QString::fromLatin1(RegistryKey::KeyPath);
 
-bool FolderWritable(const QString& folder) {
-#ifdef Q_OS_UNIX
-    // access() also answers for root, to whom a read-only mount still says no.
-    return ::access(QFile::encodeName(folder).constData(), W_OK) == 0;
-#else
-    return QFileInfo(folder).isWritable();
-#endif
+// Why the folder could not be made: mkdir on it tells, from the first part of it that is wrong.
+QString FolderProblem(const QString& folder) {
+    if (::mkdir(QFile::encodeName(folder).constData(), 0777) == 0)
+        return QString();
+    // The folder's own name taken by a file.
+    return SystemReason(errno == EEXIST ? ENOTDIR : errno);
 }
 
 } // namespace
@@ -38,26 +38,34 @@ QString RegistryKey::DefaultStorePath() {
 
 bool RegistryKey::Open() {
     open_ = false;
+    problem_.clear();
     const QFileInfo info(storePath_);
     const QString folder = info.absolutePath();
-    if (!QDir().mkpath(folder) || !FolderWritable(folder))
+    if (!QDir().mkpath(folder)) {
+        problem_ = Messages::UnreadableStore(storePath_, FolderProblem(folder));
         return false;
-    problem_.clear();
+    }
+    if (info.isDir()) {
+        problem_ = Messages::UnreadableStore(storePath_, SystemReason(EISDIR));
+        return false;
+    }
     try {
         const QByteArray bytes = info.exists() ? ReadWholeFile(storePath_) : QByteArray();
+        file_ = RegFile::Parse(bytes);
+    } catch (const Failure& unreadable) {
+        // Kept byte for byte: a store we cannot read is one we do not write either.
+        problem_ = Messages::UnreadableStore(
+            storePath_, unreadable.Reason().isEmpty() ? unreadable.Message() : unreadable.Reason());
+        return false;
+    }
+    if (!file_.HasKey(Key)) {
+        file_.AddKey(Key);
         try {
-            file_ = RegFile::Parse(bytes);
-        } catch (const Failure& unreadable) {
-            // Kept byte for byte: a store we cannot read is one we do not write either.
-            problem_ = Messages::UnreadableStore(storePath_, unreadable.Message());
+            WriteFileAtomically(storePath_, file_.Compose());
+        } catch (const Failure& unwritable) {
+            problem_ = Messages::UnwritableStore(storePath_, unwritable.Reason());
             return false;
         }
-        if (!file_.HasKey(Key)) {
-            file_.AddKey(Key);
-            WriteFileAtomically(storePath_, file_.Compose());
-        }
-    } catch (const Failure&) {
-        return false;
     }
     open_ = true;
     return true;
@@ -96,8 +104,10 @@ void RegistryKey::Write(const RegValue& value) {
     updated.SetValue(Key, value);
     try {
         WriteFileAtomically(storePath_, updated.Compose());
-    } catch (const Failure&) {
-        throw Failure(Messages::FailedToSetData(value.name));
+    } catch (const Failure& failure) {
+        throw Failure(Messages::FailedToSetData(value.name), failure.Reason(), failure.Path());
     }
     file_ = std::move(updated);
 }
+
+bool RegistryKey::Has(const QString& name) const { return file_.Value(Key, name).has_value(); }

@@ -16,10 +16,13 @@ public:
     // The per-user store: Brightfold/Script Velkar.reg under the generic config location.
     static QString DefaultStorePath();
 
-    // Opens the key with full access, creating it when missing; false when that cannot be done.
+    // Opens the key, creating it when missing; false when that cannot be done. A store that can
+    // be read in a folder that may not be written opens: its values read, writing them fails.
     bool Open();
-    // Why the last Open failed when the store is there but cannot be read; empty otherwise.
+    // Why the last Open failed, with the store's path and the reason.
     const QString& Problem() const { return problem_; }
+    // Whether the key holds the value, of whatever type.
+    bool Has(const QString& name) const;
     void Close();
 
     // A missing value reads as empty; any other type than a string holding data fails.

@@ -256,6 +256,8 @@ void TFrmMain::FormCreate() {
         ReadSettings(registry_, state_);
         ShowRecentFiles(state_.RecentFiles);
     });
+    // A store that cannot be reached was said now; the run goes on without it.
+    storeReached_ = registry_.Problem().isEmpty();
     state_.StartUpDone = false;
 }
 
@@ -333,14 +335,14 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrmMain::FormCloseQuery() {
-    bool closing = false;
-    Guarded([this, &closing] {
-        if (!commands_.SavePrompt())
-            return;
-        WriteSettings(registry_, state_);
-        closing = true;
-    });
-    return closing;
+    bool goOn = false;
+    if (!Guarded([this, &goOn] { goOn = commands_.SavePrompt(); }) || !goOn)
+        return false;
+    // Settings that cannot be written are said once, and the window closes all the same: kept
+    // open, it would leave no way out.
+    if (storeReached_)
+        Guarded([this] { WriteSettings(registry_, state_); });
+    return true;
 }
 
 bool TFrmMain::Guarded(const std::function<void()>& command) {
@@ -348,9 +350,10 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
         command();
         return true;
     } catch (const Failure& failure) {
-        questions_->ShowError(Messages::WithFullStop(failure.Message()));
+        questions_->ShowError(Messages::WithFullStop(failure.Message()), failure.Detail());
     } catch (const std::exception& failure) {
-        questions_->ShowError(Messages::WithFullStop(QString::fromLocal8Bit(failure.what())));
+        questions_->ShowError(Messages::WithFullStop(QString::fromLocal8Bit(failure.what())),
+                              QString());
     }
     return false;
 }
@@ -427,6 +430,7 @@ void TFrmMain::RunTool(ScriptTool tool) {
         if (tool == ScriptTool::Reverse)
             kept = ReverseKeptLines(script);
         RunScriptTool(tool, script, *FrmMeter);
+        CheckFileCapacity(FirstLineOf(Comment()), script);
         if (script != before)
             MemScript->ReplaceScript(script);
         ShowKeptReport(kept);
@@ -467,17 +471,17 @@ void TFrmMain::Exit1Click() { close(); }
 
 void TFrmMain::NoDialog1Click() {
     CheckStartUpItem(StartUpModes::NoDialog);
-    state_.StartUpMode = StartUpModes::NoDialog;
+    SetStartUpMode(state_, StartUpModes::NoDialog);
 }
 
 void TFrmMain::ShowOpenFileDialog1Click() {
     CheckStartUpItem(StartUpModes::OpenFileDialog);
-    state_.StartUpMode = StartUpModes::OpenFileDialog;
+    SetStartUpMode(state_, StartUpModes::OpenFileDialog);
 }
 
 void TFrmMain::ShowNewFileDialog1Click() {
     CheckStartUpItem(StartUpModes::NewFileDialog);
-    state_.StartUpMode = StartUpModes::NewFileDialog;
+    SetStartUpMode(state_, StartUpModes::NewFileDialog);
 }
 
 void TFrmMain::ReverseScript1Click() { RunTool(ScriptTool::Reverse); }

@@ -128,6 +128,9 @@ private:
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;
+    // Whether the settings store was reached at start; when it was not, that was said then and
+    // nothing is written at exit.
+    bool storeReached_ = true;
     // While a tool runs, and whether the window was asked to close meanwhile.
     bool toolRunning_ = false;
     bool closeWaiting_ = false;

@@ -4,11 +4,47 @@
 #include "platform/Messages.h"
 #include "ui/Look.h"
 
-MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent)
-    : QMessageBox(kind == Kind::Error ? QMessageBox::Critical : QMessageBox::NoIcon,
-                  QString::fromLatin1(Messages::AppTitle), text,
-                  kind == Kind::Error ? QMessageBox::Ok
-                                      : QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+namespace {
+
+QMessageBox::Icon IconOf(MessageBox::Kind kind) {
+    switch (kind) {
+    case MessageBox::Kind::Error:
+        return QMessageBox::Critical;
+    case MessageBox::Kind::Warning:
+        return QMessageBox::Warning;
+    default:
+        return QMessageBox::NoIcon;
+    }
+}
+
+QMessageBox::StandardButtons ButtonsOf(MessageBox::Kind kind) {
+    switch (kind) {
+    case MessageBox::Kind::YesNo:
+        return QMessageBox::Yes | QMessageBox::No;
+    case MessageBox::Kind::YesNoCancel:
+        return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+QMessageBox::StandardButton EscapeOf(MessageBox::Kind kind) {
+    switch (kind) {
+    case MessageBox::Kind::YesNo:
+        return QMessageBox::No;
+    case MessageBox::Kind::YesNoCancel:
+        return QMessageBox::Cancel;
+    default:
+        return QMessageBox::Ok;
+    }
+}
+
+} // namespace
+
+MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent, const QString& detail)
+    : QMessageBox(IconOf(kind), QString::fromLatin1(Messages::AppTitle), text, ButtonsOf(kind),
                   parent, DialogFrame | Qt::WindowCloseButtonHint) {
-    setEscapeButton(kind == Kind::Error ? QMessageBox::Ok : QMessageBox::Cancel);
+    setEscapeButton(EscapeOf(kind));
+    if (!detail.isEmpty())
+        setDetailedText(detail);
 }

@@ -4,12 +4,13 @@
 #include <QMessageBox>
 
 // The program's message boxes: the application title as their caption, in the window manager's
-// frame without minimise or maximise. A question takes Yes, No or Cancel; Escape and the close box
-// are Cancel.
+// frame without minimise or maximise. A question takes Yes, No and maybe Cancel; Escape and the
+// close box are Cancel, or No where there is no Cancel. An error's reason and path are its
+// details, behind the box's own button.
 class MessageBox : public QMessageBox {
     Q_OBJECT
 public:
-    enum class Kind { Error, YesNoCancel };
+    enum class Kind { Error, Warning, YesNo, YesNoCancel };
 
-    MessageBox(Kind kind, const QString& text, QWidget* parent);
+    MessageBox(Kind kind, const QString& text, QWidget* parent, const QString& detail = QString());
 };

@@ -112,7 +112,17 @@ Answer QtQuestions::AskYesNoCancel(const QString& question) {
     }
 }
 
-void QtQuestions::ShowError(const QString& message) {
-    MessageBox box(MessageBox::Kind::Error, message, window_);
+Answer QtQuestions::AskYesNo(const QString& question) {
+    MessageBox box(MessageBox::Kind::YesNo, question, window_);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
+}
+
+void QtQuestions::ShowError(const QString& message, const QString& detail) {
+    MessageBox box(MessageBox::Kind::Error, message, window_, detail);
+    box.exec();
+}
+
+void QtQuestions::Tell(const QString& message) {
+    MessageBox box(MessageBox::Kind::Warning, message, window_);
     box.exec();
 }

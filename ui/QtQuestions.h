@@ -16,7 +16,9 @@ public:
     std::optional<QString> AskOpenPath(const QString& folder) override;
     std::optional<QString> AskSavePath(const QString& title, const QString& folder) override;
     Answer AskYesNoCancel(const QString& question) override;
-    void ShowError(const QString& message) override;
+    Answer AskYesNo(const QString& question) override;
+    void ShowError(const QString& message, const QString& detail) override;
+    void Tell(const QString& message) override;
 
     // What a file dialog keeps from one run to the next.
     struct DialogMemory {

@@ -9,8 +9,28 @@
 #include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
+#include <cerrno>
+#include <csignal>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
+
+// A standard stream the program was started without keeps its place, opened the other way round
+// on /dev/null, so that no file opened later takes it and using the stream fails as it would
+// have: reading standard input is then an error, never an empty script.
+void HoldClosedStandardStreams() {
+    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
+        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
+            continue;
+        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
+        if (held >= 0 && held != fd) {
+            ::dup2(held, fd);
+            ::close(held);
+        }
+    }
+}
 
 QStringList Arguments(int argc, char* argv[]) {
     QStringList arguments;
@@ -43,6 +63,10 @@ int RunWithoutWindow(CommandLine line, int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    HoldClosedStandardStreams();
+    // A file size limit then makes a write fail with its reason, which the saves handle, rather
+    // than end the program in the middle of one.
+    std::signal(SIGXFSZ, SIG_IGN);
     const CommandLine line = ReadCommandLine(Arguments(argc, argv));
     if (line.action != CommandLine::Action::Window)
         return RunWithoutWindow(line, argc, argv);

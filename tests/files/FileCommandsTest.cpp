@@ -224,6 +224,7 @@ TEST_F(FileCommandsTest, APromptWithAnEmptyCommentWritesTheHashAlone) {
 
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheScriptModifiedAndTakesTheHourglassAway) {
     const QString path = OpenFileThatCannotBeWritten();
+    Answer({QStringLiteral("yes")}); // to saving it again where it was removed
     EXPECT_EQ(FailureOf([this] { commands.Save(); }), QStringLiteral("Cannot create file ") + path);
     EXPECT_TRUE(window.modified);
     EXPECT_EQ(window.status[1], QStringLiteral("Modified"));
@@ -245,7 +246,7 @@ TEST_F(FileCommandsTest, ASaveThatFailsPartWayLeavesTheFileAsItWas) {
 
 TEST_F(FileCommandsTest, AFailedPromptWriteEndsTheCommand) {
     const QString path = OpenFileThatCannotBeWritten();
-    Answer({QStringLiteral("yes")});
+    Answer({QStringLiteral("yes"), QStringLiteral("yes")});
     EXPECT_EQ(FailureOf([this] { commands.Close(); }),
               QStringLiteral("Cannot create file ") + path);
     EXPECT_TRUE(window.open);

@@ -60,13 +60,22 @@ public:
             return Answer::Yes;
         return answer == QStringLiteral("cancel") ? Answer::Cancel : Answer::No;
     }
-    void ShowError(const QString& message) override { errors << message; }
+    Answer AskYesNo(const QString& question) override {
+        return AskYesNoCancel(question) == Answer::Yes ? Answer::Yes : Answer::No;
+    }
+    void ShowError(const QString& message, const QString& detail) override {
+        errors << message;
+        details << detail;
+    }
+    void Tell(const QString& message) override { told << message; }
 
     // Paths for the file dialogs ("" cancels) and "yes", "no" or "cancel" for the prompt, in
     // order.
     std::deque<QString> answers;
     QStringList asked;
     QStringList errors;
+    QStringList details; // the details of each error, in order
+    QStringList told;
 
 private:
     std::optional<QString> NextPath() {

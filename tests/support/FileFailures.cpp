@@ -19,6 +19,11 @@ TmpfsMount::TmpfsMount(const QString& folder, const QString& options) : folder_(
                        data.toLatin1().constData()) == 0;
 }
 
+bool TmpfsMount::RemountReadOnly() {
+    return ::mount(nullptr, QFile::encodeName(folder_).constData(), nullptr, MS_REMOUNT | MS_RDONLY,
+                   nullptr) == 0;
+}
+
 TmpfsMount::~TmpfsMount() {
     if (mounted_)
         ::umount2(QFile::encodeName(folder_).constData(), MNT_DETACH);

@@ -16,6 +16,8 @@ public:
 
     // False where the machine forbids mounting; the test then skips.
     bool Mounted() const { return mounted_; }
+    // Makes the mounted file system read-only, with what it holds.
+    bool RemountReadOnly();
 
 private:
     QString folder_;

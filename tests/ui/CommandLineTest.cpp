@@ -70,6 +70,8 @@ private slots:
     void readsStandardInputAndWritesStandardOutput();
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile_data();
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile();
+    void standardInputIsReadWholeOrNotAtAll_data();
+    void standardInputIsReadWholeOrNotAtAll();
     void helpAndVersionAnswerWithoutAWindow();
     void aReportListsTheKeptLinesAfterTheResult();
 
@@ -144,10 +146,18 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
     QTest::addColumn<QString>("message");
     const QString in = QStringLiteral("IN");
     QTest::newRow("missing file") << QStringList{"--apply", "reverse", "NOFILE"} << 1
-                                  << "Cannot open file NOFILE.\n";
+                                  << "Cannot open file NOFILE: No such file or directory.\n";
     QTest::newRow("folder of the output missing")
         << QStringList{"--apply", "reverse", in, "--output", "NOFOLDER/out.vlk"} << 1
-        << "Cannot create file NOFOLDER/out.vlk.\n";
+        << "Cannot create file NOFOLDER/out.vlk: No such file or directory.\n";
+    QTest::newRow("output onto a folder") << QStringList{"--apply", "reverse", in, "--output", "/"}
+                                          << 1 << "Cannot create file /: Is a directory.\n";
+    QTest::newRow("an empty output name")
+        << QStringList{"--apply", "reverse", in, "--output", ""} << 2
+        << "--output needs a file name\nTry script-velkar --help.\n";
+    QTest::newRow("endless zeros") << QStringList{"--apply", "reverse", "/dev/zero"} << 1
+                                   << "Cannot open file /dev/zero: it holds a NUL byte, which "
+                                      "scripts cannot contain.\n";
     QTest::newRow("unknown tool")
         << QStringList{"--apply", "backwards", in} << 2
         << "Unknown tool \"backwards\"; the tools are: reverse, insert-put, insert-move, "
@@ -184,6 +194,46 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile() {
     QCOMPARE(QString::fromLocal8Bit(run.errors), message);
     QVERIFY(run.out.isEmpty());
     QCOMPARE(ReadBytes(in), QByteArray("#c\r\nmove n"));
+}
+
+// Standard input that is not ready is waited for, and one that cannot be read is an error, never
+// taken for a whole script.
+void CommandLineTest::standardInputIsReadWholeOrNotAtAll_data() {
+    QTest::addColumn<QString>("shell");
+    QTest::addColumn<int>("status");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("errors");
+    QTest::newRow("closed") << QStringLiteral("exec <&-; exec \"$0\" --apply reverse -") << 1
+                            << QByteArray()
+                            << QByteArray("Cannot open file -: Bad file descriptor.\n");
+    QTest::newRow("non-blocking")
+        << QStringLiteral("exec python3 -c 'import fcntl, os, sys; "
+                          "fcntl.fcntl(0, fcntl.F_SETFL, os.O_NONBLOCK); "
+                          "os.execv(sys.argv[1], sys.argv[1:])' \"$0\" --apply reverse -")
+        << 0 << QByteArray("#c\r\nmove w\r\nmove s\r\n") << QByteArray();
+}
+
+void CommandLineTest::standardInputIsReadWholeOrNotAtAll() {
+    QFETCH(QString, shell);
+    QFETCH(int, status);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, errors);
+    QProcess process;
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"), shell, QStringLiteral(VELKAR_PROGRAM)});
+    QVERIFY(process.waitForStarted());
+    // The input comes in two parts, the second once the program has had time to find none.
+    process.write("#c\r\nmove n\r\n");
+    process.waitForBytesWritten();
+    QTest::qWait(300);
+    process.write("move e");
+    process.closeWriteChannel();
+    // A program that never reads makes the writing fail, which ends the wait early.
+    process.waitForFinished(30000);
+    QCOMPARE(process.state(), QProcess::NotRunning);
+    QCOMPARE(process.exitCode(), status);
+    QCOMPARE(process.readAllStandardOutput(), out);
+    QCOMPARE(process.readAllStandardError(), errors);
 }
 
 void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {

@@ -34,8 +34,8 @@ private slots:
     void aPathStoredAsANumberShowsTheErrorAndTheWindowOpens();
     void unknownStartUpModeIsKeptAndNoDialogStaysChecked();
     void aFailedStartUpCommandRunsAgainAfterTheAboutBox();
-    void aWriteThatFailsKeepsTheWindowOpen();
-    void aSettingsFolderThatCannotBeWrittenIsPassedOver();
+    void aWriteThatFailsIsSaidAndTheWindowCloses();
+    void aSettingsFolderThatCannotBeWrittenIsSaidOnce();
 };
 
 void SettingsWindowTest::secondRunSeesWhatTheFirstLeft() {
@@ -80,8 +80,11 @@ void SettingsWindowTest::aPathStoredAsANumberShowsTheErrorAndTheWindowOpens() {
     QVERIFY(questions.asked.isEmpty()); // mode 0: no dialog
     QVERIFY(!Item(main, "Reopen1")->isVisible());
     QVERIFY(main.close());
-    QVERIFY(ReadBytes(StorePath(folder)).contains("\"Path\"=\"\"\n"));
-    QVERIFY(ReadBytes(StorePath(folder)).contains("\"Reopen1\"=\"\"\n"));
+    // What this run could not read, or did not read, is kept as it was stored.
+    const QByteArray after = ReadBytes(StorePath(folder));
+    QVERIFY(after.contains("\"Path\"=dword:00000001\n"));
+    QVERIFY(after.contains("\"StartUp\"=dword:00000001\n"));
+    QVERIFY(after.contains("\"Reopen1\"=\"/x.vlk\"\n"));
 }
 
 void SettingsWindowTest::unknownStartUpModeIsKeptAndNoDialogStaysChecked() {
@@ -114,7 +117,7 @@ void SettingsWindowTest::aFailedStartUpCommandRunsAgainAfterTheAboutBox() {
     QVERIFY(main.State().StartUpDone);
 }
 
-void SettingsWindowTest::aWriteThatFailsKeepsTheWindowOpen() {
+void SettingsWindowTest::aWriteThatFailsIsSaidAndTheWindowCloses() {
     TempFolder folder;
     Store(folder, "");
     ScriptedQuestions questions;
@@ -130,13 +133,13 @@ void SettingsWindowTest::aWriteThatFailsKeepsTheWindowOpen() {
     const bool closed = main.close();
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
-    QVERIFY(!closed);
-    QVERIFY(main.isVisible());
+    QVERIFY(closed);
     QCOMPARE(questions.errors, QStringList{QStringLiteral("Failed to set data for 'Path'")});
-    QVERIFY(main.close());
+    QCOMPARE(questions.details,
+             QStringList{QStringLiteral("Reason: File too large\nFile: ") + StorePath(folder)});
 }
 
-void SettingsWindowTest::aSettingsFolderThatCannotBeWrittenIsPassedOver() {
+void SettingsWindowTest::aSettingsFolderThatCannotBeWrittenIsSaidOnce() {
     TempFolder folder;
     const QString settings = folder.Path(QStringLiteral("Brightfold"));
     QDir().mkpath(settings);
@@ -145,9 +148,12 @@ void SettingsWindowTest::aSettingsFolderThatCannotBeWrittenIsPassedOver() {
         QSKIP("this machine does not allow mounting a tmpfs");
     ScriptedQuestions questions;
     TFrmMain main(StorePath(folder), &questions);
+    QCOMPARE(questions.errors, QStringList{QStringLiteral("Cannot keep the settings in %1: "
+                                                          "Read-only file system.")
+                                               .arg(StorePath(folder))});
     main.show();
     QVERIFY(main.close());
-    QVERIFY(questions.errors.isEmpty());
+    QCOMPARE(questions.errors.size(), 1);
     QVERIFY(!QFile::exists(StorePath(folder)));
 }
 

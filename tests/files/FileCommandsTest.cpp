@@ -323,4 +323,68 @@ TEST_F(FileCommandsTest, ReopenOfAFileThatIsGoneReportsItAndKeepsTheList) {
     EXPECT_EQ(state.RecentFiles.paths[0], a);
 }
 
+const QString Changed =
+    QStringLiteral("The file has been changed by another program. Overwrite it?");
+const QString Removed =
+    QStringLiteral("The file has been removed by another program. Save it again?");
+
+// Another program's change to the open file is never overwritten without a word, whether Save or
+// the save prompt's Yes would write it.
+TEST_F(FileCommandsTest, AnotherProgramsChangeIsAskedAboutBeforeItIsOverwritten) {
+    const QString path = File("a.vlk", "#a\r\nmove n");
+    OpenFile(path);
+    commands.Save();
+    commands.Save(); // its own saves are no change by another program
+    EXPECT_EQ(questions.asked.count(Changed), 0);
+
+    const QByteArray theirs("#a\r\nmove n\r\nmove e\r\nmove w");
+    WriteBytes(path, theirs);
+    Type(QStringLiteral("move s"));
+    Answer({QStringLiteral("no")});
+    commands.Save();
+    EXPECT_EQ(questions.asked.last(), Changed);
+    EXPECT_EQ(ReadBytes(path), theirs);
+    EXPECT_TRUE(window.modified);
+
+    // Through the prompt, No calls the command off and keeps the script.
+    Answer({QStringLiteral("yes"), QStringLiteral("no")});
+    commands.Close();
+    EXPECT_EQ(questions.asked.last(), Changed);
+    EXPECT_TRUE(window.open);
+    EXPECT_EQ(ReadBytes(path), theirs);
+
+    Answer({QStringLiteral("yes")});
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#a\r\nmove s"));
+    EXPECT_FALSE(window.modified);
+    commands.Save();
+    EXPECT_EQ(questions.asked.count(Changed), 3);
+}
+
+TEST_F(FileCommandsTest, AFileRemovedByAnotherProgramIsMadeAgainOnlyWhenTheUserSays) {
+    const QString path = File("a.vlk", "#a\r\nmove n");
+    OpenFile(path);
+    QFile::remove(path);
+    Type(QStringLiteral("move s"));
+    Answer({QStringLiteral("no")});
+    commands.Save();
+    EXPECT_EQ(questions.asked.last(), Removed);
+    EXPECT_FALSE(QFile::exists(path));
+    Answer({QStringLiteral("yes")});
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#a\r\nmove s"));
+}
+
+TEST_F(FileCommandsTest, OpeningAFileWhoseSaveDidNotFinishSaysWhereItsOldTextIs) {
+    const QString path = File("a.vlk", "#a\r\nmove n");
+    const QString backup = path + QStringLiteral(".velkar-backup");
+    WriteBytes(backup, "#a\r\nmove s");
+    OpenFile(path);
+    EXPECT_EQ(questions.told,
+              QStringList{QStringLiteral("A save of this file did not finish. What the file held "
+                                         "before that save is kept in ") +
+                          backup});
+    EXPECT_EQ(window.script, QStringLiteral("move n"));
+}
+
 } // namespace

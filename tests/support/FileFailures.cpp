@@ -30,6 +30,10 @@ TmpfsMount::~TmpfsMount() {
 }
 
 QString RunWithFileSizeLimit(long limit, const std::function<void()>& fn) {
+    return RunInChild({limit, false}, fn);
+}
+
+QString RunInChild(const ChildLimits& limits, const std::function<void()>& fn) {
     int channel[2];
     if (::pipe(channel) != 0)
         return QStringLiteral("<no pipe>");
@@ -37,8 +41,13 @@ QString RunWithFileSizeLimit(long limit, const std::function<void()>& fn) {
     if (child == 0) {
         ::close(channel[0]);
         std::signal(SIGXFSZ, SIG_IGN);
-        const rlimit cap{rlim_t(limit), rlim_t(limit)};
-        ::setrlimit(RLIMIT_FSIZE, &cap);
+        if (limits.fileSize >= 0) {
+            const rlimit cap{rlim_t(limits.fileSize), rlim_t(limits.fileSize)};
+            ::setrlimit(RLIMIT_FSIZE, &cap);
+        }
+        if (limits.otherUser && ::geteuid() == 0 &&
+            (::setgid(OtherUser) != 0 || ::setuid(OtherUser) != 0))
+            ::_exit(3);
         QByteArray message;
         try {
             fn();
@@ -57,5 +66,7 @@ QString RunWithFileSizeLimit(long limit, const std::function<void()>& fn) {
     ::close(channel[0]);
     int status = 0;
     ::waitpid(child, &status, 0);
+    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0)
+        return QStringLiteral("<the child ended with status %1>").arg(status);
     return QString::fromUtf8(message);
 }

@@ -24,6 +24,16 @@ private:
     bool mounted_ = false;
 };
 
-// Runs fn in a child process in which no file may grow beyond `limit` bytes (SIGXFSZ ignored, so
-// the write fails with EFBIG). Returns the message of the Failure fn threw, "" when it threw none.
+// What a child process may not do.
+struct ChildLimits {
+    long fileSize = -1;     // no file may grow beyond it (SIGXFSZ ignored, so writes get EFBIG)
+    bool otherUser = false; // runs as the user nobody when the tests run as root
+};
+
+// The user id the child takes for ChildLimits::otherUser.
+inline constexpr unsigned OtherUser = 65534;
+
+// Runs fn in a child process within the limits. Returns the message of the Failure fn threw, ""
+// when it threw none.
+QString RunInChild(const ChildLimits& limits, const std::function<void()>& fn);
 QString RunWithFileSizeLimit(long limit, const std::function<void()>& fn);

@@ -440,6 +440,28 @@ def a_file_named_on_the_command_line(home):
     editor.stop()
 
 
+def a_change_by_another_program_is_asked_about(home):
+    """Another program adds two lines to the open file: Save asks before it overwrites them,
+    Escape keeps their lines and the edit, Yes writes the edit."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    theirs = crlf("#c", "move n", "move e", "move w")
+    write_bytes(path, theirs)
+    editor.type("x")
+    for answer in ("Escape", "alt+y"):
+        editor.keys("ctrl+s")
+        wait_for(lambda: prompt(editor), "the question before overwriting")
+        editor.wait_active("^Script Velkar$", "the question to have the focus")
+        editor.keys(answer)
+        wait_for(lambda: not prompt(editor), f"{answer} to answer the question")
+        editor.wait_active(r"\[a\.vlk\]", f"the script after {answer}")
+        if answer == "Escape" and read_bytes(path) != theirs:
+            raise StepFailed("Escape let the other program's lines be overwritten")
+    wait_bytes(path, crlf("#c", "xmove n"), "Yes wrote the edit")
+    editor.stop()
+
+
 def reverse_reports_the_kept_lines(home):
     path = script_file(home, "a.vlk", "move n", "put w", "move sneak e", "open door", "move s",
                        "look")
@@ -470,6 +492,7 @@ SCENARIOS = [
     save_prompt_yes_and_no_then_reopen,
     a_file_named_on_the_command_line,
     reverse_reports_the_kept_lines,
+    a_change_by_another_program_is_asked_about,
 ]
 
 

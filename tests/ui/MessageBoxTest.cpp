@@ -1,6 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MessageBox.h"
 
+#include "TempFolder.h"
+#include "ui/Main.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
 #include <QLabel>
 #include <QPushButton>
 #include <QtTest>
@@ -12,6 +18,7 @@ private slots:
     void anErrorShowsItsWholeTextInTheWindowManagersFrame();
     void aQuestionTakesYesNoOrCancel_data();
     void aQuestionTakesYesNoOrCancel();
+    void theWindowsErrorBoxHasTheReasonAndThePathAsDetails();
 };
 
 void MessageBoxTest::anErrorShowsItsWholeTextInTheWindowManagersFrame() {
@@ -34,20 +41,28 @@ void MessageBoxTest::anErrorShowsItsWholeTextInTheWindowManagersFrame() {
 }
 
 void MessageBoxTest::aQuestionTakesYesNoOrCancel_data() {
+    QTest::addColumn<bool>("cancel");
     QTest::addColumn<QString>("how");
     QTest::addColumn<int>("answer");
-    QTest::newRow("yes") << "Yes" << int(QMessageBox::Yes);
-    QTest::newRow("no") << "No" << int(QMessageBox::No);
-    QTest::newRow("cancel") << "Cancel" << int(QMessageBox::Cancel);
-    QTest::newRow("escape") << "Escape" << int(QMessageBox::Cancel);
-    QTest::newRow("close box") << "close" << int(QMessageBox::Cancel);
+    QTest::newRow("yes") << true << "Yes" << int(QMessageBox::Yes);
+    QTest::newRow("no") << true << "No" << int(QMessageBox::No);
+    QTest::newRow("cancel") << true << "Cancel" << int(QMessageBox::Cancel);
+    QTest::newRow("escape") << true << "Escape" << int(QMessageBox::Cancel);
+    QTest::newRow("close box") << true << "close" << int(QMessageBox::Cancel);
+    // Without Cancel, Escape and the close box are No.
+    QTest::newRow("yes of two") << false << "Yes" << int(QMessageBox::Yes);
+    QTest::newRow("escape of two") << false << "Escape" << int(QMessageBox::No);
+    QTest::newRow("close box of two") << false << "close" << int(QMessageBox::No);
 }
 
 void MessageBoxTest::aQuestionTakesYesNoOrCancel() {
+    QFETCH(bool, cancel);
     QFETCH(QString, how);
     QFETCH(int, answer);
     QWidget window;
-    MessageBox box(MessageBox::Kind::YesNoCancel, QStringLiteral("Save your changes?"), &window);
+    MessageBox box(cancel ? MessageBox::Kind::YesNoCancel : MessageBox::Kind::YesNo,
+                   QStringLiteral("Save your changes?"), &window);
+    QCOMPARE(box.button(QMessageBox::Cancel) != nullptr, cancel);
     QTimer::singleShot(0, &box, [&box, how] {
         if (how == QLatin1String("Escape"))
             QTest::keyClick(&box, Qt::Key_Escape);
@@ -60,6 +75,41 @@ void MessageBoxTest::aQuestionTakesYesNoOrCancel() {
                 ->click();
     });
     QCOMPARE(box.exec(), answer);
+}
+
+// A save into a folder that has gone: Yes to saving the removed file again, then the error box,
+// its text as worded and the reason and the full path behind its details button.
+void MessageBoxTest::theWindowsErrorBoxHasTheReasonAndThePathAsDetails() {
+    TempFolder folder;
+    const QString sub = folder.Path(QStringLiteral("sub"));
+    QDir().mkpath(sub);
+    const QString path = sub + QStringLiteral("/a.vlk");
+    WriteBytes(path, "#a\r\nmove n");
+    TFrmMain main(folder.Path(QStringLiteral("settings.reg")));
+    main.show();
+    main.OpenAtStart(path);
+    QTRY_VERIFY(main.State().StartUpDone);
+    QDir(sub).removeRecursively();
+    main.findChild<QWidget*>(QStringLiteral("MemComment"))->setFocus();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QStringList texts, details;
+    QTimer answer;
+    connect(&answer, &QTimer::timeout, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!box)
+            return;
+        texts << box->text();
+        details << box->detailedText();
+        box->button(box->button(QMessageBox::Yes) ? QMessageBox::Yes : QMessageBox::Ok)->click();
+    });
+    answer.start(10);
+    main.Save1Click();
+    answer.stop();
+    QCOMPARE(texts, QStringList({QStringLiteral("The file has been removed by another program. "
+                                                "Save it again?"),
+                                 QStringLiteral("Cannot create file %1.").arg(path)}));
+    QCOMPARE(details.last(),
+             QStringLiteral("Reason: No such file or directory\nFile: %1").arg(path));
 }
 
 QTEST_MAIN(MessageBoxTest)

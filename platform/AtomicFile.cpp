@@ -100,19 +100,16 @@ void WriteStream(const QString& path, const QByteArray& bytes) {
         throw WriteError(path, errno);
 }
 
-// The old bytes, whole and on the disk, before the file is touched.
+// The old bytes, whole and on the disk, before the file is touched. Written in one step, so that
+// a backup that is there is always whole.
 void WriteBackup(const QString& backup, const QString& path, const QByteArray& old) {
     const QString folder = QFileInfo(backup).absolutePath();
     QDir().mkpath(folder);
-    const QByteArray name = QFile::encodeName(backup);
-    const Descriptor copy(::open(name.constData(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0600));
-    if (copy.Fd() < 0)
-        throw WriteError(path, errno);
-    if (!WriteAllAt(copy.Fd(), old) || ::fsync(copy.Fd()) != 0) {
-        const int error = errno;
-        ::unlink(name.constData());
-        throw WriteError(path, error);
-    }
+    QSaveFile copy(backup);
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(old) != old.size() ||
+        !copy.commit())
+        throw Failure(QString::fromLatin1(Messages::StreamWriteError), copy.errorString(),
+                      QFileInfo(path).absoluteFilePath());
     SyncFolder(folder);
 }
 

@@ -208,6 +208,8 @@ TEST_F(RegistryKeyTest, AStoreThatCannotBeReadIsNeitherReadNorWritten) {
         {Header + "\"Path\"=\"\xC3(\"\r\n", "it is not UTF-8 or UTF-16 text"},
         {"\"Path\"=\"/home/ann/\"\r\n",
          "it does not begin with \"Windows Registry Editor Version 5.00\""},
+        {"\xFF\xFE" + QStringEncoder(QStringEncoder::Utf16LE)(QString::fromUtf8(Header)) + "x",
+         "it is not UTF-8 or UTF-16 text"},
     };
     for (const auto& [bytes, reason] : stores) {
         Store(bytes);

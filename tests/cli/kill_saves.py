@@ -1,0 +1,259 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+"""Kills the command line's save at random moments on each kind of target and checks that no
+outcome loses a byte: the target holds its old bytes or its new ones, or, for a file that must be
+written where it stands, a backup holds the old bytes beside whatever the file holds. A FIFO stays
+a FIFO and its reader gets a beginning of the new bytes. Usage: kill_saves.py PROGRAM [RUNS]"""
+
+import collections
+import os
+import random
+import shutil
+import signal
+import stat
+import subprocess
+import sys
+import tempfile
+import threading
+import time
+
+PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/script-velkar")
+RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+ROOT = os.geteuid() == 0
+NOBODY = 65534
+BACKUP = ".velkar-backup"
+
+# A script large enough that writing it takes a while: 16 MB of movement lines.
+LINES = ["move n", "move sneak e", "put w", "move go up", "move s", "move sneak nw", "look"]
+
+
+def make_script():
+    chance = random.Random(7)
+    body = "\r\n".join(chance.choice(LINES) for _ in range(1_600_000))
+    return ("#tower\r\n" + body).encode()
+
+
+def read(path):
+    with open(path, "rb") as f:
+        return f.read()
+
+
+def write(path, data):
+    with open(path, "wb") as f:
+        f.write(data)
+
+
+class Kind:
+    """One kind of target: how it is laid out, how the program is run on it, where its backups
+    may go, and when its write has begun."""
+
+    def __init__(self, name, work):
+        self.name = name
+        self.work = work
+        self.folder = os.path.join(work, name.replace(" ", "-"))
+        self.cache = os.path.join(work, "cache-" + name.replace(" ", "-"))
+        self.target = os.path.join(self.folder, "a.vlk")
+
+    def prepare(self, old):
+        shutil.rmtree(self.folder, ignore_errors=True)
+        shutil.rmtree(self.cache, ignore_errors=True)
+        os.makedirs(self.folder)
+        os.makedirs(self.cache)
+        os.chmod(self.cache, 0o777)
+        write(self.target, old)
+
+    def backups(self):
+        found = [os.path.join(self.folder, n) for n in os.listdir(self.folder)
+                 if n.endswith(BACKUP)]
+        deeper = os.path.join(self.cache, "script-velkar", "backups")
+        if os.path.isdir(deeper):
+            found += [os.path.join(deeper, n) for n in os.listdir(deeper)]
+        return found
+
+    def names(self):
+        return ["a.vlk"]
+
+    def command(self):
+        return [PROGRAM, "--apply", "reverse", self.target]
+
+    def popen_options(self):
+        return {}
+
+    def writing(self, proc):
+        """Whether the write has begun: the backup is there, or the program holds the unnamed
+        file that replaces the target."""
+        if self.backups():
+            return True
+        try:
+            fds = os.listdir(f"/proc/{proc.pid}/fd")
+        except OSError:
+            return False
+        for fd in fds:
+            try:
+                link = os.readlink(f"/proc/{proc.pid}/fd/{fd}")
+            except OSError:
+                continue
+            if link.startswith(self.folder + "/#") or link.startswith(self.folder + "/.a.vlk"):
+                return True
+        return False
+
+    def outcome(self, old, new):
+        names = set(os.listdir(self.folder)) - {os.path.basename(b) for b in self.backups()}
+        if names != set(self.names()):
+            return None, f"files left: {sorted(names)}"
+        held = read(self.target)
+        for other in self.names()[1:]:
+            if read(os.path.join(self.folder, other)) != held:
+                return None, "the names of the file differ"
+        backups = self.backups()
+        if len(backups) > 1:
+            return None, f"more than one backup: {backups}"
+        if backups and read(backups[0]) != old:
+            return None, "a backup without the old bytes"
+        if held == old:
+            return ("old, and a backup of it" if backups else "old"), None
+        if held == new:
+            return ("new, and a backup of the old" if backups else "new"), None
+        if backups:
+            return "cut short, the old bytes in the backup", None
+        return None, f"{len(held)} bytes, neither old nor new, and no backup"
+
+
+class TwoNames(Kind):
+    def prepare(self, old):
+        super().prepare(old)
+        os.link(self.target, os.path.join(self.folder, "b.vlk"))
+
+    def names(self):
+        return ["a.vlk", "b.vlk"]
+
+
+class UnwritableFolder(Kind):
+    """A file the user may write in a folder the user may not: the program runs as nobody when
+    the test runs as root."""
+
+    def prepare(self, old):
+        super().prepare(old)
+        os.chmod(self.target, 0o666)
+        os.chmod(self.folder, 0o755 if ROOT else 0o555)
+
+    def popen_options(self):
+        options = {"env": dict(os.environ, XDG_CACHE_HOME=self.cache)}
+        if ROOT:
+            options.update(user=NOBODY, group=NOBODY, extra_groups=[])
+        return options
+
+
+class Fifo(Kind):
+    """--output onto a FIFO whose reader takes whatever comes."""
+
+    def prepare(self, old):
+        super().prepare(old)
+        self.input = os.path.join(self.folder, "in.vlk")
+        os.rename(self.target, self.input)
+        os.mkfifo(self.target)
+        self.got = bytearray()
+        self.reader = threading.Thread(target=self._read, daemon=True)
+        self.reader.start()
+
+    def _read(self):
+        with open(self.target, "rb", buffering=0) as fifo:
+            while chunk := fifo.read(1 << 16):
+                self.got += chunk
+
+    def command(self):
+        return [PROGRAM, "--apply", "reverse", self.input, "--output", self.target]
+
+    def writing(self, proc):
+        return len(self.got) > 0
+
+    def outcome(self, old, new):
+        # The reader is let go by opening the FIFO once more, should the program have been killed
+        # before it opened it.
+        deadline = time.monotonic() + 10
+        while self.reader.is_alive() and time.monotonic() < deadline:
+            try:
+                os.close(os.open(self.target, os.O_WRONLY | os.O_NONBLOCK))
+            except OSError:  # the reader is not at its open yet
+                time.sleep(0.001)
+            self.reader.join(0.01)
+        if not stat.S_ISFIFO(os.stat(self.target).st_mode):
+            return None, "the FIFO was replaced"
+        got = bytes(self.got)
+        if not new.startswith(got):
+            return None, "the reader got bytes that do not begin the new ones"
+        return ("whole" if got == new else "a beginning" if got else "nothing"), None
+
+
+def run_once(kind, old, kill_at):
+    """Runs the program on a fresh target; kill_at(proc, started) says when to kill it, or None
+    to let it finish. Returns the run's length in seconds and when its write began."""
+    kind.prepare(old)
+    started = time.monotonic()
+    proc = subprocess.Popen(kind.command(), stdout=subprocess.DEVNULL,
+                            stderr=subprocess.PIPE, **kind.popen_options())
+    began = None
+    while proc.poll() is None:
+        now = time.monotonic() - started
+        if began is None and kind.writing(proc):
+            began = now
+        if kill_at and kill_at(now, began):
+            proc.send_signal(signal.SIGKILL)
+            break
+        time.sleep(0.0002)
+    proc.wait()
+    errors = proc.stderr.read().decode(errors="replace")
+    proc.stderr.close()
+    return time.monotonic() - started, began, proc.returncode, errors
+
+
+def main():
+    work = tempfile.mkdtemp(prefix="kill-saves-")
+    os.chmod(work, 0o755)
+    old = make_script()
+    kinds = [Kind("one name", work), TwoNames("two names", work),
+             UnwritableFolder("unwritable folder", work), Fifo("fifo", work)]
+    # The new bytes, from a run that is let finish.
+    kinds[0].prepare(old)
+    subprocess.run([PROGRAM, "--apply", "reverse", kinds[0].target], check=True)
+    new = read(kinds[0].target)
+    chance = random.Random(int(os.environ.get("VELKAR_KILL_SEED", "0")) or None)
+    passed = failed = 0
+    report = []
+    for kind in kinds:
+        length, began, status, errors = run_once(kind, old, None)
+        outcome, problem = kind.outcome(old, new)
+        if status != 0 or outcome not in ("new", "whole"):
+            print(f"FAIL {kind.name}: an unkilled save ended with {status} {errors!r}, "
+                  f"{outcome or problem}")
+            failed += 1
+            continue
+        began = began if began is not None else 0.8 * length
+        counts = collections.Counter()
+        for run in range(RUNS):
+            if run % 4 == 0:
+                # Anywhere in the run, reading and the tool included.
+                at = chance.uniform(0, length * 1.1)
+                kill = lambda now, write_began, at=at: now >= at
+            else:
+                # Within the write, counted from when it began.
+                delay = chance.uniform(0, (length - began) * 1.2)
+                kill = lambda now, write_began, delay=delay: (
+                    write_began is not None and now >= write_began + delay)
+            run_once(kind, old, kill)
+            outcome, problem = kind.outcome(old, new)
+            if problem:
+                print(f"FAIL {kind.name}, run {run + 1}: {problem}")
+                failed += 1
+            else:
+                counts[outcome] += 1
+                passed += 1
+        report.append((kind.name, counts))
+    shutil.rmtree(work, ignore_errors=True)
+    for name, counts in report:
+        print(f"{name}: " + ", ".join(f"{what} {n}" for what, n in sorted(counts.items())))
+    print(f"{passed} passed, {failed} failed")
+    return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())

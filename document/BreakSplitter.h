@@ -11,6 +11,8 @@
 class BreakSplitter {
 public:
     void Feed(QStringView text);
+    // The characters so far as a file holds them, each break counted as its CR LF.
+    qsizetype Size() const { return runs_.Characters() + 2 * runs_.Runs() + tail_.size(); }
     // The runs so far, the text after the last break being the last of them.
     RunWriter Finish();
 

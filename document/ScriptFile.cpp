@@ -10,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <algorithm>
+#include <cerrno>
 #include <memory>
 
 namespace {
@@ -30,6 +31,8 @@ qsizetype PieceEnd(QByteArrayView buffer, qsizetype from) {
 }
 
 Failure ReadError(const QString& path, const QFile& file) {
+    if (QFileInfo(path).isDir())
+        return FileFailure(Messages::CannotOpenFile(path), path, EISDIR);
     return Failure(Messages::CannotOpenFile(path), file.errorString(),
                    QFileInfo(path).absoluteFilePath());
 }
@@ -88,8 +91,14 @@ ScriptText ScriptFromPieces(const BytePieces& pieces, const QString& path, TextE
         });
     };
     auto splitter = std::make_unique<BreakSplitter>();
+    // Too much text is refused as soon as it shows, before it is all held.
     const TextEncoding decoded = DecodePieces(
-        checked, [&splitter](QStringView slice) { splitter->Feed(slice); },
+        checked,
+        [&splitter, capacity](QStringView slice) {
+            splitter->Feed(slice);
+            if (splitter->Size() > capacity)
+                throw ExceedsCapacity(capacity);
+        },
         [&splitter] { splitter = std::make_unique<BreakSplitter>(); });
     ScriptText script = Fitting(splitter->Finish(), capacity);
     encoding = decoded;

@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <poll.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -113,6 +114,22 @@ void WriteBackup(const QString& backup, const QString& path, const QByteArray& o
     SyncFolder(folder);
 }
 
+// Makes room for the new bytes before the old ones are touched, so that a full disk or a size
+// limit fails the save while the file is still whole. The file keeps its size meanwhile: a save
+// killed now leaves the old bytes alone, with no gap of zeros after them. Where the file system
+// cannot reserve, the write goes ahead and a failure puts the old bytes back.
+int Reserve(int fd, qsizetype oldSize, qsizetype newSize) {
+    if (newSize <= oldSize)
+        return 0;
+    rlimit limit{};
+    if (::getrlimit(RLIMIT_FSIZE, &limit) == 0 && limit.rlim_cur != RLIM_INFINITY &&
+        rlim_t(newSize) > limit.rlim_cur)
+        return EFBIG;
+    if (::fallocate(fd, FALLOC_FL_KEEP_SIZE, 0, off_t(newSize)) == 0)
+        return 0;
+    return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
+}
+
 void WriteInPlace(const QString& path, const QByteArray& bytes, bool folderWritable) {
     const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
     if (file.Fd() < 0)
@@ -124,12 +141,9 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, bool folderWrita
     const QString backup = SaveBackupPath(path, folderWritable);
     WriteBackup(backup, path, old);
     const QByteArray backupName = QFile::encodeName(backup);
-    if (bytes.size() > old.size()) {
-        if (const int error = ::posix_fallocate(fd, 0, off_t(bytes.size())); error != 0) {
-            (void)!::ftruncate(fd, off_t(old.size()));
-            ::unlink(backupName.constData());
-            throw WriteError(path, error);
-        }
+    if (const int error = Reserve(fd, old.size(), bytes.size()); error != 0) {
+        ::unlink(backupName.constData());
+        throw WriteError(path, error);
     }
     if (WriteAllAt(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0) {
         ::unlink(backupName.constData());

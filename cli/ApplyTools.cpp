@@ -36,9 +36,11 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         const bool fromInput = line.file == StandardStream;
         ScriptFile file =
             fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);
-        if (const QString backup = fromInput ? QString() : LeftSaveBackup(line.file);
-            !backup.isEmpty()) {
-            errors << Messages::WithFullStop(Messages::SaveBackupLeft(backup)) << '\n';
+        if (const QStringList backups = fromInput ? QStringList() : LeftSaveBackups(line.file);
+            !backups.isEmpty()) {
+            errors << Messages::WithFullStop(
+                          Messages::SaveBackupLeft(backups.join(QStringLiteral(", "))))
+                   << '\n';
             errors.flush();
         }
         const QString target = line.output.isEmpty() ? line.file : line.output;

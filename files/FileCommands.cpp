@@ -69,9 +69,9 @@ void FileCommands::WriteCurrent(const QString& header) {
 void FileCommands::TakeFolderOf(const QString& path) { SetLastFolder(state_, FolderOf(path)); }
 
 void FileCommands::TellOfSaveBackup(const QString& path) {
-    const QString backup = LeftSaveBackup(path);
-    if (!backup.isEmpty())
-        questions_.Tell(Messages::SaveBackupLeft(backup));
+    const QStringList backups = LeftSaveBackups(path);
+    if (!backups.isEmpty())
+        questions_.Tell(Messages::SaveBackupLeft(backups.join(QStringLiteral(", "))));
 }
 
 void FileCommands::New() {

@@ -107,8 +107,10 @@ void WriteBackup(const QString& backup, const QString& path, const QByteArray& o
     const QString folder = QFileInfo(backup).absolutePath();
     QDir().mkpath(folder);
     QSaveFile copy(backup);
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) || copy.write(old) != old.size() ||
-        !copy.commit())
+    // Whoever may read the file, only its user reads the copy.
+    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
+        !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        copy.write(old) != old.size() || !copy.commit())
         throw Failure(QString::fromLatin1(Messages::StreamWriteError), copy.errorString(),
                       QFileInfo(path).absoluteFilePath());
     SyncFolder(folder);
@@ -138,10 +140,12 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, bool folderWrita
     const QByteArray old = ReadStream(fd, path, std::numeric_limits<qsizetype>::max() / 2);
     if (old == bytes)
         return;
-    const QString backup = SaveBackupPath(path, folderWritable);
+    const QString backup = FreeSaveBackupPath(path, folderWritable);
     WriteBackup(backup, path, old);
     const QByteArray backupName = QFile::encodeName(backup);
     if (const int error = Reserve(fd, old.size(), bytes.size()); error != 0) {
+        // Gives back what a part of the reservation may hold past the end.
+        (void)!::ftruncate(fd, off_t(old.size()));
         ::unlink(backupName.constData());
         throw WriteError(path, error);
     }

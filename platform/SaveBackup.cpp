@@ -2,8 +2,12 @@
 #include "platform/SaveBackup.h"
 
 #include <QCryptographicHash>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QStandardPaths>
+#include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -12,6 +16,10 @@ QString WholePath(const QString& path) {
     const QFileInfo info(path);
     const QString canonical = info.canonicalFilePath();
     return canonical.isEmpty() ? info.absoluteFilePath() : canonical;
+}
+
+QString Numbered(const QString& first, int number) {
+    return number < 2 ? first : first + QStringLiteral("-%1").arg(number);
 }
 
 } // namespace
@@ -29,11 +37,28 @@ QString SaveBackupPath(const QString& path, bool besideTheFile) {
            QLatin1Char('-') + info.fileName();
 }
 
-QString LeftSaveBackup(const QString& path) {
+QString FreeSaveBackupPath(const QString& path, bool besideTheFile) {
+    const QString first = SaveBackupPath(path, besideTheFile);
+    int number = 1;
+    while (QFileInfo::exists(Numbered(first, number)))
+        ++number;
+    return Numbered(first, number);
+}
+
+QStringList LeftSaveBackups(const QString& path) {
+    QStringList left;
     for (bool beside : {true, false}) {
-        const QString backup = SaveBackupPath(path, beside);
-        if (QFileInfo(backup).isFile())
-            return backup;
+        const QFileInfo first(SaveBackupPath(path, beside));
+        const QRegularExpression copy(
+            QStringLiteral("^%1(?:-([0-9]+))?$").arg(QRegularExpression::escape(first.fileName())));
+        std::vector<std::pair<int, QString>> found;
+        for (const QString& name : QDir(first.absolutePath()).entryList(QDir::Files | QDir::Hidden))
+            if (const QRegularExpressionMatch match = copy.match(name); match.hasMatch())
+                found.emplace_back(match.captured(1).toInt(),
+                                   first.absolutePath() + QLatin1Char('/') + name);
+        std::sort(found.begin(), found.end());
+        for (const auto& entry : found)
+            left << entry.second;
     }
-    return QString();
+    return left;
 }

@@ -184,6 +184,17 @@ class Fifo(Kind):
         return ("whole" if got == new else "a beginning" if got else "nothing"), None
 
 
+def backup_not_told(kind):
+    """The next open of a file whose save left a backup says where it is."""
+    backup = kind.backups()[0]
+    done = subprocess.run([PROGRAM, "--apply", "delete-put", kind.target, "--output", os.devnull],
+                          capture_output=True, **kind.popen_options())
+    told = done.stderr.decode(errors="replace")
+    if "A save of this file did not finish" not in told or backup not in told:
+        return f"the next open did not say where the backup is: {told!r}"
+    return None
+
+
 def run_once(kind, old, kill_at):
     """Runs the program on a fresh target; kill_at(proc, started) says when to kill it, or None
     to let it finish. Returns the run's length in seconds and when its write began."""
@@ -241,6 +252,8 @@ def main():
                     write_began is not None and now >= write_began + delay)
             run_once(kind, old, kill)
             outcome, problem = kind.outcome(old, new)
+            if not problem and "backup" in outcome:
+                problem = backup_not_told(kind)
             if problem:
                 print(f"FAIL {kind.name}, run {run + 1}: {problem}")
                 failed += 1

@@ -140,21 +140,46 @@ TEST(AtomicFile, AFileWithTwoNamesKeepsItsOldBytesOnAFullDisk) {
               QStringList({QStringLiteral("a.vlk"), QStringLiteral("b.vlk")}));
 }
 
-// A backup left by a save that was killed is found for the file, beside it or in the cache.
+// A backup left by a save that was killed is found for its file, beside it or in the cache.
 TEST(AtomicFile, ABackupLeftBehindIsFoundForItsFile) {
     TempFolder root;
     const QString path = root.Path(QStringLiteral("a.vlk"));
     WriteBytes(path, Old);
-    EXPECT_EQ(LeftSaveBackup(path), QString());
+    EXPECT_EQ(LeftSaveBackups(path), QStringList());
     for (bool beside : {true, false}) {
         const QString backup = SaveBackupPath(path, beside);
         QDir().mkpath(QFileInfo(backup).absolutePath());
         WriteBytes(backup, Old);
-        EXPECT_EQ(LeftSaveBackup(path), backup) << beside;
-        EXPECT_EQ(LeftSaveBackup(root.Path(QStringLiteral("b.vlk"))), QString());
+        WriteBytes(backup + QStringLiteral("-2"), Old);
+        EXPECT_EQ(LeftSaveBackups(path), QStringList({backup, backup + QStringLiteral("-2")}))
+            << beside;
+        EXPECT_EQ(LeftSaveBackups(root.Path(QStringLiteral("b.vlk"))), QStringList());
         QFile::remove(backup);
+        QFile::remove(backup + QStringLiteral("-2"));
     }
     EXPECT_EQ(SaveBackupPath(path, true), path + QStringLiteral(".velkar-backup"));
+}
+
+// A save never overwrites the copy an earlier one left: that may be the only whole old text.
+TEST(AtomicFile, ASaveKeepsTheBackupAnEarlierOneLeft) {
+    TempFolder root;
+    const QString path = root.Path(QStringLiteral("a.vlk"));
+    WriteBytes(path, Old);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(root.Path(QStringLiteral("b.vlk"))).constData()),
+              0);
+    const QString left = SaveBackupPath(path, true);
+    WriteBytes(left, "#older\r\n");
+    WriteFileAtomically(path, New);
+    EXPECT_EQ(ReadBytes(path), New);
+    EXPECT_EQ(ReadBytes(left), QByteArray("#older\r\n"));
+    EXPECT_EQ(LeftSaveBackups(path), QStringList{left});
+    // Its own copy went with it: a failing save leaves none either.
+    const QString message =
+        RunWithFileSizeLimit(4096, [&] { WriteFileAtomically(path, New + New); });
+    EXPECT_EQ(message, QStringLiteral("Stream write error"));
+    EXPECT_EQ(ReadBytes(path), New);
+    EXPECT_EQ(LeftSaveBackups(path), QStringList{left});
 }
 
 } // namespace

@@ -462,6 +462,26 @@ def a_change_by_another_program_is_asked_about(home):
     editor.stop()
 
 
+def a_backup_left_by_a_save_is_told_at_open(home):
+    """A file whose last save did not finish: opening it says where the old text is, and Return
+    goes on to the script."""
+    path = script_file(home, "a.vlk", "move n")
+    write_bytes(path + ".velkar-backup", crlf("#c", "move s"))
+    editor = Editor(PROGRAM, home)
+    editor.keys("ctrl+o")
+    editor.wait_active("^Open Script$")
+    editor.type(path)
+    editor.keys("Return")
+    wait_for(lambda: prompt(editor), "the word on the backup")
+    editor.wait_active("^Script Velkar$", "the word on the backup to have the focus")
+    editor.keys("Return")
+    wait_for(lambda: not prompt(editor), "Return to close the word on the backup")
+    editor.wait_active(r"\[a\.vlk\]", "the script after the word on the backup")
+    editor.type("x")
+    save_and_expect(editor, path, crlf("#c", "xmove n"), "the edit saved")
+    editor.stop()
+
+
 def reverse_reports_the_kept_lines(home):
     path = script_file(home, "a.vlk", "move n", "put w", "move sneak e", "open door", "move s",
                        "look")
@@ -493,6 +513,7 @@ SCENARIOS = [
     a_file_named_on_the_command_line,
     reverse_reports_the_kept_lines,
     a_change_by_another_program_is_asked_about,
+    a_backup_left_by_a_save_is_told_at_open,
 ]
 
 

@@ -31,13 +31,14 @@ SlotValues StoredSlots(const RegistryKey& key) {
         try {
             stored[slot] = key.ReadString(SettingNames::Reopen[slot]);
         } catch (const Failure&) {
+            // A value of another type is no path to merge; it was said at start if it was there.
         }
     }
     return stored;
 }
 
-// The written to write: without a file recorded in this run, what the store holds now, so that
-// another copy's files and a value that cannot be read stay; otherwise the files of this run,
+// What to write in each slot: without a file recorded in this run, what the store holds now, so
+// that another copy's files and a value that cannot be read stay; otherwise the files of this run,
 // then the store's.
 SlotValues MergedSlots(const RegistryKey& key, const RecentFileList& recent) {
     const SlotValues stored = StoredSlots(key);

@@ -37,9 +37,12 @@ Failure ReadError(const QString& path, const QFile& file) {
                    QFileInfo(path).absoluteFilePath());
 }
 
-Failure ExceedsCapacity(qsizetype capacity) {
-    return Failure(QString::fromLatin1(Messages::TextExceedsCapacity),
-                   Messages::CapacityReason(capacity));
+// Names the file too where the text comes from one.
+Failure ExceedsCapacity(qsizetype capacity, const QString& path = QString()) {
+    return Failure(
+        QString::fromLatin1(Messages::TextExceedsCapacity), Messages::CapacityReason(capacity),
+        path.isEmpty() || path == QLatin1String("-") ? QString()
+                                                     : QFileInfo(path).absoluteFilePath());
 }
 
 // No byte becomes less than a third of a UTF-16 unit, so more bytes than this cannot fit.
@@ -47,9 +50,9 @@ qsizetype ByteLimit(qsizetype capacity) { return 3 * capacity; }
 
 // The runs as a script, when they fit. Measured as the file is saved, with CR LF breaks, so that
 // what opens can be saved and opened again.
-ScriptText Fitting(RunWriter runs, qsizetype capacity) {
+ScriptText Fitting(RunWriter runs, qsizetype capacity, const QString& path) {
     if (runs.Characters() + 2 * (runs.Runs() - 1) > capacity)
-        throw ExceedsCapacity(capacity);
+        throw ExceedsCapacity(capacity, path);
     return ScriptText(std::move(runs));
 }
 
@@ -94,13 +97,13 @@ ScriptText ScriptFromPieces(const BytePieces& pieces, const QString& path, TextE
     // Too much text is refused as soon as it shows, before it is all held.
     const TextEncoding decoded = DecodePieces(
         checked,
-        [&splitter, capacity](QStringView slice) {
+        [&splitter, capacity, &path](QStringView slice) {
             splitter->Feed(slice);
             if (splitter->Size() > capacity)
-                throw ExceedsCapacity(capacity);
+                throw ExceedsCapacity(capacity, path);
         },
         [&splitter] { splitter = std::make_unique<BreakSplitter>(); });
-    ScriptText script = Fitting(splitter->Finish(), capacity);
+    ScriptText script = Fitting(splitter->Finish(), capacity, path);
     encoding = decoded;
     return script;
 }
@@ -119,7 +122,7 @@ std::optional<ScriptText> ScriptFromUtf16(QByteArrayView bytes, const QString& p
         throw Failure(Messages::HoldsNulByte(path));
     BreakSplitter splitter;
     splitter.Feed(*text);
-    ScriptText script = Fitting(splitter.Finish(), capacity);
+    ScriptText script = Fitting(splitter.Finish(), capacity, path);
     encoding = *marked;
     return script;
 }
@@ -135,7 +138,7 @@ ScriptText StreamScript(int fd, const QString& name, TextEncoding& encoding, qsi
             throw Failure(Messages::HoldsNulByte(name));
     });
     if (bytes.size() > ByteLimit(capacity))
-        throw ExceedsCapacity(capacity);
+        throw ExceedsCapacity(capacity, name);
     return ScriptFromBytes(bytes, name, encoding, capacity);
 }
 
@@ -145,7 +148,7 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype cap
     // A larger file cannot fit: it is refused before it is read.
     const QFileInfo info(path);
     if (info.isFile() && info.size() > ByteLimit(capacity))
-        throw ExceedsCapacity(capacity);
+        throw ExceedsCapacity(capacity, path);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
         throw ReadError(path, file);

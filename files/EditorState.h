@@ -15,6 +15,9 @@ struct EditorState {
     qint32 StartUpMode = 0;
     RecentFileList RecentFiles;
     bool StartUpDone = false;
+    // The View menu's check items.
+    bool LineNumbers = false;
+    bool ShowSpaces = false;
     // The settings that could not be read at start, by name: written back as they are stored
     // unless this run set them.
     QStringList UnreadSettings;

@@ -11,7 +11,8 @@ namespace {
 
 // The names in the order they are read and written.
 QStringList ReadingOrder() {
-    QStringList names{SettingNames::Path, SettingNames::StartUp};
+    QStringList names{SettingNames::Path, SettingNames::StartUp, SettingNames::LineNumbers,
+                      SettingNames::ShowSpaces};
     for (const QString& name : SettingNames::Reopen)
         names << name;
     return names;
@@ -20,6 +21,24 @@ QStringList ReadingOrder() {
 void MarkUnread(EditorState& state, const QString& name) {
     if (!state.UnreadSettings.contains(name))
         state.UnreadSettings << name;
+}
+
+// The View items, by name, with the state that holds each.
+std::array<std::pair<const QString*, bool EditorState::*>, 2> ViewItems() {
+    return {{{&SettingNames::LineNumbers, &EditorState::LineNumbers},
+             {&SettingNames::ShowSpaces, &EditorState::ShowSpaces}}};
+}
+
+// An integer setting read as StartUp is: a missing one leaves the default, one of another type
+// too, and stays as stored.
+template <typename Take>
+void ReadInteger(const RegistryKey& key, EditorState& state, const QString& name, Take take) {
+    try {
+        take(key.ReadInteger(name));
+    } catch (const Failure&) {
+        if (key.Has(name))
+            MarkUnread(state, name);
+    }
 }
 
 using SlotValues = std::array<std::optional<QString>, RecentFileList::SlotCount>;
@@ -66,14 +85,13 @@ void ReadSettings(RegistryKey& key, EditorState& state) {
     try {
         state.LastFolder = key.ReadString(SettingNames::Path);
         ++read;
-        try {
-            state.StartUpMode = key.ReadInteger(SettingNames::StartUp);
-        } catch (const Failure&) {
-            // A missing or mistyped start-up mode leaves the default; a mistyped one stays.
-            if (key.Has(SettingNames::StartUp))
-                MarkUnread(state, SettingNames::StartUp);
-        }
+        ReadInteger(key, state, SettingNames::StartUp,
+                    [&state](qint32 mode) { state.StartUpMode = mode; });
         ++read;
+        for (const auto& [name, item] : ViewItems()) {
+            ReadInteger(key, state, *name, [&state, item](qint32 on) { state.*item = on != 0; });
+            ++read;
+        }
         for (size_t slot = 0; slot < SettingNames::Reopen.size(); ++slot, ++read)
             state.RecentFiles.paths[slot] = key.ReadString(SettingNames::Reopen[slot]);
     } catch (const Failure&) {
@@ -93,6 +111,9 @@ void WriteSettings(RegistryKey& key, const EditorState& state) {
         key.WriteString(SettingNames::Path, state.LastFolder);
     if (!keep(SettingNames::StartUp))
         key.WriteInteger(SettingNames::StartUp, state.StartUpMode);
+    for (const auto& [name, item] : ViewItems())
+        if (!keep(*name))
+            key.WriteInteger(*name, state.*item ? 1 : 0);
     const SlotValues written = MergedSlots(key, state.RecentFiles);
     for (size_t slot = 0; slot < written.size(); ++slot)
         if (written[slot])
@@ -108,4 +129,11 @@ void SetLastFolder(EditorState& state, const QString& folder) {
 void SetStartUpMode(EditorState& state, qint32 mode) {
     state.StartUpMode = mode;
     state.UnreadSettings.removeAll(SettingNames::StartUp);
+}
+
+void SetViewItem(EditorState& state, const QString& name, bool checked) {
+    for (const auto& [itemName, item] : ViewItems())
+        if (*itemName == name)
+            state.*item = checked;
+    state.UnreadSettings.removeAll(name);
 }

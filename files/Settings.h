@@ -13,15 +13,19 @@ class RegistryKey;
 namespace SettingNames {
 inline const QString Path = QStringLiteral("Path");
 inline const QString StartUp = QStringLiteral("StartUp");
+// The View menu's check items, 32-bit integers: 1 checked, 0 not.
+inline const QString LineNumbers = QStringLiteral("LineNumbers");
+inline const QString ShowSpaces = QStringLiteral("ShowSpaces");
 inline const std::array<QString, RecentFileList::SlotCount> Reopen = {
     QStringLiteral("Reopen1"), QStringLiteral("Reopen2"), QStringLiteral("Reopen3"),
     QStringLiteral("Reopen4"), QStringLiteral("Reopen5")};
 } // namespace SettingNames
 
-// Reads Path, StartUp and Reopen1 to Reopen5, in that order. A key that cannot be opened fails
-// with the store's path and the reason, and leaves everything as it was; a missing or
-// non-integer StartUp is ignored; a value of the wrong type fails with "Invalid data type", and
-// the values from it on keep what they had. What could not be read is listed in UnreadSettings.
+// Reads Path, StartUp, LineNumbers, ShowSpaces and Reopen1 to Reopen5, in that order. A key that
+// cannot be opened fails with the store's path and the reason, and leaves everything as it was; a
+// missing or non-integer StartUp or View item is ignored; a value of the wrong type fails with
+// "Invalid data type", and the values from it on keep what they had. What could not be read is
+// listed in UnreadSettings.
 void ReadSettings(RegistryKey& key, EditorState& state);
 
 // Writes them in the same order, but for a value that could not be read and was not set since,
@@ -34,3 +38,4 @@ void WriteSettings(RegistryKey& key, const EditorState& state);
 // What the commands set, so that a setting that could not be read is written again.
 void SetLastFolder(EditorState& state, const QString& folder);
 void SetStartUpMode(EditorState& state, qint32 mode);
+void SetViewItem(EditorState& state, const QString& name, bool checked);

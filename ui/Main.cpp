@@ -18,9 +18,12 @@
 #include "ui/ScriptBox.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
+#include <QInputDialog>
 #include <QLabel>
+#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QStatusBar>
@@ -81,10 +84,21 @@ QString KeptText(qsizetype count) { return QStringLiteral("Kept: %1").arg(count)
 // How many kept lines the tooltip of status panel 2 lists.
 constexpr size_t KeptListed = 20;
 
+// A line's text with its trailing spaces made visible, since one is all that keeps "move n ".
+QString WithTrailingSpacesShown(QString text) {
+    for (qsizetype at = text.size() - 1; at >= 0 && text[at] == QLatin1Char(' '); --at)
+        text[at] = QChar(0x00B7);
+    return text;
+}
+
 QString KeptLines(const std::vector<KeptLine>& kept) {
     QStringList lines;
     for (size_t k = 0; k < kept.size() && k < KeptListed; ++k)
-        lines << QStringLiteral("%1: %2").arg(kept[k].line).arg(kept[k].text);
+        lines << QStringLiteral("%1: %2")
+                     .arg(kept[k].line)
+                     .arg(WithTrailingSpacesShown(kept[k].text));
+    if (kept.size() > KeptListed)
+        lines << QStringLiteral("and %1 more").arg(kept.size() - KeptListed);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -120,7 +134,12 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     FrmMeter = new TFrmMeter(this);
 }
 
-TFrmMain::~TFrmMain() = default;
+TFrmMain::~TFrmMain() {
+    // The boxes go with the window's children; focus and clipboard changes meanwhile are none
+    // of the Edit items' business.
+    disconnect(qApp, nullptr, this, nullptr);
+    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+}
 
 void TFrmMain::BuildLayout() {
     auto* central = new QWidget(this);
@@ -236,6 +255,18 @@ void TFrmMain::ConnectMenu() {
         {menu_.RealyFast1, &TFrmMain::RealyFast1Click},
         {menu_.ExtremelyFast1, &TFrmMain::ExtremelyFast1Click},
         {menu_.About1, &TFrmMain::About1Click},
+        {menu_.Undo1, &TFrmMain::Undo1Click},
+        {menu_.Redo1, &TFrmMain::Redo1Click},
+        {menu_.Cut1, &TFrmMain::Cut1Click},
+        {menu_.Copy1, &TFrmMain::Copy1Click},
+        {menu_.Paste1, &TFrmMain::Paste1Click},
+        {menu_.DeleteText1, &TFrmMain::DeleteText1Click},
+        {menu_.SelectAll1, &TFrmMain::SelectAll1Click},
+        {menu_.GoToLine1, &TFrmMain::GoToLine1Click},
+        {menu_.NextKeptLine1, &TFrmMain::NextKeptLine1Click},
+        {menu_.PreviousKeptLine1, &TFrmMain::PreviousKeptLine1Click},
+        {menu_.LineNumbers1, &TFrmMain::LineNumbers1Click},
+        {menu_.ShowSpaces1, &TFrmMain::ShowSpaces1Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -244,6 +275,56 @@ void TFrmMain::ConnectMenu() {
         &TFrmMain::Reopen4Click, &TFrmMain::Reopen5Click};
     for (size_t k = 0; k < reopen.size(); ++k)
         connect(menu_.ReopenItems[k], &QAction::triggered, this, reopen[k]);
+    ConnectEditItems();
+}
+
+void TFrmMain::ConnectEditItems() {
+    connect(MemScript, &ScriptBox::Changed, this, &TFrmMain::UpdateEditItems);
+    connect(MemScript, &QsciScintilla::selectionChanged, this, &TFrmMain::UpdateEditItems);
+    connect(MemComment, &QPlainTextEdit::undoAvailable, this, &TFrmMain::UpdateEditItems);
+    connect(MemComment, &QPlainTextEdit::redoAvailable, this, &TFrmMain::UpdateEditItems);
+    connect(MemComment, &QPlainTextEdit::selectionChanged, this, &TFrmMain::UpdateEditItems);
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &TFrmMain::UpdateEditItems);
+    connect(qApp, &QApplication::focusChanged, this, &TFrmMain::UpdateEditItems);
+    // The kept lines' panel takes a click to the first of them.
+    sBar[2]->installEventFilter(this);
+}
+
+// The window's focus widget stays the box while a menu is open or the window is inactive.
+bool TFrmMain::CommentFocused() const { return focusWidget() == MemComment; }
+
+void TFrmMain::UpdateEditItems() {
+    const bool open = MemScript->isEnabled();
+    const bool comment = CommentFocused();
+    const bool undo =
+        comment ? MemComment->document()->isUndoAvailable() : MemScript->isUndoAvailable();
+    const bool redo =
+        comment ? MemComment->document()->isRedoAvailable() : MemScript->isRedoAvailable();
+    const bool selected =
+        comment ? MemComment->textCursor().hasSelection() : MemScript->hasSelectedText();
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    menu_.Undo1->setEnabled(open && undo);
+    menu_.Redo1->setEnabled(open && redo);
+    for (QAction* item : {menu_.Cut1, menu_.Copy1, menu_.DeleteText1})
+        item->setEnabled(open && selected);
+    menu_.Paste1->setEnabled(open && clipboard && clipboard->hasText());
+    menu_.SelectAll1->setEnabled(open);
+    menu_.GoToLine1->setEnabled(open);
+    const bool kept = open && !sBar[2]->text().isEmpty();
+    menu_.NextKeptLine1->setEnabled(kept);
+    menu_.PreviousKeptLine1->setEnabled(kept);
+}
+
+bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == sBar[2] && event->type() == QEvent::MouseButtonRelease &&
+        menu_.NextKeptLine1->isEnabled()) {
+        // From the top, so that the first kept line is the one after.
+        MemScript->GoToLine(0);
+        GoToKeptLine(true);
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
 }
 
 QPoint TFrmMain::PicturePlace(const QSize& screen) {
@@ -256,6 +337,7 @@ void TFrmMain::FormCreate() {
         ReadSettings(registry_, state_);
         ShowRecentFiles(state_.RecentFiles);
     });
+    ShowViewItems();
     // A store that cannot be reached was said now; the run goes on without it.
     storeReached_ = registry_.Problem().isEmpty();
     state_.StartUpDone = false;
@@ -297,6 +379,7 @@ void TFrmMain::ShowKeptReport(const std::vector<KeptLine>& kept) {
     for (const KeptLine& line : kept)
         lines.push_back(line.line - 1);
     MemScript->MarkKept(std::move(lines));
+    UpdateEditItems();
 }
 
 void TFrmMain::ClearKeptReport() {
@@ -304,6 +387,14 @@ void TFrmMain::ClearKeptReport() {
     sBar[2]->setToolTip(QString());
     sBar[2]->setAccessibleDescription(QString());
     MemScript->ClearKept();
+    UpdateEditItems();
+}
+
+void TFrmMain::ShowViewItems() {
+    menu_.LineNumbers1->setChecked(state_.LineNumbers);
+    menu_.ShowSpaces1->setChecked(state_.ShowSpaces);
+    MemScript->ShowLineNumbers(state_.LineNumbers);
+    MemScript->ShowSpaces(state_.ShowSpaces);
 }
 
 void TFrmMain::CheckStartUpItem(qint32 mode) {
@@ -388,6 +479,7 @@ void TFrmMain::SetOpenState(bool open) {
     for (QAction* item : {menu_.SaveAs1, menu_.Close1, menu_.ReverseScript1, menu_.Insert1,
                           menu_.Delete1, menu_.Change1, menu_.TurboScripting1})
         item->setEnabled(open);
+    UpdateEditItems();
     FormResize();
 }
 
@@ -498,6 +590,72 @@ void TFrmMain::ChangeMoveToPut1Click() { RunTool(ScriptTool::MoveToPut); }
 void TFrmMain::Fast1Click() { RunTool(ScriptTool::Fast); }
 void TFrmMain::RealyFast1Click() { RunTool(ScriptTool::RealyFast); }
 void TFrmMain::ExtremelyFast1Click() { RunTool(ScriptTool::ExtremelyFast); }
+
+// The Edit items act on the box that has the focus; a tool's undo is the script box's own.
+template <typename Act> void TFrmMain::ActOnFocusedBox(Act act) {
+    if (CommentFocused())
+        act(MemComment);
+    else
+        act(MemScript);
+}
+
+void TFrmMain::Undo1Click() {
+    ActOnFocusedBox([](auto* box) { box->undo(); });
+}
+void TFrmMain::Redo1Click() {
+    ActOnFocusedBox([](auto* box) { box->redo(); });
+}
+void TFrmMain::Cut1Click() {
+    ActOnFocusedBox([](auto* box) { box->cut(); });
+}
+void TFrmMain::Copy1Click() {
+    ActOnFocusedBox([](auto* box) { box->copy(); });
+}
+void TFrmMain::Paste1Click() {
+    ActOnFocusedBox([](auto* box) { box->paste(); });
+}
+void TFrmMain::DeleteText1Click() {
+    ActOnFocusedBox([](auto* box) { box->removeSelectedText(); });
+}
+void TFrmMain::SelectAll1Click() {
+    ActOnFocusedBox([](auto* box) { box->selectAll(); });
+}
+
+void TFrmMain::GoToLine1Click() {
+    const int lines = std::max(MemScript->LineCount(), 1);
+    int line = 0, index = 0;
+    MemScript->getCursorPosition(&line, &index);
+    bool ok = false;
+    const int chosen = QInputDialog::getInt(
+        this, QStringLiteral("Go to Line"), QStringLiteral("&Line (1 to %1):").arg(lines),
+        std::min(line + 1, lines), 1, lines, 1, &ok, DialogFrame | Qt::WindowCloseButtonHint);
+    if (ok)
+        GoToLine(chosen);
+}
+
+void TFrmMain::GoToLine(int line) {
+    MemScript->GoToLine(line - 1);
+    FocusScript();
+}
+
+void TFrmMain::GoToKeptLine(bool forward) {
+    const int line = MemScript->KeptLineFrom(forward);
+    if (line >= 0)
+        GoToLine(line + 1);
+}
+
+void TFrmMain::NextKeptLine1Click() { GoToKeptLine(true); }
+void TFrmMain::PreviousKeptLine1Click() { GoToKeptLine(false); }
+
+void TFrmMain::LineNumbers1Click() {
+    SetViewItem(state_, SettingNames::LineNumbers, menu_.LineNumbers1->isChecked());
+    ShowViewItems();
+}
+
+void TFrmMain::ShowSpaces1Click() {
+    SetViewItem(state_, SettingNames::ShowSpaces, menu_.ShowSpaces1->isChecked());
+    ShowViewItems();
+}
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

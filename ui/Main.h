@@ -81,6 +81,20 @@ public:
     void RealyFast1Click();
     void ExtremelyFast1Click();
     void About1Click();
+    void Undo1Click();
+    void Redo1Click();
+    void Cut1Click();
+    void Copy1Click();
+    void Paste1Click();
+    void DeleteText1Click();
+    void SelectAll1Click();
+    void GoToLine1Click();
+    void NextKeptLine1Click();
+    void PreviousKeptLine1Click();
+    void LineNumbers1Click();
+    void ShowSpaces1Click();
+    // The caret at the start of line k (from 1), scrolled into view, as Go to Line leaves it.
+    void GoToLine(int line);
 
     void FormActivate();
     // Opens the file, made absolute, at the first activation instead of the start-up dialog.
@@ -89,6 +103,7 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -109,6 +124,15 @@ private:
     // the kept lines marked in the script box, until the script changes again.
     void ShowKeptReport(const std::vector<KeptLine>& kept);
     void ClearKeptReport();
+    // The Edit items enabled as far as they can act on the box that has the focus.
+    void UpdateEditItems();
+    void ConnectEditItems();
+    // The box the Edit items act on: the comment box while it has the focus, else the script.
+    bool CommentFocused() const;
+    template <typename Act> void ActOnFocusedBox(Act act);
+    void GoToKeptLine(bool forward);
+    // The View items checked, and the script box shown, as the state says.
+    void ShowViewItems();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
 

@@ -57,6 +57,32 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     AddSeparator(file, "N2");
     m.Exit1 = AddItem(file, "Exit1", QStringLiteral("E&xit"));
 
+    // Edit acts on the box that has the focus, as the boxes' own keys do.
+    QMenu* edit = AddMenu(bar, "Edit1", QStringLiteral("&Edit"));
+    m.Edit1 = edit->menuAction();
+    m.Undo1 = AddItem(edit, "Undo1", QStringLiteral("&Undo"), QKeySequence::Undo);
+    m.Redo1 = AddItem(edit, "Redo1", QStringLiteral("&Redo"), QKeySequence::Redo);
+    m.Cut1 = AddItem(edit, "Cut1", QStringLiteral("Cu&t"), QKeySequence::Cut);
+    m.Copy1 = AddItem(edit, "Copy1", QStringLiteral("&Copy"), QKeySequence::Copy);
+    m.Paste1 = AddItem(edit, "Paste1", QStringLiteral("&Paste"), QKeySequence::Paste);
+    m.DeleteText1 = AddItem(edit, "DeleteText1", QStringLiteral("&Delete"), QKeySequence::Delete);
+    m.SelectAll1 =
+        AddItem(edit, "SelectAll1", QStringLiteral("Select &All"), QKeySequence::SelectAll);
+    AddSeparator(edit, "N6");
+    m.GoToLine1 = AddItem(edit, "GoToLine1", QStringLiteral("&Go to Line..."),
+                          QKeySequence(Qt::CTRL | Qt::Key_G));
+    AddSeparator(edit, "N7");
+    m.NextKeptLine1 =
+        AddItem(edit, "NextKeptLine1", QStringLiteral("Next &Kept Line"), QKeySequence(Qt::Key_F8));
+    m.PreviousKeptLine1 = AddItem(edit, "PreviousKeptLine1", QStringLiteral("Pre&vious Kept Line"),
+                                  QKeySequence(Qt::SHIFT | Qt::Key_F8));
+
+    QMenu* view = AddMenu(bar, "View1", QStringLiteral("&View"));
+    m.LineNumbers1 = AddItem(view, "LineNumbers1", QStringLiteral("&Line Numbers"));
+    m.ShowSpaces1 = AddItem(view, "ShowSpaces1", QStringLiteral("Show &Spaces"));
+    for (QAction* item : {m.LineNumbers1, m.ShowSpaces1})
+        item->setCheckable(true);
+
     QMenu* options = AddMenu(bar, "Options1", QStringLiteral("&Options"));
     QMenu* startUp = AddMenu(options, "StartUp1", QStringLiteral("&Start-Up"));
     auto* group = new QActionGroup(startUp);
@@ -103,8 +129,10 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     QMenu* help = AddMenu(bar, "Help1", QStringLiteral("&Help"));
     m.About1 = AddItem(help, "About1", QStringLiteral("&About..."));
 
-    for (QAction* item : {m.Close1, m.Save1, m.SaveAs1, m.ReverseScript1, m.Insert1, m.Delete1,
-                          m.Change1, m.TurboScripting1})
+    for (QAction* item :
+         {m.Close1, m.Save1, m.SaveAs1, m.ReverseScript1, m.Insert1, m.Delete1, m.Change1,
+          m.TurboScripting1, m.Undo1, m.Redo1, m.Cut1, m.Copy1, m.Paste1, m.DeleteText1,
+          m.SelectAll1, m.GoToLine1, m.NextKeptLine1, m.PreviousKeptLine1})
         item->setEnabled(false);
     return m;
 }

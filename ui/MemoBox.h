@@ -9,6 +9,8 @@ class MemoBox : public QPlainTextEdit {
     Q_OBJECT
 public:
     explicit MemoBox(QWidget* parent);
+    // Edit > Delete, by the name the script box gives it.
+    void removeSelectedText() { textCursor().removeSelectedText(); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

@@ -150,6 +150,8 @@ void ScriptBox::TakeColours() {
     setSelectionForegroundColor(colours.color(QPalette::Active, QPalette::HighlightedText));
     SendScintilla(SCI_STYLECLEARALL);
     SendScintilla(SCI_MARKERSETBACK, KeptMarker, KeptBackground(colours));
+    setMarginsBackgroundColor(colours.color(QPalette::Active, QPalette::Window));
+    setMarginsForegroundColor(colours.color(QPalette::Active, QPalette::WindowText));
 }
 
 void ScriptBox::changeEvent(QEvent* event) {
@@ -247,6 +249,49 @@ void ScriptBox::ClearKept() {
     kept_.clear();
     SendScintilla(SCI_MARKERDELETEALL, long(KeptMarker));
 }
+
+int ScriptBox::KeptLineFrom(bool forward) const {
+    if (kept_.empty())
+        return -1;
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    if (forward) {
+        const auto next = std::upper_bound(kept_.begin(), kept_.end(), line);
+        return next == kept_.end() ? kept_.front() : *next;
+    }
+    const auto at = std::lower_bound(kept_.begin(), kept_.end(), line);
+    return at == kept_.begin() ? kept_.back() : *std::prev(at);
+}
+
+void ScriptBox::GoToLine(int line) {
+    SendScintilla(SCI_GOTOLINE, ulong(line));
+    // Some lines of context above and below, as far as the box has them.
+    SendScintilla(SCI_SCROLLCARET);
+}
+
+void ScriptBox::ShowLineNumbers(bool shown) {
+    lineNumbers_ = shown;
+    numberDigits_ = 0;
+    setMarginType(0, NumberMargin);
+    setMarginLineNumbers(0, shown);
+    if (shown)
+        FitLineNumbers();
+    else
+        setMarginWidth(0, 0);
+}
+
+void ScriptBox::FitLineNumbers() {
+    if (!lineNumbers_)
+        return;
+    const int digits = int(QString::number(std::max(LineCount(), 1)).size());
+    if (digits == numberDigits_)
+        return;
+    numberDigits_ = digits;
+    // A digit's room more than the largest number needs, for the margin's edges.
+    setMarginWidth(0, QString(digits + 1, QLatin1Char('9')));
+}
+
+void ScriptBox::ShowSpaces(bool shown) { setWhitespaceVisibility(shown ? WsVisible : WsInvisible); }
 
 void ScriptBox::MarkKeptOnScreen() {
     if (kept_.empty())
@@ -350,6 +395,7 @@ void ScriptBox::FlushChange() {
     changePending_ = false;
     if (QAccessible::isActive())
         ResolvePendingInsert();
+    FitLineNumbers();
     emit Changed();
 }
 

@@ -45,6 +45,15 @@ public:
     // grows with the script.
     void MarkKept(std::vector<int> lines);
     void ClearKept();
+    // The kept line after the caret's line, or before it, going round at the end; -1 when none
+    // is marked.
+    int KeptLineFrom(bool forward) const;
+    // The caret at the start of the line (from 0), scrolled into view.
+    void GoToLine(int line);
+
+    // A margin with the line numbers, as wide as the largest needs; spaces and tabs shown.
+    void ShowLineNumbers(bool shown);
+    void ShowSpaces(bool shown);
 
     // Text offsets as a screen reader counts them: UTF-16 units, one for each line break.
     // They go through Scintilla's line index in UTF-16 units, which is kept only from the first
@@ -88,6 +97,7 @@ private:
     // Hands a mouse event on without the modifiers that would select a rectangle or add a caret.
     void PlainMouse(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
     void FillWith(const ScriptText& script);
+    void FitLineNumbers();
 
     QSet<int> boundKeys_;
     bool changePending_ = false;
@@ -98,4 +108,6 @@ private:
     int caretOffset_ = -1;
     mutable bool utf16Index_ = false;
     std::vector<int> kept_;
+    bool lineNumbers_ = false;
+    int numberDigits_ = 0;
 };

@@ -482,6 +482,28 @@ def a_backup_left_by_a_save_is_told_at_open(home):
     editor.stop()
 
 
+def go_to_a_line_and_to_the_kept_lines(home):
+    """By keys alone: Ctrl+G to a line and type there; after Reverse Script, F8 and Shift+F8 go
+    round the kept lines; the saved bytes show where the typing went."""
+    path = script_file(home, "a.vlk", "move n", "move e", "put w", "move s", "look")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("ctrl+g")
+    editor.wait_active("^Go to Line$")
+    editor.keys("ctrl+a")
+    editor.type("4")
+    editor.keys("Return")
+    editor.wait_active(r"\[a\.vlk\]", "the script after Go to Line")
+    editor.type("x")
+    # Reversed: look, xmove s, put w, move w, move s, and a last empty line; lines 1 to 3 kept.
+    run_tool(editor, ["alt+t", "r"])
+    editor.keys("ctrl+End", "F8", "F8", "shift+F8", "shift+F8")
+    editor.type("k")
+    save_and_expect(editor, path, crlf("#c", "look", "xmove s", "kput w", "move w", "move s", ""),
+                    "the typing where Go to Line and the kept lines led")
+    editor.stop()
+
+
 def reverse_reports_the_kept_lines(home):
     path = script_file(home, "a.vlk", "move n", "put w", "move sneak e", "open door", "move s",
                        "look")
@@ -514,6 +536,7 @@ SCENARIOS = [
     reverse_reports_the_kept_lines,
     a_change_by_another_program_is_asked_about,
     a_backup_left_by_a_save_is_told_at_open,
+    go_to_a_line_and_to_the_kept_lines,
 ]
 
 

@@ -49,8 +49,9 @@ TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
     EXPECT_EQ(state.LastFolder, QString());
     EXPECT_EQ(state.StartUpMode, 0);
     EXPECT_EQ(state.RecentFiles.paths[0], QString());
-    EXPECT_EQ(state.UnreadSettings, QStringList({"Path", "StartUp", "Reopen1", "Reopen2", "Reopen3",
-                                                 "Reopen4", "Reopen5"}));
+    EXPECT_EQ(state.UnreadSettings,
+              QStringList({"Path", "StartUp", "LineNumbers", "ShowSpaces", "Reopen1", "Reopen2",
+                           "Reopen3", "Reopen4", "Reopen5"}));
 }
 
 TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) {
@@ -70,7 +71,7 @@ TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) 
     EXPECT_EQ(again.ReadInteger(QStringLiteral("StartUp")), 7);
 }
 
-TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesTheSevenValues) {
+TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
     QDir(folder.Path(QStringLiteral("Brightfold"))).removeRecursively();
     EditorState state;
     EXPECT_EQ(ReadFailure(state), QString());
@@ -79,6 +80,8 @@ TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesTheSevenValues) {
     WriteSettings(key, state);
     EXPECT_EQ(ReadBytes(path), "Windows Registry Editor Version 5.00\n\n" + Key +
                                    "\"Path\"=\"\"\n\"StartUp\"=dword:00000000\n"
+                                   "\"LineNumbers\"=dword:00000000\n"
+                                   "\"ShowSpaces\"=dword:00000000\n"
                                    "\"Reopen1\"=\"\"\n\"Reopen2\"=\"\"\n\"Reopen3\"=\"\"\n"
                                    "\"Reopen4\"=\"\"\n\"Reopen5\"=\"\"\n");
 }

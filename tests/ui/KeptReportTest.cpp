@@ -121,6 +121,7 @@ void KeptReportTest::theTooltipListsTheFirstTwentyAndTheMarksFollowTheView() {
     QStringList listed;
     for (int k = 1; k <= 20; ++k)
         listed << QStringLiteral("%1: put w").arg(k);
+    listed << QStringLiteral("and 980 more");
     QCOMPARE(Panel2()->toolTip(),
              Qt::convertFromPlainText(listed.join(QLatin1Char('\n')), Qt::WhiteSpaceNoWrap));
     const std::vector<int> first = Marked();

@@ -82,6 +82,22 @@ void MainWindowTest::menuItems_data() {
         {"Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true, false},
         {"SaveAs1", "Save &As", {}, false, true, false},
         {"Exit1", "E&xit", {}, true, true, false},
+        // The Edit items act on a box: none of them can while no script is open.
+        {"Edit1", "&Edit", {}, true, true, false},
+        {"Undo1", "&Undo", QKeySequence::Undo, false, true, false},
+        {"Redo1", "&Redo", QKeySequence::Redo, false, true, false},
+        {"Cut1", "Cu&t", QKeySequence::Cut, false, true, false},
+        {"Copy1", "&Copy", QKeySequence::Copy, false, true, false},
+        {"Paste1", "&Paste", QKeySequence::Paste, false, true, false},
+        {"DeleteText1", "&Delete", QKeySequence::Delete, false, true, false},
+        {"SelectAll1", "Select &All", QKeySequence::SelectAll, false, true, false},
+        {"GoToLine1", "&Go to Line...", QKeySequence(Qt::CTRL | Qt::Key_G), false, true, false},
+        {"NextKeptLine1", "Next &Kept Line", QKeySequence(Qt::Key_F8), false, true, false},
+        {"PreviousKeptLine1", "Pre&vious Kept Line", QKeySequence(Qt::SHIFT | Qt::Key_F8), false,
+         true, false},
+        {"View1", "&View", {}, true, true, false},
+        {"LineNumbers1", "&Line Numbers", {}, true, true, false},
+        {"ShowSpaces1", "Show &Spaces", {}, true, true, false},
         {"Options1", "&Options", {}, true, true, false},
         {"StartUp1", "&Start-Up", {}, true, true, false},
         {"NoDialog1", "&No Dialog", {}, true, true, true},
@@ -143,6 +159,10 @@ void MainWindowTest::menuOrder() {
     QCOMPARE(names("File1"), QStringList({"New1", "Open1", "Reopen", "Close1", "N1-", "Save1",
                                           "SaveAs1", "N2-", "Exit1"}));
     QCOMPARE(names("Reopen"), QStringList({"Reopen1", "Reopen2", "Reopen3", "Reopen4", "Reopen5"}));
+    QCOMPARE(names("Edit1"),
+             QStringList({"Undo1", "Redo1", "Cut1", "Copy1", "Paste1", "DeleteText1", "SelectAll1",
+                          "N6-", "GoToLine1", "N7-", "NextKeptLine1", "PreviousKeptLine1"}));
+    QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowSpaces1"}));
     QCOMPARE(names("StartUp1"),
              QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));
     QCOMPARE(names("Tools1"), QStringList({"ReverseScript1", "N3-", "Insert1", "Delete1", "Change1",
@@ -150,7 +170,7 @@ void MainWindowTest::menuOrder() {
     QStringList top;
     for (QAction* action : w.main.menuBar()->actions())
         top << action->objectName();
-    QCOMPARE(top, QStringList({"File1", "Options1", "Tools1", "Help1"}));
+    QCOMPARE(top, QStringList({"File1", "Edit1", "View1", "Options1", "Tools1", "Help1"}));
     // The start-up items are one radio group.
     Item(w.main, QStringLiteral("ShowNewFileDialog1"))->trigger();
     QVERIFY(!Item(w.main, QStringLiteral("NoDialog1"))->isChecked());

@@ -12,6 +12,7 @@
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
 #include "ui/FileDrops.h"
+#include "ui/FindBar.h"
 #include "ui/Look.h"
 #include "ui/MemoBox.h"
 #include "ui/Meter.h"
@@ -162,9 +163,11 @@ void TFrmMain::BuildLayout() {
 
     Panel3 = RaisedPanel(central, "Panel3", "Status panel");
     BuildStatusBar();
+    findBar_ = new FindBar(central);
 
     layout->addWidget(Panel2);
     layout->addWidget(Panel1, 1);
+    layout->addWidget(findBar_);
     layout->addWidget(Panel3);
     setCentralWidget(central);
     setTabOrder(MemScript, MemComment);
@@ -206,7 +209,7 @@ void TFrmMain::BuildPicture() {
 }
 
 void TFrmMain::BuildStatusBar() {
-    auto* bar = new QStatusBar(Panel3);
+    auto* bar = statusBar_ = new QStatusBar(Panel3);
     bar->setObjectName(QStringLiteral("sBar"));
     bar->setAccessibleName(QStringLiteral("Status"));
     bar->setSizeGripEnabled(false);
@@ -262,6 +265,10 @@ void TFrmMain::ConnectMenu() {
         {menu_.Paste1, &TFrmMain::Paste1Click},
         {menu_.DeleteText1, &TFrmMain::DeleteText1Click},
         {menu_.SelectAll1, &TFrmMain::SelectAll1Click},
+        {menu_.Find1, &TFrmMain::Find1Click},
+        {menu_.FindNext1, &TFrmMain::FindNext1Click},
+        {menu_.FindPrevious1, &TFrmMain::FindPrevious1Click},
+        {menu_.Replace1, &TFrmMain::Replace1Click},
         {menu_.GoToLine1, &TFrmMain::GoToLine1Click},
         {menu_.NextKeptLine1, &TFrmMain::NextKeptLine1Click},
         {menu_.PreviousKeptLine1, &TFrmMain::PreviousKeptLine1Click},
@@ -287,6 +294,10 @@ void TFrmMain::ConnectEditItems() {
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TFrmMain::UpdateEditItems);
     connect(qApp, &QApplication::focusChanged, this, &TFrmMain::UpdateEditItems);
+    connect(findBar_, &FindBar::FindRequested, this, &TFrmMain::FindAgain);
+    connect(findBar_, &FindBar::ReplaceRequested, this, &TFrmMain::ReplaceOne);
+    connect(findBar_, &FindBar::ReplaceAllRequested, this, &TFrmMain::ReplaceAll);
+    connect(findBar_, &FindBar::Closed, this, &TFrmMain::FocusScript);
     // The kept lines' panel takes a click to the first of them.
     sBar[2]->installEventFilter(this);
 }
@@ -309,8 +320,9 @@ void TFrmMain::UpdateEditItems() {
     for (QAction* item : {menu_.Cut1, menu_.Copy1, menu_.DeleteText1})
         item->setEnabled(open && selected);
     menu_.Paste1->setEnabled(open && clipboard && clipboard->hasText());
-    menu_.SelectAll1->setEnabled(open);
-    menu_.GoToLine1->setEnabled(open);
+    for (QAction* item : {menu_.SelectAll1, menu_.Find1, menu_.FindNext1, menu_.FindPrevious1,
+                          menu_.Replace1, menu_.GoToLine1})
+        item->setEnabled(open);
     const bool kept = open && !sBar[2]->text().isEmpty();
     menu_.NextKeptLine1->setEnabled(kept);
     menu_.PreviousKeptLine1->setEnabled(kept);
@@ -479,6 +491,8 @@ void TFrmMain::SetOpenState(bool open) {
     for (QAction* item : {menu_.SaveAs1, menu_.Close1, menu_.ReverseScript1, menu_.Insert1,
                           menu_.Delete1, menu_.Change1, menu_.TurboScripting1})
         item->setEnabled(open);
+    if (!open)
+        findBar_->hide();
     UpdateEditItems();
     FormResize();
 }
@@ -619,6 +633,48 @@ void TFrmMain::DeleteText1Click() {
 }
 void TFrmMain::SelectAll1Click() {
     ActOnFocusedBox([](auto* box) { box->selectAll(); });
+}
+
+void TFrmMain::Find1Click() { OpenFindBar(false); }
+void TFrmMain::Replace1Click() { OpenFindBar(true); }
+void TFrmMain::FindNext1Click() { FindAgain(true); }
+void TFrmMain::FindPrevious1Click() { FindAgain(false); }
+
+void TFrmMain::OpenFindBar(bool replacing) {
+    // A selection within one line is what the user most likely looks for.
+    const QString selected = MemScript->selectedText();
+    findBar_->Open(replacing, selected.contains(QLatin1Char('\n')) ? QString() : selected);
+}
+
+SearchTerms TFrmMain::Terms() const {
+    return {findBar_->Text(), findBar_->Replacement(), findBar_->MatchCase(), findBar_->WholeLine(),
+            findBar_->Wrap()};
+}
+
+void TFrmMain::SayFound(const QString& text) {
+    constexpr int Shown = 4000; // milliseconds
+    statusBar_->showMessage(text, Shown);
+}
+
+void TFrmMain::FindAgain(bool forward) {
+    if (findBar_->Text().isEmpty()) {
+        OpenFindBar(false);
+        return;
+    }
+    statusBar_->clearMessage();
+    if (!FindInBox(*MemScript, Terms(), forward))
+        SayFound(QStringLiteral("Not found"));
+}
+
+void TFrmMain::ReplaceOne() {
+    statusBar_->clearMessage();
+    if (!ReplaceInBox(*MemScript, Terms()))
+        SayFound(QStringLiteral("Not found"));
+}
+
+void TFrmMain::ReplaceAll() {
+    const int count = ReplaceAllInBox(*MemScript, Terms());
+    SayFound(count == 0 ? QStringLiteral("Not found") : QStringLiteral("Replaced: %1").arg(count));
 }
 
 void TFrmMain::GoToLine1Click() {

@@ -9,13 +9,16 @@
 #include "tools/ScriptTools.h"
 #include "ui/MainMenu.h"
 #include "ui/QtQuestions.h"
+#include "ui/ScriptSearch.h"
 
 #include <QMainWindow>
 #include <functional>
 
 class QFrame;
 class QLabel;
+class FindBar;
 class MemoBox;
+class QStatusBar;
 class ScriptBox;
 class TFrmAbout;
 class TFrmMeter;
@@ -88,6 +91,10 @@ public:
     void Paste1Click();
     void DeleteText1Click();
     void SelectAll1Click();
+    void Find1Click();
+    void FindNext1Click();
+    void FindPrevious1Click();
+    void Replace1Click();
     void GoToLine1Click();
     void NextKeptLine1Click();
     void PreviousKeptLine1Click();
@@ -131,6 +138,14 @@ private:
     bool CommentFocused() const;
     template <typename Act> void ActOnFocusedBox(Act act);
     void GoToKeptLine(bool forward);
+    void OpenFindBar(bool replacing);
+    void FindAgain(bool forward);
+    void ReplaceOne();
+    void ReplaceAll();
+    // What the find bar asks for.
+    SearchTerms Terms() const;
+    // Said in the status bar for a while: "Not found", or how many were replaced.
+    void SayFound(const QString& text);
     // The View items checked, and the script box shown, as the state says.
     void ShowViewItems();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
@@ -149,6 +164,8 @@ private:
     ScriptBox* MemScript;
     QFrame* PicVlk;
     std::array<QLabel*, 3> sBar;
+    QStatusBar* statusBar_ = nullptr;
+    FindBar* findBar_ = nullptr;
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

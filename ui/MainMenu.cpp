@@ -69,6 +69,14 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     m.SelectAll1 =
         AddItem(edit, "SelectAll1", QStringLiteral("Select &All"), QKeySequence::SelectAll);
     AddSeparator(edit, "N6");
+    m.Find1 =
+        AddItem(edit, "Find1", QStringLiteral("&Find..."), QKeySequence(Qt::CTRL | Qt::Key_F));
+    m.FindNext1 =
+        AddItem(edit, "FindNext1", QStringLiteral("Find &Next"), QKeySequence(Qt::Key_F3));
+    m.FindPrevious1 = AddItem(edit, "FindPrevious1", QStringLiteral("Find Pr&evious"),
+                              QKeySequence(Qt::SHIFT | Qt::Key_F3));
+    m.Replace1 = AddItem(edit, "Replace1", QStringLiteral("Rep&lace..."),
+                         QKeySequence(Qt::CTRL | Qt::Key_H));
     m.GoToLine1 = AddItem(edit, "GoToLine1", QStringLiteral("&Go to Line..."),
                           QKeySequence(Qt::CTRL | Qt::Key_G));
     AddSeparator(edit, "N7");

@@ -24,6 +24,10 @@ struct MainMenuItems {
     QAction* Paste1;
     QAction* DeleteText1;
     QAction* SelectAll1;
+    QAction* Find1;
+    QAction* FindNext1;
+    QAction* FindPrevious1;
+    QAction* Replace1;
     QAction* GoToLine1;
     QAction* NextKeptLine1;
     QAction* PreviousKeptLine1;

@@ -482,25 +482,31 @@ def a_backup_left_by_a_save_is_told_at_open(home):
     editor.stop()
 
 
-def go_to_a_line_and_to_the_kept_lines(home):
-    """By keys alone: Ctrl+G to a line and type there; after Reverse Script, F8 and Shift+F8 go
-    round the kept lines; the saved bytes show where the typing went."""
-    path = script_file(home, "a.vlk", "move n", "move e", "put w", "move s", "look")
+def find_go_to_a_line_and_the_kept_lines(home):
+    """By keys alone: Ctrl+G to a line and type there, Ctrl+F a word, Escape back to the box and
+    F3 to its next match, typed over; after Reverse Script, F8 and Shift+F8 go round the kept
+    lines. The saved bytes show where the typing went."""
+    path = script_file(home, "a.vlk", "move n", "put e", "move s", "put w", "look")
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     editor.keys("ctrl+g")
     editor.wait_active("^Go to Line$")
     editor.keys("ctrl+a")
-    editor.type("4")
+    editor.type("3")
     editor.keys("Return")
     editor.wait_active(r"\[a\.vlk\]", "the script after Go to Line")
     editor.type("x")
-    # Reversed: look, xmove s, put w, move w, move s, and a last empty line; lines 1 to 3 kept.
+    editor.keys("ctrl+f")
+    editor.type("put")
+    editor.keys("Return", "Escape", "F3")  # line 4's put, then round to line 2's
+    editor.type("y")
+    # Reversed: look, put w, xmove s, y e, move s, and a last empty line; lines 1 to 4 kept.
     run_tool(editor, ["alt+t", "r"])
     editor.keys("ctrl+End", "F8", "F8", "shift+F8", "shift+F8")
     editor.type("k")
-    save_and_expect(editor, path, crlf("#c", "look", "xmove s", "kput w", "move w", "move s", ""),
-                    "the typing where Go to Line and the kept lines led")
+    save_and_expect(editor, path,
+                    crlf("#c", "look", "put w", "xmove s", "ky e", "move s", ""),
+                    "the typing where Go to Line, Find and the kept lines led")
     editor.stop()
 
 
@@ -536,7 +542,7 @@ SCENARIOS = [
     reverse_reports_the_kept_lines,
     a_change_by_another_program_is_asked_about,
     a_backup_left_by_a_save_is_told_at_open,
-    go_to_a_line_and_to_the_kept_lines,
+    find_go_to_a_line_and_the_kept_lines,
 ]
 
 

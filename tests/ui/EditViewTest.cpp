@@ -8,11 +8,15 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QInputDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QPushButton>
 #include <QSpinBox>
+#include <QStatusBar>
 #include <QtTest>
 
 class EditViewTest : public QObject {
@@ -43,6 +47,18 @@ private:
         w.main.Open1Click();
         QVERIFY(Script(w.main)->hasFocus() || !w.main.isActiveWindow());
     }
+    // Sets the find bar as a user would fill it in.
+    static void Ask(TFrmMain& main, const QString& text, bool matchCase, bool wholeLine, bool wrap,
+                    const QString& replacement = QString()) {
+        main.findChild<QLineEdit*>(QStringLiteral("FindText"))->setText(text);
+        main.findChild<QLineEdit*>(QStringLiteral("ReplaceText"))->setText(replacement);
+        main.findChild<QCheckBox*>(QStringLiteral("MatchCase"))->setChecked(matchCase);
+        main.findChild<QCheckBox*>(QStringLiteral("WholeLine"))->setChecked(wholeLine);
+        main.findChild<QCheckBox*>(QStringLiteral("WrapAround"))->setChecked(wrap);
+    }
+    static QString Said(TFrmMain& main) {
+        return main.findChild<QStatusBar*>(QStringLiteral("sBar"))->currentMessage();
+    }
     static int CaretLine(TFrmMain& main) {
         int line = 0, index = 0;
         Script(main)->getCursorPosition(&line, &index);
@@ -53,6 +69,10 @@ private slots:
     void editItemsAreEnabledAsFarAsTheyCanAct();
     void editItemsActOnTheFocusedBox();
     void undoOfAToolIsTheBoxsOwn();
+    void findGoesFromMatchToMatch_data();
+    void findGoesFromMatchToMatch();
+    void replaceAllIsOneUndoStepAndReplaceGoesOn();
+    void findOpensItsBarWithTheSelectionAndEscapeGoesBack();
     void goToLineAsksForANumberWithinTheScript_data();
     void goToLineAsksForANumberWithinTheScript();
     void keptLinesAreVisitedInTurnAndTheirPanelLeadsToTheFirst();
@@ -126,6 +146,102 @@ void EditViewTest::undoOfAToolIsTheBoxsOwn() {
     QCOMPARE(Script(w.main)->text(), QStringLiteral("move n\nmove e"));
     Item(w.main, "Redo1")->trigger();
     QCOMPARE(Script(w.main)->text(), QStringLiteral("move w\nmove s\n"));
+}
+
+void EditViewTest::findGoesFromMatchToMatch_data() {
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("how");      // c: match case, l: whole line, w: wrap, b: backwards
+    QTest::addColumn<QList<int>>("lines"); // the selected line after each search; -1 not found
+    const QByteArray mixed = "#c\r\nMove n\r\nmove ne\r\nx move n\r\nmove n \r\nmove n";
+    QTest::newRow("any case, round") << mixed << "move n"
+                                     << "w" << QList<int>{0, 1, 2, 3, 4, 0};
+    QTest::newRow("match case") << mixed << "move n"
+                                << "cw" << QList<int>{1, 2, 3, 4, 1};
+    QTest::newRow("whole line") << mixed << "move n"
+                                << "lw" << QList<int>{0, 4, 0};
+    QTest::newRow("whole line, match case") << mixed << "move n"
+                                            << "clw" << QList<int>{4, 4};
+    QTest::newRow("no wrap") << mixed << "move n"
+                             << "cl" << QList<int>{4, -1};
+    QTest::newRow("backwards") << mixed << "move n"
+                               << "lwb" << QList<int>{4, 0, 4};
+    QTest::newRow("nowhere") << mixed << "open door"
+                             << "w" << QList<int>{-1};
+    QTest::newRow("beyond ASCII") << QByteArray("#c\r\nput zoë\r\nmove n\r\nput zoë 😀") << "zoë"
+                                  << "wb" << QList<int>{2, 0, 2};
+}
+
+void EditViewTest::findGoesFromMatchToMatch() {
+    QFETCH(QByteArray, script);
+    QFETCH(QString, text);
+    QFETCH(QString, how);
+    QFETCH(QList<int>, lines);
+    Window w(Store());
+    Open(w, script);
+    Ask(w.main, text, how.contains(u'c'), how.contains(u'l'), how.contains(u'w'));
+    QList<int> found;
+    for (qsizetype k = 0; k < lines.size(); ++k) {
+        const int before = CaretLine(w.main);
+        Item(w.main, how.contains(u'b') ? "FindPrevious1" : "FindNext1")->trigger();
+        if (Said(w.main) == QStringLiteral("Not found")) {
+            found << -1;
+            QCOMPARE(CaretLine(w.main), before);
+            continue;
+        }
+        int line = 0, index = 0, toLine = 0, toIndex = 0;
+        Script(w.main)->getSelection(&line, &index, &toLine, &toIndex);
+        QCOMPARE(Script(w.main)->selectedText().compare(text, Qt::CaseInsensitive), 0);
+        found << line;
+    }
+    QCOMPARE(found, lines);
+}
+
+void EditViewTest::replaceAllIsOneUndoStepAndReplaceGoesOn() {
+    Window w(Store());
+    Open(w, "#c\r\nmove n\r\nmove ne\r\nmove n\r\nmove N");
+    Ask(w.main, QStringLiteral("move n"), false, true, true, QStringLiteral("move s"));
+    Item(w.main, "Replace1")->trigger();
+    QTest::mouseClick(w.main.findChild<QPushButton*>(QStringLiteral("ReplaceAllButton")),
+                      Qt::LeftButton);
+    QCOMPARE(Script(w.main)->text(), QStringLiteral("move s\nmove ne\nmove s\nmove s"));
+    QCOMPARE(Said(w.main), QStringLiteral("Replaced: 3"));
+    QTRY_VERIFY(Item(w.main, "Undo1")->isEnabled());
+    Item(w.main, "Undo1")->trigger();
+    QCOMPARE(Script(w.main)->text(), QStringLiteral("move n\nmove ne\nmove n\nmove N"));
+    // Replace: the first press finds, each after replaces what it found and finds the next.
+    Ask(w.main, QStringLiteral("move n"), true, true, true, QStringLiteral("put n"));
+    Script(w.main)->setCursorPosition(0, 0);
+    auto* replace = w.main.findChild<QPushButton*>(QStringLiteral("ReplaceButton"));
+    QTest::mouseClick(replace, Qt::LeftButton);
+    QCOMPARE(Script(w.main)->selectedText(), QStringLiteral("move n"));
+    QTest::mouseClick(replace, Qt::LeftButton);
+    QTest::mouseClick(replace, Qt::LeftButton);
+    QCOMPARE(Script(w.main)->text(), QStringLiteral("put n\nmove ne\nput n\nmove N"));
+    QCOMPARE(Said(w.main), QStringLiteral("Not found"));
+}
+
+void EditViewTest::findOpensItsBarWithTheSelectionAndEscapeGoesBack() {
+    Window w(Store());
+    Open(w, "#c\r\nmove sneak ne\r\nput w");
+    auto* bar = w.main.findChild<QWidget*>(QStringLiteral("FindBar"));
+    QVERIFY(!bar->isVisible());
+    Script(w.main)->setSelection(0, 5, 0, 10);
+    Item(w.main, "Find1")->trigger();
+    QVERIFY(bar->isVisible());
+    auto* text = w.main.findChild<QLineEdit*>(QStringLiteral("FindText"));
+    QCOMPARE(text->text(), QStringLiteral("sneak"));
+    QCOMPARE(w.main.focusWidget(), text);
+    QVERIFY(!w.main.findChild<QWidget*>(QStringLiteral("ReplaceText"))->isVisible());
+    QTest::keyClick(text, Qt::Key_Escape);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(w.main.focusWidget(), Script(w.main));
+    // Find Next with nothing to find yet opens the bar; closing the script hides it.
+    Ask(w.main, QString(), false, false, true);
+    Item(w.main, "FindNext1")->trigger();
+    QVERIFY(bar->isVisible());
+    Item(w.main, "Close1")->trigger();
+    QVERIFY(!bar->isVisible());
 }
 
 void EditViewTest::goToLineAsksForANumberWithinTheScript_data() {

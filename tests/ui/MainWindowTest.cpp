@@ -91,6 +91,11 @@ void MainWindowTest::menuItems_data() {
         {"Paste1", "&Paste", QKeySequence::Paste, false, true, false},
         {"DeleteText1", "&Delete", QKeySequence::Delete, false, true, false},
         {"SelectAll1", "Select &All", QKeySequence::SelectAll, false, true, false},
+        {"Find1", "&Find...", QKeySequence(Qt::CTRL | Qt::Key_F), false, true, false},
+        {"FindNext1", "Find &Next", QKeySequence(Qt::Key_F3), false, true, false},
+        {"FindPrevious1", "Find Pr&evious", QKeySequence(Qt::SHIFT | Qt::Key_F3), false, true,
+         false},
+        {"Replace1", "Rep&lace...", QKeySequence(Qt::CTRL | Qt::Key_H), false, true, false},
         {"GoToLine1", "&Go to Line...", QKeySequence(Qt::CTRL | Qt::Key_G), false, true, false},
         {"NextKeptLine1", "Next &Kept Line", QKeySequence(Qt::Key_F8), false, true, false},
         {"PreviousKeptLine1", "Pre&vious Kept Line", QKeySequence(Qt::SHIFT | Qt::Key_F8), false,
@@ -161,7 +166,8 @@ void MainWindowTest::menuOrder() {
     QCOMPARE(names("Reopen"), QStringList({"Reopen1", "Reopen2", "Reopen3", "Reopen4", "Reopen5"}));
     QCOMPARE(names("Edit1"),
              QStringList({"Undo1", "Redo1", "Cut1", "Copy1", "Paste1", "DeleteText1", "SelectAll1",
-                          "N6-", "GoToLine1", "N7-", "NextKeptLine1", "PreviousKeptLine1"}));
+                          "N6-", "Find1", "FindNext1", "FindPrevious1", "Replace1", "GoToLine1",
+                          "N7-", "NextKeptLine1", "PreviousKeptLine1"}));
     QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowSpaces1"}));
     QCOMPARE(names("StartUp1"),
              QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));

@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/FindBar.h"
+
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace {
+
+// The access keys leave alone those of the menu bar (F, E, V, O, T, H), which the window's
+// Alt keys reach wherever the focus is.
+template <typename Widget>
+Widget* Named(Widget* widget, const char* name, const QString& spoken = QString()) {
+    widget->setObjectName(QString::fromLatin1(name));
+    if (!spoken.isEmpty())
+        widget->setAccessibleName(spoken);
+    return widget;
+}
+
+} // namespace
+
+FindBar::FindBar(QWidget* parent) : QFrame(parent) {
+    setObjectName(QStringLiteral("FindBar"));
+    setAccessibleName(QStringLiteral("Find"));
+    setFrameStyle(QFrame::Panel | QFrame::Raised);
+    auto* layout = new QGridLayout(this);
+    layout->setContentsMargins(4, 2, 4, 2);
+    layout->setVerticalSpacing(2);
+
+    auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"), this);
+    find_ = Named(new QLineEdit(this), "FindText", QStringLiteral("Find"));
+    findLabel->setBuddy(find_);
+    replaceLabel_ = new QLabel(QStringLiteral("Rep&lace with:"), this);
+    replacement_ = Named(new QLineEdit(this), "ReplaceText", QStringLiteral("Replace with"));
+    replaceLabel_->setBuddy(replacement_);
+    matchCase_ = Named(new QCheckBox(QStringLiteral("Match &case"), this), "MatchCase");
+    wholeLine_ = Named(new QCheckBox(QStringLiteral("Whole l&ine"), this), "WholeLine");
+    wrap_ = Named(new QCheckBox(QStringLiteral("&Wrap around"), this), "WrapAround");
+    wrap_->setChecked(true);
+    auto* next = Named(new QPushButton(QStringLiteral("Ne&xt"), this), "FindNextButton");
+    auto* previous =
+        Named(new QPushButton(QStringLiteral("&Previous"), this), "FindPreviousButton");
+    replace_ = Named(new QPushButton(QStringLiteral("&Replace"), this), "ReplaceButton");
+    replaceAll_ = Named(new QPushButton(QStringLiteral("Replace &All"), this), "ReplaceAllButton");
+    auto* close = Named(new QToolButton(this), "CloseFindBar", QStringLiteral("Close"));
+    close->setText(QStringLiteral("×"));
+    close->setToolTip(QStringLiteral("Close (Escape)"));
+    for (QPushButton* button : {next, previous, replace_, replaceAll_})
+        button->setAutoDefault(true); // Enter on a focused button presses it
+
+    layout->addWidget(findLabel, 0, 0);
+    layout->addWidget(find_, 0, 1);
+    layout->addWidget(next, 0, 2);
+    layout->addWidget(previous, 0, 3);
+    layout->addWidget(matchCase_, 0, 4);
+    layout->addWidget(wholeLine_, 0, 5);
+    layout->addWidget(wrap_, 0, 6);
+    layout->addWidget(close, 0, 7);
+    layout->addWidget(replaceLabel_, 1, 0);
+    layout->addWidget(replacement_, 1, 1);
+    layout->addWidget(replace_, 1, 2);
+    layout->addWidget(replaceAll_, 1, 3);
+    layout->setColumnStretch(1, 1);
+
+    connect(next, &QPushButton::clicked, this, [this] { emit FindRequested(true); });
+    connect(previous, &QPushButton::clicked, this, [this] { emit FindRequested(false); });
+    connect(replace_, &QPushButton::clicked, this, &FindBar::ReplaceRequested);
+    connect(replaceAll_, &QPushButton::clicked, this, &FindBar::ReplaceAllRequested);
+    connect(close, &QToolButton::clicked, this, [this] {
+        hide();
+        emit Closed();
+    });
+    hide();
+}
+
+void FindBar::Open(bool replacing, const QString& offered) {
+    for (QWidget* part :
+         std::initializer_list<QWidget*>{replaceLabel_, replacement_, replace_, replaceAll_})
+        part->setVisible(replacing);
+    if (!offered.isEmpty())
+        find_->setText(offered);
+    show();
+    find_->setFocus(Qt::ShortcutFocusReason);
+    find_->selectAll();
+}
+
+QString FindBar::Text() const { return find_->text(); }
+QString FindBar::Replacement() const { return replacement_->text(); }
+bool FindBar::MatchCase() const { return matchCase_->isChecked(); }
+bool FindBar::WholeLine() const { return wholeLine_->isChecked(); }
+bool FindBar::Wrap() const { return wrap_->isChecked(); }
+
+void FindBar::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape) {
+        hide();
+        emit Closed();
+        return;
+    }
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+        // Enter in the replacement field replaces; anywhere else it finds, Shift going back.
+        if (replacement_->hasFocus())
+            emit ReplaceRequested();
+        else
+            emit FindRequested(!(event->modifiers() & Qt::ShiftModifier));
+        return;
+    }
+    QFrame::keyPressEvent(event);
+}

@@ -1,0 +1,23 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QString>
+
+class ScriptBox;
+
+// What Find and Replace look for in the script box, and how.
+struct SearchTerms {
+    QString text;
+    QString replacement;
+    bool matchCase = false;
+    bool wholeLine = false; // the text must be a line's whole text
+    bool wrap = true;       // goes on from the other end when the search reaches one
+};
+
+// Selects the next match after the selection, or the one before it, scrolled into view; false
+// when there is none. Through Scintilla's own search, on the box's text alone.
+bool FindInBox(ScriptBox& box, const SearchTerms& terms, bool forward);
+// Replaces the selection when it is a match, then finds the next one; false when none is left.
+bool ReplaceInBox(ScriptBox& box, const SearchTerms& terms);
+// Replaces every match as one undo step; the count of them.
+int ReplaceAllInBox(ScriptBox& box, const SearchTerms& terms);

@@ -137,10 +137,17 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     QMenu* help = AddMenu(bar, "Help1", QStringLiteral("&Help"));
     m.About1 = AddItem(help, "About1", QStringLiteral("&About..."));
 
-    for (QAction* item :
-         {m.Close1, m.Save1, m.SaveAs1, m.ReverseScript1, m.Insert1, m.Delete1, m.Change1,
-          m.TurboScripting1, m.Undo1, m.Redo1, m.Cut1, m.Copy1, m.Paste1, m.DeleteText1,
-          m.SelectAll1, m.GoToLine1, m.NextKeptLine1, m.PreviousKeptLine1})
+    for (QAction* item : {m.Close1,        m.Save1,
+                          m.SaveAs1,       m.ReverseScript1,
+                          m.Insert1,       m.Delete1,
+                          m.Change1,       m.TurboScripting1,
+                          m.Undo1,         m.Redo1,
+                          m.Cut1,          m.Copy1,
+                          m.Paste1,        m.DeleteText1,
+                          m.SelectAll1,    m.Find1,
+                          m.FindNext1,     m.FindPrevious1,
+                          m.Replace1,      m.GoToLine1,
+                          m.NextKeptLine1, m.PreviousKeptLine1})
         item->setEnabled(false);
     return m;
 }

@@ -17,6 +17,7 @@ struct EditorState {
     bool StartUpDone = false;
     // The View menu's check items.
     bool LineNumbers = false;
+    bool ShowCommands = true;
     bool ShowSpaces = false;
     // The settings that could not be read at start, by name: written back as they are stored
     // unless this run set them.

@@ -12,7 +12,7 @@ namespace {
 // The names in the order they are read and written.
 QStringList ReadingOrder() {
     QStringList names{SettingNames::Path, SettingNames::StartUp, SettingNames::LineNumbers,
-                      SettingNames::ShowSpaces};
+                      SettingNames::ShowCommands, SettingNames::ShowSpaces};
     for (const QString& name : SettingNames::Reopen)
         names << name;
     return names;
@@ -24,8 +24,9 @@ void MarkUnread(EditorState& state, const QString& name) {
 }
 
 // The View items, by name, with the state that holds each.
-std::array<std::pair<const QString*, bool EditorState::*>, 2> ViewItems() {
+std::array<std::pair<const QString*, bool EditorState::*>, 3> ViewItems() {
     return {{{&SettingNames::LineNumbers, &EditorState::LineNumbers},
+             {&SettingNames::ShowCommands, &EditorState::ShowCommands},
              {&SettingNames::ShowSpaces, &EditorState::ShowSpaces}}};
 }
 

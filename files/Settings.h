@@ -15,16 +15,17 @@ inline const QString Path = QStringLiteral("Path");
 inline const QString StartUp = QStringLiteral("StartUp");
 // The View menu's check items, 32-bit integers: 1 checked, 0 not.
 inline const QString LineNumbers = QStringLiteral("LineNumbers");
+inline const QString ShowCommands = QStringLiteral("ShowCommands");
 inline const QString ShowSpaces = QStringLiteral("ShowSpaces");
 inline const std::array<QString, RecentFileList::SlotCount> Reopen = {
     QStringLiteral("Reopen1"), QStringLiteral("Reopen2"), QStringLiteral("Reopen3"),
     QStringLiteral("Reopen4"), QStringLiteral("Reopen5")};
 } // namespace SettingNames
 
-// Reads Path, StartUp, LineNumbers, ShowSpaces and Reopen1 to Reopen5, in that order. A key that
-// cannot be opened fails with the store's path and the reason, and leaves everything as it was; a
-// missing or non-integer StartUp or View item is ignored; a value of the wrong type fails with
-// "Invalid data type", and the values from it on keep what they had. What could not be read is
+// Reads Path, StartUp, LineNumbers, ShowCommands, ShowSpaces and Reopen1 to Reopen5, in that order.
+// A key that cannot be opened fails with the store's path and the reason, and leaves everything as
+// it was; a missing or non-integer StartUp or View item is ignored; a value of the wrong type fails
+// with "Invalid data type", and the values from it on keep what they had. What could not be read is
 // listed in UnreadSettings.
 void ReadSettings(RegistryKey& key, EditorState& state);
 

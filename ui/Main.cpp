@@ -273,6 +273,7 @@ void TFrmMain::ConnectMenu() {
         {menu_.NextKeptLine1, &TFrmMain::NextKeptLine1Click},
         {menu_.PreviousKeptLine1, &TFrmMain::PreviousKeptLine1Click},
         {menu_.LineNumbers1, &TFrmMain::LineNumbers1Click},
+        {menu_.ShowCommands1, &TFrmMain::ShowCommands1Click},
         {menu_.ShowSpaces1, &TFrmMain::ShowSpaces1Click},
     };
     for (const auto& [action, handler] : handlers)
@@ -404,8 +405,10 @@ void TFrmMain::ClearKeptReport() {
 
 void TFrmMain::ShowViewItems() {
     menu_.LineNumbers1->setChecked(state_.LineNumbers);
+    menu_.ShowCommands1->setChecked(state_.ShowCommands);
     menu_.ShowSpaces1->setChecked(state_.ShowSpaces);
     MemScript->ShowLineNumbers(state_.LineNumbers);
+    MemScript->ShowCommands(state_.ShowCommands);
     MemScript->ShowSpaces(state_.ShowSpaces);
 }
 
@@ -705,6 +708,11 @@ void TFrmMain::PreviousKeptLine1Click() { GoToKeptLine(false); }
 
 void TFrmMain::LineNumbers1Click() {
     SetViewItem(state_, SettingNames::LineNumbers, menu_.LineNumbers1->isChecked());
+    ShowViewItems();
+}
+
+void TFrmMain::ShowCommands1Click() {
+    SetViewItem(state_, SettingNames::ShowCommands, menu_.ShowCommands1->isChecked());
     ShowViewItems();
 }
 

@@ -99,6 +99,7 @@ public:
     void NextKeptLine1Click();
     void PreviousKeptLine1Click();
     void LineNumbers1Click();
+    void ShowCommands1Click();
     void ShowSpaces1Click();
     // The caret at the start of line k (from 1), scrolled into view, as Go to Line leaves it.
     void GoToLine(int line);

@@ -87,8 +87,9 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
 
     QMenu* view = AddMenu(bar, "View1", QStringLiteral("&View"));
     m.LineNumbers1 = AddItem(view, "LineNumbers1", QStringLiteral("&Line Numbers"));
+    m.ShowCommands1 = AddItem(view, "ShowCommands1", QStringLiteral("Show &Commands"));
     m.ShowSpaces1 = AddItem(view, "ShowSpaces1", QStringLiteral("Show &Spaces"));
-    for (QAction* item : {m.LineNumbers1, m.ShowSpaces1})
+    for (QAction* item : {m.LineNumbers1, m.ShowCommands1, m.ShowSpaces1})
         item->setCheckable(true);
 
     QMenu* options = AddMenu(bar, "Options1", QStringLiteral("&Options"));

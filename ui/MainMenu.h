@@ -32,6 +32,7 @@ struct MainMenuItems {
     QAction* NextKeptLine1;
     QAction* PreviousKeptLine1;
     QAction* LineNumbers1;
+    QAction* ShowCommands1;
     QAction* ShowSpaces1;
     QAction* NoDialog1;
     QAction* ShowOpenFileDialog1;

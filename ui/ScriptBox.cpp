@@ -18,6 +18,16 @@ namespace {
 
 constexpr int KeptMarker = 0;
 
+// The indicators of the kinds of lines, in the range Scintilla leaves to its containers: a colour
+// for each kind, and a mark under puts and unknown lines, so that no kind is told by hue alone.
+constexpr int MovementColour = 8;
+constexpr int PutColour = 9;
+constexpr int PutMark = 10;
+constexpr int UnknownColour = 11;
+constexpr int UnknownMark = 12;
+constexpr int CommandIndicators[] = {MovementColour, PutColour, PutMark, UnknownColour,
+                                     UnknownMark};
+
 // The editing keys a plain text box has, as the platform binds them, and what each does here.
 const std::pair<QKeySequence::StandardKey, int> PlainBoxKeys[] = {
     {QKeySequence::Undo, QsciScintillaBase::SCI_UNDO},
@@ -111,6 +121,10 @@ ScriptBox::ScriptBox(QWidget* parent) : QsciScintilla(parent) {
     const QFont courier = PointSized(CourierFont(false), this);
     setFont(courier);
     SendScintilla(SCI_MARKERDEFINE, KeptMarker, long(SC_MARK_BACKGROUND));
+    for (int indicator : {MovementColour, PutColour, UnknownColour})
+        SendScintilla(SCI_INDICSETSTYLE, ulong(indicator), long(INDIC_TEXTFORE));
+    SendScintilla(SCI_INDICSETSTYLE, ulong(PutMark), long(INDIC_DOTS));
+    SendScintilla(SCI_INDICSETSTYLE, ulong(UnknownMark), long(INDIC_SQUIGGLE));
     TakeColours();
     // Scroll bars only when the text is longer or wider than the box.
     setScrollWidth(1);
@@ -150,6 +164,13 @@ void ScriptBox::TakeColours() {
     setSelectionForegroundColor(colours.color(QPalette::Active, QPalette::HighlightedText));
     SendScintilla(SCI_STYLECLEARALL);
     SendScintilla(SCI_MARKERSETBACK, KeptMarker, KeptBackground(colours));
+    const std::pair<int, CommandKind> indicators[] = {{MovementColour, CommandKind::Movement},
+                                                      {PutColour, CommandKind::Put},
+                                                      {PutMark, CommandKind::Put},
+                                                      {UnknownColour, CommandKind::Unknown},
+                                                      {UnknownMark, CommandKind::Unknown}};
+    for (const auto& [indicator, kind] : indicators)
+        SendScintilla(SCI_INDICSETFORE, ulong(indicator), CommandColour(kind, colours));
     setMarginsBackgroundColor(colours.color(QPalette::Active, QPalette::Window));
     setMarginsForegroundColor(colours.color(QPalette::Active, QPalette::WindowText));
 }
@@ -293,6 +314,86 @@ void ScriptBox::FitLineNumbers() {
 
 void ScriptBox::ShowSpaces(bool shown) { setWhitespaceVisibility(shown ? WsVisible : WsInvisible); }
 
+int ScriptBox::CommandIndicator(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Movement:
+        return MovementColour;
+    case CommandKind::Put:
+        return PutColour;
+    case CommandKind::Unknown:
+        return UnknownColour;
+    case CommandKind::Empty:
+        break;
+    }
+    return -1;
+}
+
+QColor ScriptBox::CommandColour(CommandKind kind, const QPalette& colours) {
+    // Dark enough on a light base for a contrast of 6 or more, light enough on a dark one.
+    const bool light = colours.color(QPalette::Active, QPalette::Base).lightness() >= 128;
+    switch (kind) {
+    case CommandKind::Movement:
+        return light ? QColor(0x1c, 0x4f, 0x9c) : QColor(0x8a, 0xb4, 0xf8);
+    case CommandKind::Put:
+        return light ? QColor(0x00, 0x6a, 0x39) : QColor(0x6f, 0xcf, 0x97);
+    case CommandKind::Unknown:
+        return light ? QColor(0xa3, 0x2e, 0x1a) : QColor(0xff, 0x8a, 0x75);
+    case CommandKind::Empty:
+        break;
+    }
+    return colours.color(QPalette::Active, QPalette::Text);
+}
+
+void ScriptBox::ShowCommands(bool shown) {
+    commands_ = shown;
+    commandLines_.clear();
+    if (!shown) {
+        const long length = SendScintilla(SCI_GETLENGTH);
+        for (int indicator : CommandIndicators) {
+            SendScintilla(SCI_SETINDICATORCURRENT, ulong(indicator));
+            SendScintilla(SCI_INDICATORCLEARRANGE, 0UL, length);
+        }
+    }
+    viewport()->update();
+}
+
+void ScriptBox::MarkCommandsOnScreen() {
+    if (!commands_)
+        return;
+    const long first = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long end = std::min<long>(first + SendScintilla(SCI_LINESONSCREEN) + 1,
+                                    SendScintilla(SCI_GETLINECOUNT));
+    QByteArray text;
+    for (long line = first; line < end; ++line) {
+        if (commandLines_.contains(int(line)))
+            continue;
+        commandLines_.insert(int(line));
+        const long start = SendScintilla(SCI_POSITIONFROMLINE, ulong(line));
+        const long stop = SendScintilla(SCI_GETLINEENDPOSITION, ulong(line));
+        for (int indicator : CommandIndicators) {
+            SendScintilla(SCI_SETINDICATORCURRENT, ulong(indicator));
+            SendScintilla(SCI_INDICATORCLEARRANGE, ulong(start), stop - start);
+        }
+        // The line comes with its break, which is no part of its kind.
+        text.resize(SendScintilla(SCI_LINELENGTH, ulong(line)));
+        SendScintilla(SCI_GETLINE, ulong(line), text.data());
+        text.truncate(stop - start);
+        const CommandKind kind = KindOfLine(text);
+        const int colour = CommandIndicator(kind);
+        if (colour < 0)
+            continue;
+        const int mark = kind == CommandKind::Put       ? PutMark
+                         : kind == CommandKind::Unknown ? UnknownMark
+                                                        : -1;
+        for (int indicator : {colour, mark}) {
+            if (indicator < 0)
+                continue;
+            SendScintilla(SCI_SETINDICATORCURRENT, ulong(indicator));
+            SendScintilla(SCI_INDICATORFILLRANGE, ulong(start), stop - start);
+        }
+    }
+}
+
 void ScriptBox::MarkKeptOnScreen() {
     if (kept_.empty())
         return;
@@ -306,6 +407,7 @@ void ScriptBox::MarkKeptOnScreen() {
 
 void ScriptBox::paintEvent(QPaintEvent* event) {
     MarkKeptOnScreen();
+    MarkCommandsOnScreen();
     QsciScintilla::paintEvent(event);
 }
 
@@ -361,6 +463,8 @@ QString ScriptBox::TextBetween(qsizetype from, qsizetype to) const {
 
 void ScriptBox::TextAboutToChange(int position, int type, int length) {
     changePending_ = true;
+    // Lines may move or merge: those on screen are looked at anew when drawn.
+    commandLines_.clear();
     if (!flushQueued_) {
         // Nothing may go untold when the change came from a call rather than an event.
         flushQueued_ = true;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/ScriptText.h"
+#include "tools/CommandKinds.h"
 
 #include <QColor>
 #include <QSet>
@@ -54,6 +55,14 @@ public:
     // A margin with the line numbers, as wide as the largest needs; spaces and tabs shown.
     void ShowLineNumbers(bool shown);
     void ShowSpaces(bool shown);
+    // Each line drawn by what the tools make of it: movements in one colour, puts in a second and
+    // dotted under, lines no tool knows in a third and waved under. Only lines on screen are
+    // looked at, as they are drawn.
+    void ShowCommands(bool shown);
+    // The indicator that shows a kind of line in its colour; -1 for an empty line.
+    static int CommandIndicator(CommandKind kind);
+    // The colour of a kind of line on the base of the given colours.
+    static QColor CommandColour(CommandKind kind, const QPalette& colours);
 
     // Text offsets as a screen reader counts them: UTF-16 units, one for each line break.
     // They go through Scintilla's line index in UTF-16 units, which is kept only from the first
@@ -92,6 +101,7 @@ private:
     void CaretMoved();
     void UseUtf16Index() const;
     void MarkKeptOnScreen();
+    void MarkCommandsOnScreen();
     // Closes the undo step being typed, so that what follows starts a new one.
     void CloseUndoStep();
     // Hands a mouse event on without the modifiers that would select a rectangle or add a caret.
@@ -109,5 +119,8 @@ private:
     mutable bool utf16Index_ = false;
     std::vector<int> kept_;
     bool lineNumbers_ = false;
+    bool commands_ = false;
+    // The lines whose kind is drawn since the text last changed.
+    QSet<int> commandLines_;
     int numberDigits_ = 0;
 };

@@ -77,6 +77,7 @@ private slots:
     void goToLineAsksForANumberWithinTheScript();
     void keptLinesAreVisitedInTurnAndTheirPanelLeadsToTheFirst();
     void aTrailingSpaceShowsInTheKeptList();
+    void showCommandsDrawsEachLineByItsKind();
     void viewItemsShowAndAreRemembered();
     void viewItemsOfAnotherTypeAreKept();
 };
@@ -316,6 +317,55 @@ void EditViewTest::aTrailingSpaceShowsInTheKeptList() {
     QVERIFY(w.main.findChild<QLabel*>(QStringLiteral("sBarPanel2"))
                 ->toolTip()
                 .contains(QStringLiteral("2: move n\u00B7")));
+}
+
+// The indicators on a line's first character, as the box draws it: its kind's colour, if any.
+static QList<int> IndicatorsOn(ScriptBox* box, int line) {
+    box->viewport()->grab(); // drawn, so that the lines on screen are looked at
+    const long at = box->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line));
+    QList<int> on;
+    for (int indicator = 8; indicator <= 12; ++indicator)
+        if (box->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT, ulong(indicator), at))
+            on << indicator;
+    return on;
+}
+
+void EditViewTest::showCommandsDrawsEachLineByItsKind() {
+    Window w(Store());
+    QVERIFY(Item(w.main, "ShowCommands1")->isChecked()); // on while the store says nothing
+    Open(w, "#c\r\nmove n\r\nmove sneak e\r\nput w\r\n\r\nMove n\r\nmove n \r\nopen door");
+    ScriptBox* box = Script(w.main);
+    const int movement = ScriptBox::CommandIndicator(CommandKind::Movement);
+    const int put = ScriptBox::CommandIndicator(CommandKind::Put);
+    const int unknown = ScriptBox::CommandIndicator(CommandKind::Unknown);
+    // A put and an unknown line each have a mark besides their colour.
+    const QList<QList<int>> expected = {{movement},
+                                        {movement},
+                                        {put, put + 1},
+                                        {},
+                                        {unknown, unknown + 1},
+                                        {unknown, unknown + 1},
+                                        {unknown, unknown + 1}};
+    for (int line = 0; line < int(expected.size()); ++line)
+        QCOMPARE(IndicatorsOn(box, line), expected[line]);
+    // Typed into, a line takes its new kind.
+    box->setCursorPosition(0, 6);
+    QTest::keyClicks(box, "x");
+    QCOMPARE(IndicatorsOn(box, 0), QList<int>({unknown, unknown + 1}));
+    QTest::keyClick(box, Qt::Key_Backspace);
+    QCOMPARE(IndicatorsOn(box, 0), QList<int>{movement});
+    Item(w.main, "ShowCommands1")->trigger();
+    for (int line = 0; line < int(expected.size()); ++line)
+        QCOMPARE(IndicatorsOn(box, line), QList<int>());
+    // Each colour reads on the box's base, light or dark.
+    for (const QColor base : {QColor(Qt::white), QColor(0x23, 0x23, 0x23)}) {
+        QPalette colours;
+        colours.setColor(QPalette::Base, base);
+        for (CommandKind kind : {CommandKind::Movement, CommandKind::Put, CommandKind::Unknown}) {
+            const QColor c = ScriptBox::CommandColour(kind, colours);
+            QVERIFY2(std::abs(c.lightness() - base.lightness()) > 90, qPrintable(c.name()));
+        }
+    }
 }
 
 void EditViewTest::viewItemsShowAndAreRemembered() {

@@ -54,6 +54,12 @@ public:
         save = main.findChild<QAction*>(QStringLiteral("Save1"));
         Settle();
     }
+    // View > Show Commands, which a window without settings starts with.
+    void ShowCommands(bool shown) {
+        QAction* item = main.findChild<QAction*>(QStringLiteral("ShowCommands1"));
+        if (item->isChecked() != shown)
+            item->trigger();
+    }
     void Open() {
         open->trigger();
         Settle();
@@ -87,9 +93,12 @@ void ApplyReverseProcess(benchmark::State& state) {
 }
 
 // File > Open of the script file, until it is drawn: the first file a new window opens, its memory
-// fresh from the system as in a program just started, rather than what the last run let go of.
+// fresh from the system as in a program just started, rather than what the last run let go of;
+// with View > Show Commands (range 1 = 1) or without.
 void OpenFile(benchmark::State& state) {
+    const bool commands = state.range(1) == 1;
     auto window = std::make_unique<WindowFixture>(int(state.range(0)));
+    window->ShowCommands(commands);
     for (auto _ : state) {
         window->Open();
         state.PauseTiming();
@@ -97,6 +106,7 @@ void OpenFile(benchmark::State& state) {
         window.reset();
         malloc_trim(0);
         window = std::make_unique<WindowFixture>(dir);
+        window->ShowCommands(commands);
         state.ResumeTiming();
     }
 }
@@ -137,9 +147,11 @@ void UndoATool(benchmark::State& state) {
 }
 
 // A key typed at the end (0) or the start (1) of the script, until it is drawn; with a screen
-// reader's view of the box (range 2 = 1) or without.
+// reader's view of the box (range 2 = 1) or without, with View > Show Commands (range 3 = 1) or
+// without.
 void TypeAKey(benchmark::State& state) {
     WindowFixture window(int(state.range(0)));
+    window.ShowCommands(state.range(3) == 1);
     window.Open();
     const bool reader = state.range(2) == 1;
     if (reader) {
@@ -158,13 +170,18 @@ void TypeAKey(benchmark::State& state) {
 constexpr int Million = 1'000'000;
 
 BENCHMARK(ApplyReverseProcess)->Arg(Million)->Unit(benchmark::kMillisecond);
-BENCHMARK(OpenFile)->Arg(Million)->Arg(10 * Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenFile)
+    ->Args({Million, 0})
+    ->Args({Million, 1})
+    ->Args({10 * Million, 1})
+    ->ArgNames({"lines", "commands"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReverseThroughWindow)->Arg(Million)->Unit(benchmark::kMillisecond);
 BENCHMARK(ReverseAndSave)->Arg(Million)->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoATool)->Arg(Million)->Unit(benchmark::kMillisecond);
 BENCHMARK(TypeAKey)
-    ->ArgsProduct({{Million}, {0, 1}, {0, 1}})
-    ->ArgNames({"lines", "at_start", "reader"})
+    ->ArgsProduct({{Million}, {0, 1}, {0, 1}, {0, 1}})
+    ->ArgNames({"lines", "at_start", "reader", "commands"})
     ->Unit(benchmark::kMicrosecond);
 
 } // namespace

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
+#include <cstring>
 
 namespace {
 
@@ -136,8 +137,8 @@ ScriptBox::ScriptBox(QWidget* parent) : QsciScintilla(parent) {
     // characters from the start of the text on every key.
     SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char*, int length) {
-                TextAboutToChange(position, type, length);
+            [this](int position, int type, const char* text, int length) {
+                TextAboutToChange(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &ScriptBox::CaretMoved);
     BindPlatformKeys();
@@ -357,6 +358,23 @@ void ScriptBox::ShowCommands(bool shown) {
     viewport()->update();
 }
 
+void ScriptBox::ForgetCommandLines(int position, int type, const char* text, int length) {
+    if (!commands_ || commandLines_.isEmpty())
+        return;
+    // A change within one line changes that line's kind alone, as a key does; one that makes or
+    // takes line breaks moves the lines after it, which are all looked at anew when drawn.
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, ulong(position));
+    const bool withinLine =
+        type & SC_MOD_BEFOREDELETE
+            ? SendScintilla(SCI_LINEFROMPOSITION, ulong(position + length)) == line
+            : text && !std::memchr(text, '\n', size_t(length)) &&
+                  !std::memchr(text, '\r', size_t(length));
+    if (withinLine)
+        commandLines_.remove(int(line));
+    else
+        commandLines_.clear();
+}
+
 void ScriptBox::MarkCommandsOnScreen() {
     if (!commands_)
         return;
@@ -370,26 +388,28 @@ void ScriptBox::MarkCommandsOnScreen() {
         commandLines_.insert(int(line));
         const long start = SendScintilla(SCI_POSITIONFROMLINE, ulong(line));
         const long stop = SendScintilla(SCI_GETLINEENDPOSITION, ulong(line));
-        for (int indicator : CommandIndicators) {
-            SendScintilla(SCI_SETINDICATORCURRENT, ulong(indicator));
-            SendScintilla(SCI_INDICATORCLEARRANGE, ulong(start), stop - start);
-        }
+        if (start == stop)
+            continue; // an empty line has nothing to draw
         // The line comes with its break, which is no part of its kind.
         text.resize(SendScintilla(SCI_LINELENGTH, ulong(line)));
         SendScintilla(SCI_GETLINE, ulong(line), text.data());
         text.truncate(stop - start);
         const CommandKind kind = KindOfLine(text);
         const int colour = CommandIndicator(kind);
-        if (colour < 0)
-            continue;
         const int mark = kind == CommandKind::Put       ? PutMark
                          : kind == CommandKind::Unknown ? UnknownMark
                                                         : -1;
-        for (int indicator : {colour, mark}) {
-            if (indicator < 0)
-                continue;
+        // Each indicator over the whole line when it is the kind's, nowhere on it otherwise.
+        for (int indicator : CommandIndicators) {
+            const bool wanted = indicator == colour || indicator == mark;
+            const bool drawn =
+                bool(SendScintilla(SCI_INDICATORVALUEAT, ulong(indicator), start)) == wanted &&
+                SendScintilla(SCI_INDICATOREND, ulong(indicator), start) >= stop;
+            if (drawn)
+                continue; // changed only where it must be, so that the line is drawn once
             SendScintilla(SCI_SETINDICATORCURRENT, ulong(indicator));
-            SendScintilla(SCI_INDICATORFILLRANGE, ulong(start), stop - start);
+            SendScintilla(wanted ? SCI_INDICATORFILLRANGE : SCI_INDICATORCLEARRANGE, ulong(start),
+                          stop - start);
         }
     }
 }
@@ -461,10 +481,9 @@ QString ScriptBox::TextBetween(qsizetype from, qsizetype to) const {
     return text;
 }
 
-void ScriptBox::TextAboutToChange(int position, int type, int length) {
+void ScriptBox::TextAboutToChange(int position, int type, const char* text, int length) {
     changePending_ = true;
-    // Lines may move or merge: those on screen are looked at anew when drawn.
-    commandLines_.clear();
+    ForgetCommandLines(position, type, text, length);
     if (!flushQueued_) {
         // Nothing may go untold when the change came from a call rather than an event.
         flushQueued_ = true;

@@ -93,7 +93,9 @@ private:
     void BindPlatformKeys();
     // The text, paper, caret, selection and marks in the colours of the style.
     void TakeColours();
-    void TextAboutToChange(int position, int type, int length);
+    void TextAboutToChange(int position, int type, const char* text, int length);
+    // Lets go of the lines whose kind a change may alter, so that they are looked at anew.
+    void ForgetCommandLines(int position, int type, const char* text, int length);
     // Sends what is pending since the last event: the change notification and what a screen
     // reader is told of the change.
     void FlushChange();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FindBar.h"
 
+#include "ui/Accessibility.h"
+
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -25,6 +27,8 @@ Widget* Named(Widget* widget, const char* name, const QString& spoken = QString(
 
 FindBar::FindBar(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("FindBar"));
+    // A group of controls to a screen reader, as the window's other panels are.
+    Accessibility::MarkPane(this);
     setAccessibleName(QStringLiteral("Find"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* layout = new QGridLayout(this);

@@ -292,8 +292,11 @@ void TFrmMain::ConnectEditItems() {
     connect(MemComment, &QPlainTextEdit::undoAvailable, this, &TFrmMain::UpdateEditItems);
     connect(MemComment, &QPlainTextEdit::redoAvailable, this, &TFrmMain::UpdateEditItems);
     connect(MemComment, &QPlainTextEdit::selectionChanged, this, &TFrmMain::UpdateEditItems);
+    // Asking the clipboard may wait on the program that owns it, so it is asked only when it
+    // changes, never on a key.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &TFrmMain::UpdateEditItems);
+            &TFrmMain::ClipboardChanged);
+    ClipboardChanged();
     connect(qApp, &QApplication::focusChanged, this, &TFrmMain::UpdateEditItems);
     connect(findBar_, &FindBar::FindRequested, this, &TFrmMain::FindAgain);
     connect(findBar_, &FindBar::ReplaceRequested, this, &TFrmMain::ReplaceOne);
@@ -304,6 +307,12 @@ void TFrmMain::ConnectEditItems() {
 }
 
 // The window's focus widget stays the box while a menu is open or the window is inactive.
+void TFrmMain::ClipboardChanged() {
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    clipboardText_ = clipboard && clipboard->hasText();
+    UpdateEditItems();
+}
+
 bool TFrmMain::CommentFocused() const { return focusWidget() == MemComment; }
 
 void TFrmMain::UpdateEditItems() {
@@ -315,12 +324,11 @@ void TFrmMain::UpdateEditItems() {
         comment ? MemComment->document()->isRedoAvailable() : MemScript->isRedoAvailable();
     const bool selected =
         comment ? MemComment->textCursor().hasSelection() : MemScript->hasSelectedText();
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     menu_.Undo1->setEnabled(open && undo);
     menu_.Redo1->setEnabled(open && redo);
     for (QAction* item : {menu_.Cut1, menu_.Copy1, menu_.DeleteText1})
         item->setEnabled(open && selected);
-    menu_.Paste1->setEnabled(open && clipboard && clipboard->hasText());
+    menu_.Paste1->setEnabled(open && clipboardText_);
     for (QAction* item : {menu_.SelectAll1, menu_.Find1, menu_.FindNext1, menu_.FindPrevious1,
                           menu_.Replace1, menu_.GoToLine1})
         item->setEnabled(open);

@@ -135,6 +135,7 @@ private:
     // The Edit items enabled as far as they can act on the box that has the focus.
     void UpdateEditItems();
     void ConnectEditItems();
+    void ClipboardChanged();
     // The box the Edit items act on: the comment box while it has the focus, else the script.
     bool CommentFocused() const;
     template <typename Act> void ActOnFocusedBox(Act act);
@@ -167,6 +168,8 @@ private:
     std::array<QLabel*, 3> sBar;
     QStatusBar* statusBar_ = nullptr;
     FindBar* findBar_ = nullptr;
+    // Whether the clipboard holds text, as it said when it last changed.
+    bool clipboardText_ = false;
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

@@ -24,6 +24,7 @@
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
@@ -293,10 +294,10 @@ void TFrmMain::ConnectEditItems() {
     connect(MemComment, &QPlainTextEdit::redoAvailable, this, &TFrmMain::UpdateEditItems);
     connect(MemComment, &QPlainTextEdit::selectionChanged, this, &TFrmMain::UpdateEditItems);
     // Asking the clipboard may wait on the program that owns it, so it is asked only when it
-    // changes, never on a key.
+    // changes or the Edit menu opens, never on a key.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &TFrmMain::ClipboardChanged);
-    ClipboardChanged();
+    connect(menu_.Edit1->menu(), &QMenu::aboutToShow, this, &TFrmMain::ClipboardChanged);
     connect(qApp, &QApplication::focusChanged, this, &TFrmMain::UpdateEditItems);
     connect(findBar_, &FindBar::FindRequested, this, &TFrmMain::FindAgain);
     connect(findBar_, &FindBar::ReplaceRequested, this, &TFrmMain::ReplaceOne);
@@ -306,13 +307,13 @@ void TFrmMain::ConnectEditItems() {
     sBar[2]->installEventFilter(this);
 }
 
-// The window's focus widget stays the box while a menu is open or the window is inactive.
 void TFrmMain::ClipboardChanged() {
     const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
     clipboardText_ = clipboard && clipboard->hasText();
     UpdateEditItems();
 }
 
+// The window's focus widget stays the box while a menu is open or the window is inactive.
 bool TFrmMain::CommentFocused() const { return focusWidget() == MemComment; }
 
 void TFrmMain::UpdateEditItems() {

@@ -2,6 +2,7 @@
 #include "BenchScripts.h"
 #include "document/ScriptFile.h"
 #include "platform/AtomicFile.h"
+#include "route/Route.h"
 #include "tools/LineTools.h"
 #include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
@@ -50,6 +51,25 @@ void ReadAndCompose(benchmark::State& state) {
     }
 }
 
+// What the route is weighed against: reading the script file alone.
+void ReadFile(benchmark::State& state) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big.vlk"));
+    TextEncoding encoding = TextEncoding::Utf8;
+    ComposeFileText(QStringLiteral("big"), BenchText(int(state.range(0))), path, encoding);
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadScriptFile(path).script.Count());
+}
+
+// The walk and its way back, as --where and the map read them.
+void RouteAndWayBack(benchmark::State& state) {
+    const ScriptText script = ScriptText::FromRuns(BenchLines(int(state.range(0))));
+    for (auto _ : state) {
+        const Route route = ReadRoute(script);
+        benchmark::DoNotOptimize(ReadWayBack(script, route).end.x);
+    }
+}
+
 #define SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 
 BENCHMARK_CAPTURE(LineToolBench, InsertPut, ScriptTool::InsertPut) SIZES;
@@ -67,6 +87,8 @@ BENCHMARK_CAPTURE(TurboBench, RealyFast, TurboInterval::RealyFast) SIZES;
 BENCHMARK_CAPTURE(TurboBench, ExtremelyFast, TurboInterval::ExtremelyFast) SIZES;
 BENCHMARK(Reverse) SIZES;
 BENCHMARK(ReadAndCompose) SIZES;
+BENCHMARK(ReadFile) SIZES;
+BENCHMARK(RouteAndWayBack) SIZES;
 
 } // namespace
 

@@ -38,7 +38,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         QStringLiteral("report"),
         QStringLiteral("After the result, lists on standard error the lines Reverse Script kept "
                        "as they were, as \"line: text\"."));
-    parser.addOptions({help, version, apply, output, report});
+    const QCommandLineOption where(
+        QStringLiteral("where"),
+        QStringLiteral("Prints where the walk of FILE ends and where its way back, the script "
+                       "Reverse Script would make, ends; exits with 0 when the way back leads to "
+                       "the start and 1 when it does not."));
+    parser.addOptions({help, version, apply, output, report, where});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The script to open, or with --apply to rewrite; - is standard input."));
@@ -70,6 +75,15 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                           QStringLiteral("Unknown tool \"%1\"; the tools are: %2")
                               .arg(name, ToolNames().join(QStringLiteral(", "))));
         line.tools.push_back(*tool);
+    }
+    if (parser.isSet(where)) {
+        if (!line.tools.empty() || parser.isSet(output) || line.report)
+            return Answer(CommandLine::Action::Error,
+                          QStringLiteral("--where goes with a FILE alone"));
+        if (line.file.isEmpty())
+            return Answer(CommandLine::Action::Error, QStringLiteral("--where needs a FILE"));
+        line.action = CommandLine::Action::Where;
+        return line;
     }
     if (line.tools.empty()) {
         if (parser.isSet(output) || line.report)

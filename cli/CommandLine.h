@@ -12,6 +12,7 @@ struct CommandLine {
     enum class Action {
         Window,  // the editor, with `file` open when one is named
         Apply,   // the tools on `file`, without a window
+        Where,   // where the walk of `file` and its way back end, on standard output
         Help,    // `text` on standard output
         Version, // `text` on standard output
         Error,   // `text` on standard error, exit status 2

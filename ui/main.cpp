@@ -2,6 +2,7 @@
 #include "ui/Main.h"
 #include "cli/ApplyTools.h"
 #include "cli/CommandLine.h"
+#include "cli/Where.h"
 #include "platform/Messages.h"
 #include "platform/RegistryKey.h"
 
@@ -54,6 +55,8 @@ int RunWithoutWindow(CommandLine line, int argc, char* argv[]) {
         return 0;
     case CommandLine::Action::Apply:
         return ApplyTools(line, errors);
+    case CommandLine::Action::Where:
+        return WhereTheWalkEnds(line, out, errors);
     default:
         errors << line.text << '\n' << "Try script-velkar --help.\n";
         return 2;

@@ -72,6 +72,7 @@ private slots:
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile();
     void standardInputIsReadWholeOrNotAtAll_data();
     void standardInputIsReadWholeOrNotAtAll();
+    void whereTellsWhereTheWalkAndItsWayBackEnd();
     void helpAndVersionAnswerWithoutAWindow();
     void aReportListsTheKeptLinesAfterTheResult();
 
@@ -234,6 +235,34 @@ void CommandLineTest::standardInputIsReadWholeOrNotAtAll() {
     QCOMPARE(process.exitCode(), status);
     QCOMPARE(process.readAllStandardOutput(), out);
     QCOMPARE(process.readAllStandardError(), errors);
+}
+
+void CommandLineTest::whereTellsWhereTheWalkAndItsWayBackEnd() {
+    TempFolder folder;
+    const QString home = folder.Path(QStringLiteral("home.vlk"));
+    WriteBytes(home, "#c\r\nmove n\r\nmove sneak e\r\nmove go up\r\nlook");
+    const Run there = Program({QStringLiteral("--where"), home});
+    QCOMPARE(there.status, 0);
+    QCOMPARE(there.out, QByteArray("Walk ends 1 n, 1 e, 1 up\nWay back ends at the start\n"));
+    QVERIFY(there.errors.isEmpty());
+    const QString astray = folder.Path(QStringLiteral("astray.vlk"));
+    WriteBytes(astray, "#c\r\nmove n\r\nput e\r\nmove n");
+    const Run lost = Program({QStringLiteral("--where"), astray});
+    QCOMPARE(lost.status, 1);
+    QCOMPARE(lost.out, QByteArray("Walk ends 2 n, 1 e\nWay back ends 2 rooms e of the start: "
+                                  "line 2 'put e' was kept\n"));
+    const Run piped = Program({QStringLiteral("--where"), QStringLiteral("-")}, "#c\nmove s\n");
+    QCOMPARE(piped.status, 0);
+    QCOMPARE(piped.out, QByteArray("Walk ends 1 s\nWay back ends at the start\n"));
+    const Run missing = Program({QStringLiteral("--where"), folder.Path(QStringLiteral("no.vlk"))});
+    QCOMPARE(missing.status, 1);
+    QVERIFY(missing.errors.contains("No such file or directory"));
+    const Run mixed = Program(
+        {QStringLiteral("--where"), QStringLiteral("--apply"), QStringLiteral("reverse"), home});
+    QCOMPARE(mixed.status, 2);
+    QCOMPARE(mixed.errors,
+             QByteArray("--where goes with a FILE alone\nTry script-velkar --help.\n"));
+    QCOMPARE(ReadBytes(home), QByteArray("#c\r\nmove n\r\nmove sneak e\r\nmove go up\r\nlook"));
 }
 
 void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {

@@ -1,0 +1,28 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/Where.h"
+
+#include "document/ScriptFile.h"
+#include "platform/Failure.h"
+#include "route/Route.h"
+
+#include <QTextStream>
+
+#include <unistd.h>
+
+int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& errors) {
+    try {
+        const ScriptFile file = line.file == QLatin1String("-")
+                                    ? ReadScriptStream(STDIN_FILENO, line.file)
+                                    : ReadScriptFile(line.file);
+        const Route route = ReadRoute(file.script);
+        const WayBack back = ReadWayBack(file.script, route);
+        out << QStringLiteral("Walk ends %1").arg(EndText(route.End())) << '\n'
+            << WayBackText(back) << '\n';
+        out.flush();
+        return back.AtTheStart() ? 0 : 1;
+    } catch (const Failure& failure) {
+        errors << failure.OneLine() << '\n';
+        errors.flush();
+        return 1;
+    }
+}

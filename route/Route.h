@@ -1,0 +1,68 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "document/ScriptText.h"
+
+#include <QString>
+#include <QStringView>
+#include <optional>
+#include <vector>
+
+// The walk a script describes: one room a step on a floor's grid, or a floor up or down.
+
+// A room: x to the east, y to the north, z up a floor.
+struct Room {
+    int x = 0;
+    int y = 0;
+    int z = 0;
+    bool operator==(const Room&) const = default;
+    Room operator+(const Room& other) const { return {x + other.x, y + other.y, z + other.z}; }
+};
+
+enum class StepKind : signed char { Move, Sneak, Put };
+
+// Eight bytes a step, since a long script has a million of them.
+struct Step {
+    int line; // from 1
+    StepKind kind;
+    signed char x, y, z; // the way it leads: one room or one floor
+    Room By() const { return {x, y, z}; }
+};
+
+// A line that is a step: "move D", "move sneak D", "move go up", "move go down", or the same with
+// "put" for "move" (Turbo Scripting's puts lead where the moves did), D one of n s e w ne nw se sw
+// up down; its kind and the way it leads.
+struct LineStep {
+    StepKind kind;
+    Room by;
+};
+std::optional<LineStep> StepOfLine(QStringView line);
+
+struct Route {
+    std::vector<Step> steps;
+    std::vector<int> otherLines; // the lines, not empty, that are no step, from 1
+    Room end;                    // where the last step leads, from the start
+    Room End() const { return end; }
+};
+
+// The script's route, in one pass.
+Route ReadRoute(const ScriptText& script);
+
+// Where the way back, the script Reverse Script would make, ends when walked from the end of the
+// way out: measured from the start of the way out. It is worked out from the lines as Reverse
+// Script would leave them, without making that script.
+struct WayBack {
+    Room end;
+    // The first line the reversal kept that is a step, as numbered in the way back: a kept step
+    // leads the same way going back, so the way back goes astray there. 0 when none did.
+    int astrayLine = 0;
+    QString astrayText;
+    bool AtTheStart() const { return end == Room{}; }
+};
+WayBack ReadWayBack(const ScriptText& script, const Route& out);
+
+// "3 n, 2 e, 1 up", or "at the start".
+QString EndText(const Room& end);
+// "Way back ends at the start", or "Way back ends 2 rooms e of the start: line 734 'put w' was
+// kept".
+QString WayBackText(const WayBack& back);

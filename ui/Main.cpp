@@ -137,10 +137,12 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
 }
 
 TFrmMain::~TFrmMain() {
-    // The boxes go with the window's children; focus and clipboard changes meanwhile are none
-    // of the Edit items' business.
-    disconnect(qApp, nullptr, this, nullptr);
-    disconnect(QGuiApplication::clipboard(), nullptr, this, nullptr);
+    // The boxes go with the window's children, after this window has ceased to be one: nothing
+    // they or the application report while going may reach its handlers.
+    for (QObject* sender : std::initializer_list<QObject*>{MemScript, MemComment, findBar_, qApp,
+                                                           QGuiApplication::clipboard()})
+        disconnect(sender, nullptr, this, nullptr);
+    sBar[2]->removeEventFilter(this);
 }
 
 void TFrmMain::BuildLayout() {

@@ -89,8 +89,10 @@ void ReadSettings(RegistryKey& key, EditorState& state) {
         ReadInteger(key, state, SettingNames::StartUp,
                     [&state](qint32 mode) { state.StartUpMode = mode; });
         ++read;
-        for (const auto& [name, item] : ViewItems()) {
-            ReadInteger(key, state, *name, [&state, item](qint32 on) { state.*item = on != 0; });
+        for (const auto& view : ViewItems()) {
+            const auto item = view.second;
+            ReadInteger(key, state, *view.first,
+                        [&state, item](qint32 on) { state.*item = on != 0; });
             ++read;
         }
         for (size_t slot = 0; slot < SettingNames::Reopen.size(); ++slot, ++read)

@@ -16,6 +16,15 @@ public:
 
     qsizetype Size() const { return qsizetype(ends_.size()); }
     qsizetype Characters() const { return text_.size(); }
+    // Calls `visit` with each run in order: a pass over every run without locating each one.
+    template <class Visit> void ForEach(Visit&& visit) const {
+        const QChar* chars = text_.constData();
+        qsizetype start = 0;
+        for (const qsizetype end : ends_) {
+            visit(QStringView(chars + start, end - start));
+            start = end;
+        }
+    }
     QStringView At(qsizetype i) const {
         const qsizetype start = Start(i);
         return QStringView(text_).sliced(start, ends_[size_t(i)] - start);

@@ -102,6 +102,12 @@ public:
     bool operator==(const ScriptText& other) const {
         return std::equal(begin(), end(), other.begin(), other.end());
     }
+    // Calls `visit` with every run in order, the uncounted empty last one included; quicker than
+    // the iterators for one pass over a long script.
+    template <class Visit> void ForEachRun(Visit&& visit) const {
+        for (const RunBlock& block : blocks_)
+            block.ForEach(visit);
+    }
     RunIterator begin() const { return RunIterator(&blocks_, 0); }
     RunIterator end() const { return RunIterator(&blocks_, blocks_.size()); }
     // Replaces every run at once, as the result of a whole-script tool: one notification when

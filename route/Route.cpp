@@ -2,60 +2,91 @@
 #include "route/Route.h"
 
 #include <QStringList>
+#include <cstdint>
+#include <string_view>
 
 namespace {
 
-// Whether the characters from `at` on begin with the ASCII `word`.
-bool Has(const char16_t* chars, qsizetype size, qsizetype at, const char* word) {
-    for (; *word; ++word, ++at)
-        if (at >= size || chars[at] != char16_t(*word))
-            return false;
-    return true;
+// Up to four characters as one number, the first in the lowest bits, so that a word of a line is
+// compared in one step rather than a character at a time.
+constexpr uint64_t Key(std::string_view word) {
+    uint64_t key = 0;
+    for (size_t k = 0; k < word.size(); ++k)
+        key |= uint64_t(uint8_t(word[k])) << (16 * k);
+    return key;
 }
 
-// A direction by itself, the whole of the rest: n s e w, ne nw se sw, up, down.
-std::optional<Room> DirectionOf(const char16_t* c, qsizetype size, qsizetype at) {
-    switch (size - at) {
-    case 1:
-        switch (c[at]) {
-        case u'n':
-            return Room{0, 1, 0};
-        case u's':
-            return Room{0, -1, 0};
-        case u'e':
-            return Room{1, 0, 0};
-        case u'w':
-            return Room{-1, 0, 0};
-        }
-        return std::nullopt;
-    case 2: {
-        const int x = c[at + 1] == u'e' ? 1 : c[at + 1] == u'w' ? -1 : 0;
-        if (c[at] == u'u' && c[at + 1] == u'p')
-            return Room{0, 0, 1};
-        if (x == 0 || (c[at] != u'n' && c[at] != u's'))
-            return std::nullopt;
-        return Room{x, c[at] == u'n' ? 1 : -1, 0};
-    }
+// The `count` characters from `at`, at most four, as Key makes them; the compiler joins the reads
+// of each case into one load.
+uint64_t Load(const char16_t* c, qsizetype count) {
+    switch (count) {
     case 4:
-        return Has(c, size, at, "down") ? std::optional(Room{0, 0, -1}) : std::nullopt;
+        return uint64_t(c[0]) | uint64_t(c[1]) << 16 | uint64_t(c[2]) << 32 | uint64_t(c[3]) << 48;
+    case 3:
+        return uint64_t(c[0]) | uint64_t(c[1]) << 16 | uint64_t(c[2]) << 32;
+    case 2:
+        return uint64_t(c[0]) | uint64_t(c[1]) << 16;
+    case 1:
+        return uint64_t(c[0]);
     }
-    return std::nullopt;
+    return 0;
+}
+
+bool Has(const char16_t* chars, qsizetype size, qsizetype at, std::string_view word) {
+    return size - at >= qsizetype(word.size()) &&
+           Load(chars + at, qsizetype(word.size())) == Key(word);
+}
+
+// A direction by itself, the whole of the rest: n s e w, ne nw se sw, up, down. Small enough to
+// be returned in a register.
+struct Way {
+    signed char x, y, z;
+    bool known;
+};
+
+Way DirectionOf(const char16_t* chars, qsizetype size, qsizetype at) {
+    const qsizetype rest = size - at;
+    if (rest > 4)
+        return {};
+    switch (Load(chars + at, rest)) {
+    case Key("n"):
+        return {0, 1, 0, true};
+    case Key("s"):
+        return {0, -1, 0, true};
+    case Key("e"):
+        return {1, 0, 0, true};
+    case Key("w"):
+        return {-1, 0, 0, true};
+    case Key("ne"):
+        return {1, 1, 0, true};
+    case Key("nw"):
+        return {-1, 1, 0, true};
+    case Key("se"):
+        return {1, -1, 0, true};
+    case Key("sw"):
+        return {-1, -1, 0, true};
+    case Key("up"):
+        return {0, 0, 1, true};
+    case Key("down"):
+        return {0, 0, -1, true};
+    }
+    return {};
 }
 
 QString Count(int n, const char* one, const char* many) {
     return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
-} // namespace
-
-std::optional<LineStep> StepOfLine(QStringView line) {
-    // Read by hand rather than looked up: the route of a long script costs a few comparisons a
-    // line.
+// A step of the line, its line number left 0, or none: read by hand rather than looked up, since
+// the route of a long script costs a few comparisons a line.
+inline std::optional<Step> ReadStep(QStringView line) {
     const char16_t* c = line.utf16();
     const qsizetype size = line.size();
+    if (size < 5)
+        return std::nullopt;
     StepKind kind;
     qsizetype at;
-    if (Has(c, size, 0, "move ")) {
+    if (Has(c, size, 0, "move") && c[4] == u' ') {
         kind = StepKind::Move;
         at = 5;
     } else if (Has(c, size, 0, "put ")) {
@@ -64,7 +95,7 @@ std::optional<LineStep> StepOfLine(QStringView line) {
     } else {
         return std::nullopt;
     }
-    if (Has(c, size, at, "sneak ")) {
+    if (Has(c, size, at, "snea") && Has(c, size, at + 4, "k ")) {
         at += 6;
         if (kind == StepKind::Move)
             kind = StepKind::Sneak;
@@ -73,29 +104,37 @@ std::optional<LineStep> StepOfLine(QStringView line) {
         if (!Has(c, size, at, "up") && !Has(c, size, at, "down"))
             return std::nullopt;
     }
-    const std::optional<Room> by = DirectionOf(c, size, at);
-    if (!by)
+    const Way way = DirectionOf(c, size, at);
+    if (!way.known)
         return std::nullopt;
-    return LineStep{kind, *by};
+    return Step{0, kind, way.x, way.y, way.z};
+}
+
+} // namespace
+
+std::optional<LineStep> StepOfLine(QStringView line) {
+    const std::optional<Step> step = ReadStep(line);
+    if (!step)
+        return std::nullopt;
+    return LineStep{step->kind, step->By()};
 }
 
 Route ReadRoute(const ScriptText& script) {
     Route route;
     route.steps.reserve(size_t(script.Count()));
     int line = 0;
-    const int lines = script.Count();
-    for (auto run = script.begin(); line < lines; ++run) {
+    Room end;
+    script.ForEachRun([&](QStringView text) {
         ++line;
-        const QStringView text = *run;
-        if (const std::optional<LineStep> step = StepOfLine(text)) {
-            route.end = route.end + step->by;
-            route.steps.push_back({line, step->kind, static_cast<signed char>(step->by.x),
-                                   static_cast<signed char>(step->by.y),
-                                   static_cast<signed char>(step->by.z)});
+        if (const std::optional<Step> step = ReadStep(text)) {
+            end = end + step->By();
+            // Made in place: a step built aside and copied costs a stall on every line.
+            route.steps.emplace_back(line, step->kind, step->x, step->y, step->z);
         } else if (!text.isEmpty()) {
             route.otherLines.push_back(line);
         }
-    }
+    });
+    route.end = end;
     return route;
 }
 

@@ -66,7 +66,7 @@ void RouteAndWayBack(benchmark::State& state) {
     const ScriptText script = ScriptText::FromRuns(BenchLines(int(state.range(0))));
     for (auto _ : state) {
         const Route route = ReadRoute(script);
-        benchmark::DoNotOptimize(ReadWayBack(script, route).end.x);
+        benchmark::DoNotOptimize(ReadWayBack(route).end.x);
     }
 }
 

@@ -15,7 +15,7 @@ int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& err
                                     ? ReadScriptStream(STDIN_FILENO, line.file)
                                     : ReadScriptFile(line.file);
         const Route route = ReadRoute(file.script);
-        const WayBack back = ReadWayBack(file.script, route);
+        const WayBack back = ReadWayBack(route);
         out << QStringLiteral("Walk ends %1").arg(EndText(route.End())) << '\n'
             << WayBackText(back) << '\n';
         out.flush();

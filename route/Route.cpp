@@ -2,39 +2,45 @@
 #include "route/Route.h"
 
 #include <QStringList>
+#include <algorithm>
 #include <cstdint>
 #include <string_view>
+#include <type_traits>
 
 namespace {
 
 // Up to four characters as one number, the first in the lowest bits, so that a word of a line is
-// compared in one step rather than a character at a time.
-constexpr uint64_t Key(std::string_view word) {
+// compared in one step rather than a character at a time. The same for UTF-16 and for UTF-8, as
+// every word of a step is ASCII.
+template <typename Char> constexpr uint64_t Key(std::string_view word) {
     uint64_t key = 0;
     for (size_t k = 0; k < word.size(); ++k)
-        key |= uint64_t(uint8_t(word[k])) << (16 * k);
+        key |= uint64_t(uint8_t(word[k])) << (8 * sizeof(Char) * k);
     return key;
 }
 
-// The `count` characters from `at`, at most four, as Key makes them; the compiler joins the reads
+// The `count` characters from `c`, at most four, as Key makes them; the compiler joins the reads
 // of each case into one load.
-uint64_t Load(const char16_t* c, qsizetype count) {
+template <typename Char> uint64_t Load(const Char* c, qsizetype count) {
+    constexpr int bits = 8 * sizeof(Char);
+    const auto at = [c](int k) { return uint64_t(std::make_unsigned_t<Char>(c[k])); };
     switch (count) {
     case 4:
-        return uint64_t(c[0]) | uint64_t(c[1]) << 16 | uint64_t(c[2]) << 32 | uint64_t(c[3]) << 48;
+        return at(0) | at(1) << bits | at(2) << 2 * bits | at(3) << 3 * bits;
     case 3:
-        return uint64_t(c[0]) | uint64_t(c[1]) << 16 | uint64_t(c[2]) << 32;
+        return at(0) | at(1) << bits | at(2) << 2 * bits;
     case 2:
-        return uint64_t(c[0]) | uint64_t(c[1]) << 16;
+        return at(0) | at(1) << bits;
     case 1:
-        return uint64_t(c[0]);
+        return at(0);
     }
     return 0;
 }
 
-bool Has(const char16_t* chars, qsizetype size, qsizetype at, std::string_view word) {
+template <typename Char>
+bool Has(const Char* chars, qsizetype size, qsizetype at, std::string_view word) {
     return size - at >= qsizetype(word.size()) &&
-           Load(chars + at, qsizetype(word.size())) == Key(word);
+           Load(chars + at, qsizetype(word.size())) == Key<Char>(word);
 }
 
 // A direction by itself, the whole of the rest: n s e w, ne nw se sw, up, down. Small enough to
@@ -44,30 +50,31 @@ struct Way {
     bool known;
 };
 
-Way DirectionOf(const char16_t* chars, qsizetype size, qsizetype at) {
+template <typename Char>
+[[gnu::always_inline]] inline Way DirectionOf(const Char* chars, qsizetype size, qsizetype at) {
     const qsizetype rest = size - at;
     if (rest > 4)
         return {};
     switch (Load(chars + at, rest)) {
-    case Key("n"):
+    case Key<Char>("n"):
         return {0, 1, 0, true};
-    case Key("s"):
+    case Key<Char>("s"):
         return {0, -1, 0, true};
-    case Key("e"):
+    case Key<Char>("e"):
         return {1, 0, 0, true};
-    case Key("w"):
+    case Key<Char>("w"):
         return {-1, 0, 0, true};
-    case Key("ne"):
+    case Key<Char>("ne"):
         return {1, 1, 0, true};
-    case Key("nw"):
+    case Key<Char>("nw"):
         return {-1, 1, 0, true};
-    case Key("se"):
+    case Key<Char>("se"):
         return {1, -1, 0, true};
-    case Key("sw"):
+    case Key<Char>("sw"):
         return {-1, -1, 0, true};
-    case Key("up"):
+    case Key<Char>("up"):
         return {0, 0, 1, true};
-    case Key("down"):
+    case Key<Char>("down"):
         return {0, 0, -1, true};
     }
     return {};
@@ -78,15 +85,15 @@ QString Count(int n, const char* one, const char* many) {
 }
 
 // A step of the line, its line number left 0, or none: read by hand rather than looked up, since
-// the route of a long script costs a few comparisons a line.
-inline std::optional<Step> ReadStep(QStringView line) {
-    const char16_t* c = line.utf16();
-    const qsizetype size = line.size();
+// the route of a long script costs a few comparisons a line. Inlined, so that the step stays in
+// registers rather than being returned through memory.
+template <typename Char>
+[[gnu::always_inline]] inline std::optional<Step> ReadStep(const Char* c, qsizetype size) {
     if (size < 5)
         return std::nullopt;
     StepKind kind;
     qsizetype at;
-    if (Has(c, size, 0, "move") && c[4] == u' ') {
+    if (Has(c, size, 0, "move") && c[4] == ' ') {
         kind = StepKind::Move;
         at = 5;
     } else if (Has(c, size, 0, "put ")) {
@@ -110,51 +117,94 @@ inline std::optional<Step> ReadStep(QStringView line) {
     return Step{0, kind, way.x, way.y, way.z};
 }
 
+// Gathers the route line by line; `Text` is the view type of a line.
+template <typename Text> class RouteReader {
+public:
+    explicit RouteReader(size_t lines) { route_.steps.reserve(lines); }
+
+    void Take(Text text) {
+        ++line_;
+        if (const std::optional<Step> step = ReadStep(text.data(), qsizetype(text.size()))) {
+            end_ = end_ + step->By();
+            // Made in place: a step built aside and copied costs a stall on every line.
+            route_.steps.emplace_back(line_, step->kind, step->x, step->y, step->z);
+            if (step->kind == StepKind::Put)
+                lastPut_ = text;
+        } else if (!text.empty()) {
+            route_.otherLines.push_back(line_);
+        }
+    }
+
+    // The route of `lines` lines, an empty last one left out.
+    Route Finish(int lines, QString (*toString)(Text)) {
+        route_.end = end_;
+        route_.lines = lines;
+        route_.lastPutText = toString(lastPut_);
+        return std::move(route_);
+    }
+
+private:
+    Route route_;
+    int line_ = 0;
+    Room end_;
+    Text lastPut_;
+};
+
 } // namespace
 
 std::optional<LineStep> StepOfLine(QStringView line) {
-    const std::optional<Step> step = ReadStep(line);
+    const std::optional<Step> step = ReadStep(line.utf16(), line.size());
     if (!step)
         return std::nullopt;
     return LineStep{step->kind, step->By()};
 }
 
 Route ReadRoute(const ScriptText& script) {
-    Route route;
-    route.steps.reserve(size_t(script.Count()));
-    int line = 0;
-    Room end;
-    script.ForEachRun([&](QStringView text) {
-        ++line;
-        if (const std::optional<Step> step = ReadStep(text)) {
-            end = end + step->By();
-            // Made in place: a step built aside and copied costs a stall on every line.
-            route.steps.emplace_back(line, step->kind, step->x, step->y, step->z);
-        } else if (!text.isEmpty()) {
-            route.otherLines.push_back(line);
-        }
+    RouteReader<std::u16string_view> reader(size_t(script.Count()));
+    script.ForEachRun([&reader](QStringView text) {
+        reader.Take(std::u16string_view(text.utf16(), size_t(text.size())));
     });
-    route.end = end;
-    return route;
+    return reader.Finish(script.Count(), [](std::u16string_view text) {
+        return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+    });
 }
 
-WayBack ReadWayBack(const ScriptText& script, const Route& out) {
+Route ReadRouteOfText(std::string_view utf8) {
+    RouteReader<std::string_view> reader(size_t(std::count(utf8.begin(), utf8.end(), '\n') + 1));
+    size_t start = 0;
+    int lines = 0;
+    // Scintilla's line breaks: CR LF, CR or LF.
+    for (size_t at = 0; at <= utf8.size(); ++at) {
+        if (at < utf8.size() && utf8[at] != '\n' && utf8[at] != '\r')
+            continue;
+        if (at > start || at < utf8.size())
+            ++lines;
+        reader.Take(utf8.substr(start, at - start));
+        if (at + 1 < utf8.size() && utf8[at] == '\r' && utf8[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    return reader.Finish(lines, [](std::string_view text) {
+        return QString::fromUtf8(text.data(), qsizetype(text.size()));
+    });
+}
+
+WayBack ReadWayBack(const Route& out) {
     // Reverse Script turns every move and sneak step round, since they are the lines of its
     // table, and keeps every put: walked back from the end, the moves undo themselves and each
     // put is walked a second time. The last put of the way out is the first of the way back.
     WayBack back;
+    int lastPut = 0;
     for (const Step& step : out.steps) {
         if (step.kind != StepKind::Put)
             continue;
         back.end = back.end + step.By() + step.By();
-        back.astrayLine = step.line;
+        lastPut = step.line;
     }
-    if (back.AtTheStart()) {
-        back.astrayLine = 0;
+    if (back.AtTheStart())
         return back;
-    }
-    back.astrayText = script.Line(back.astrayLine - 1);
-    back.astrayLine = script.Count() - back.astrayLine + 1;
+    back.astrayText = out.lastPutText;
+    back.astrayLine = out.lines - lastPut + 1;
     return back;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringView>
 #include <optional>
+#include <string_view>
 #include <vector>
 
 // The walk a script describes: one room a step on a floor's grid, or a floor up or down.
@@ -42,11 +43,15 @@ struct Route {
     std::vector<Step> steps;
     std::vector<int> otherLines; // the lines, not empty, that are no step, from 1
     Room end;                    // where the last step leads, from the start
+    int lines = 0;               // as ScriptText counts them: an empty last one left out
+    QString lastPutText;         // the last put step's line, where the way back goes astray
     Room End() const { return end; }
 };
 
 // The script's route, in one pass.
 Route ReadRoute(const ScriptText& script);
+// The same of a script box's text: UTF-8, lines broken by CR LF, CR or LF.
+Route ReadRouteOfText(std::string_view utf8);
 
 // Where the way back, the script Reverse Script would make, ends when walked from the end of the
 // way out: measured from the start of the way out. It is worked out from the lines as Reverse
@@ -59,7 +64,7 @@ struct WayBack {
     QString astrayText;
     bool AtTheStart() const { return end == Room{}; }
 };
-WayBack ReadWayBack(const ScriptText& script, const Route& out);
+WayBack ReadWayBack(const Route& out);
 
 // "3 n, 2 e, 1 up", or "at the start".
 QString EndText(const Room& end);

@@ -23,14 +23,41 @@ struct RouteCase {
 
 class ARoute : public testing::TestWithParam<RouteCase> {};
 
-TEST_P(ARoute, HasItsStepsItsOtherLinesAndItsEnd) {
-    const Route route = ReadRoute(Script(GetParam().lines));
+void ExpectRoute(const Route& route, const RouteCase& expected) {
     std::vector<StepKind> kinds;
     for (const Step& step : route.steps)
         kinds.push_back(step.kind);
-    EXPECT_EQ(kinds, GetParam().kinds);
-    EXPECT_EQ(route.otherLines, GetParam().otherLines);
-    EXPECT_EQ(EndText(route.End()), QString::fromLatin1(GetParam().end));
+    EXPECT_EQ(kinds, expected.kinds);
+    EXPECT_EQ(route.otherLines, expected.otherLines);
+    EXPECT_EQ(EndText(route.End()), QString::fromLatin1(expected.end));
+}
+
+TEST_P(ARoute, HasItsStepsItsOtherLinesAndItsEnd) {
+    const ScriptText script = Script(GetParam().lines);
+    const Route route = ReadRoute(script);
+    ExpectRoute(route, GetParam());
+    EXPECT_EQ(route.lines, script.Count());
+}
+
+// The script box's text, read as it stands, with each of the breaks the box knows.
+TEST_P(ARoute, IsTheSameReadFromTheBoxText) {
+    for (const char* lineBreak : {"\n", "\r\n", "\r"}) {
+        SCOPED_TRACE(testing::PrintToString(lineBreak));
+        const QByteArray text = GetParam().lines.join(QLatin1String(lineBreak)).toUtf8();
+        const Route route = ReadRouteOfText(std::string_view(text.data(), size_t(text.size())));
+        ExpectRoute(route, GetParam());
+        EXPECT_EQ(route.lines, Script(GetParam().lines).Count());
+    }
+}
+
+TEST(Route, FromTheBoxTextLeavesOutAnEmptyLastLineAndNamesTheLastPut) {
+    const Route route = ReadRouteOfText("put n\nmove s\nput \xc3\xa9\nput w\n");
+    EXPECT_EQ(route.lines, 4);
+    EXPECT_EQ(route.otherLines, std::vector<int>{3});
+    EXPECT_EQ(route.lastPutText, QStringLiteral("put w"));
+    EXPECT_EQ(WayBackText(ReadWayBack(route)),
+              QStringLiteral("Way back ends 2 rooms n, 2 rooms w of the start: line 1 'put w' "
+                             "was kept"));
 }
 
 using K = StepKind;
@@ -94,14 +121,14 @@ TEST(Route, TheWayBackOfTableLinesLeadsHomeAndAPutLeadsItAstray) {
         for (int k = 0; k < count; ++k)
             lines << table[qsizetype(random() % table.size())];
         const ScriptText script = Script(lines);
-        const WayBack home = ReadWayBack(script, ReadRoute(script));
+        const WayBack home = ReadWayBack(ReadRoute(script));
         ASSERT_TRUE(home.AtTheStart()) << lines.join(u'|').toStdString();
         EXPECT_EQ(WayBackText(home), QStringLiteral("Way back ends at the start"));
 
         const qsizetype at = qsizetype(random() % (lines.size() + 1));
         lines.insert(at, QStringLiteral("put w"));
         const ScriptText astray = Script(lines);
-        const WayBack lost = ReadWayBack(astray, ReadRoute(astray));
+        const WayBack lost = ReadWayBack(ReadRoute(astray));
         ASSERT_FALSE(lost.AtTheStart());
         EXPECT_EQ(lost.end, (Room{-2, 0, 0}));
         EXPECT_EQ(lost.astrayLine, int(lines.size() - at)); // numbered in the way back
@@ -125,7 +152,7 @@ TEST(Route, TheWayBackIsTheWalkOfTheReversedScript) {
             lines << words[qsizetype(random() % words.size())];
         const ScriptText script = Script(lines);
         const Route out = ReadRoute(script);
-        const WayBack back = ReadWayBack(script, out);
+        const WayBack back = ReadWayBack(out);
         ScriptText reversed = script;
         SilentMeter meter;
         ReverseScript(reversed, meter);
@@ -145,12 +172,12 @@ TEST(Route, TheWayBackIsTheWalkOfTheReversedScript) {
 
 TEST(Route, TheWayBackTellsFloorsAndOneRoom) {
     const ScriptText script = Script({"put ne", "put up", "move n"});
-    const WayBack back = ReadWayBack(script, ReadRoute(script));
+    const WayBack back = ReadWayBack(ReadRoute(script));
     EXPECT_EQ(WayBackText(back),
               QStringLiteral("Way back ends 2 rooms n, 2 rooms e, 2 floors up of "
                              "the start: line 2 'put up' was kept"));
     const ScriptText once = Script({"put e", "move n", "put w", "put n"});
-    EXPECT_EQ(WayBackText(ReadWayBack(once, ReadRoute(once))),
+    EXPECT_EQ(WayBackText(ReadWayBack(ReadRoute(once))),
               QStringLiteral("Way back ends 2 rooms n of the start: line 1 'put n' was kept"));
 }
 

@@ -43,7 +43,12 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         QStringLiteral("Prints where the walk of FILE ends and where its way back, the script "
                        "Reverse Script would make, ends; exits with 0 when the way back leads to "
                        "the start and 1 when it does not."));
-    parser.addOptions({help, version, apply, output, report, where});
+    const QCommandLineOption map(
+        QStringLiteral("map"),
+        QStringLiteral("Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its "
+                       "suffix."),
+        QStringLiteral("OUT"));
+    parser.addOptions({help, version, apply, output, report, where, map});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QStringLiteral("The script to open, or with --apply to rewrite; - is standard input."));
@@ -75,6 +80,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
                           QStringLiteral("Unknown tool \"%1\"; the tools are: %2")
                               .arg(name, ToolNames().join(QStringLiteral(", "))));
         line.tools.push_back(*tool);
+    }
+    if (parser.isSet(map)) {
+        if (!line.tools.empty() || parser.isSet(output) || line.report || parser.isSet(where))
+            return Answer(CommandLine::Action::Error,
+                          QStringLiteral("--map goes with a FILE alone"));
+        if (line.file.isEmpty())
+            return Answer(CommandLine::Action::Error, QStringLiteral("--map needs a FILE"));
+        line.output = parser.value(map);
+        if (line.output.isEmpty())
+            return Answer(CommandLine::Action::Error, QStringLiteral("--map needs a file name"));
+        line.action = CommandLine::Action::Map;
+        return line;
     }
     if (parser.isSet(where)) {
         if (!line.tools.empty() || parser.isSet(output) || line.report)

@@ -13,6 +13,7 @@ struct CommandLine {
         Window,  // the editor, with `file` open when one is named
         Apply,   // the tools on `file`, without a window
         Where,   // where the walk of `file` and its way back end, on standard output
+        Map,     // the map of `file`'s walk written to `output`, without a window
         Help,    // `text` on standard output
         Version, // `text` on standard output
         Error,   // `text` on standard error, exit status 2
@@ -20,7 +21,7 @@ struct CommandLine {
 
     Action action = Action::Window;
     QString file;
-    QString output;                // --output; empty: the result replaces the file
+    QString output;                // --output, or --map's file; empty: the result replaces the file
     std::vector<ScriptTool> tools; // --apply, in the order given
     bool report = false;           // --report: the lines Reverse Script kept, on standard error
     QString text;

@@ -19,6 +19,8 @@ struct EditorState {
     bool LineNumbers = false;
     bool ShowCommands = true;
     bool ShowSpaces = false;
+    bool ShowMap = false;
+    qint32 MapWidth = 0;
     // The settings that could not be read at start, by name: written back as they are stored
     // unless this run set them.
     QStringList UnreadSettings;

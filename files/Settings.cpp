@@ -11,8 +11,10 @@ namespace {
 
 // The names in the order they are read and written.
 QStringList ReadingOrder() {
-    QStringList names{SettingNames::Path, SettingNames::StartUp, SettingNames::LineNumbers,
-                      SettingNames::ShowCommands, SettingNames::ShowSpaces};
+    QStringList names{SettingNames::Path,        SettingNames::StartUp,
+                      SettingNames::LineNumbers, SettingNames::ShowCommands,
+                      SettingNames::ShowSpaces,  SettingNames::Map,
+                      SettingNames::MapWidth};
     for (const QString& name : SettingNames::Reopen)
         names << name;
     return names;
@@ -24,10 +26,11 @@ void MarkUnread(EditorState& state, const QString& name) {
 }
 
 // The View items, by name, with the state that holds each.
-std::array<std::pair<const QString*, bool EditorState::*>, 3> ViewItems() {
+std::array<std::pair<const QString*, bool EditorState::*>, 4> ViewItems() {
     return {{{&SettingNames::LineNumbers, &EditorState::LineNumbers},
              {&SettingNames::ShowCommands, &EditorState::ShowCommands},
-             {&SettingNames::ShowSpaces, &EditorState::ShowSpaces}}};
+             {&SettingNames::ShowSpaces, &EditorState::ShowSpaces},
+             {&SettingNames::Map, &EditorState::ShowMap}}};
 }
 
 // An integer setting read as StartUp is: a missing one leaves the default, one of another type
@@ -95,6 +98,9 @@ void ReadSettings(RegistryKey& key, EditorState& state) {
                         [&state, item](qint32 on) { state.*item = on != 0; });
             ++read;
         }
+        ReadInteger(key, state, SettingNames::MapWidth,
+                    [&state](qint32 width) { state.MapWidth = std::max(0, width); });
+        ++read;
         for (size_t slot = 0; slot < SettingNames::Reopen.size(); ++slot, ++read)
             state.RecentFiles.paths[slot] = key.ReadString(SettingNames::Reopen[slot]);
     } catch (const Failure&) {
@@ -117,6 +123,8 @@ void WriteSettings(RegistryKey& key, const EditorState& state) {
     for (const auto& [name, item] : ViewItems())
         if (!keep(*name))
             key.WriteInteger(*name, state.*item ? 1 : 0);
+    if (!keep(SettingNames::MapWidth))
+        key.WriteInteger(SettingNames::MapWidth, state.MapWidth);
     const SlotValues written = MergedSlots(key, state.RecentFiles);
     for (size_t slot = 0; slot < written.size(); ++slot)
         if (written[slot])
@@ -132,6 +140,11 @@ void SetLastFolder(EditorState& state, const QString& folder) {
 void SetStartUpMode(EditorState& state, qint32 mode) {
     state.StartUpMode = mode;
     state.UnreadSettings.removeAll(SettingNames::StartUp);
+}
+
+void SetMapWidth(EditorState& state, qint32 width) {
+    state.MapWidth = width;
+    state.UnreadSettings.removeAll(SettingNames::MapWidth);
 }
 
 void SetViewItem(EditorState& state, const QString& name, bool checked) {

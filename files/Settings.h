@@ -17,12 +17,16 @@ inline const QString StartUp = QStringLiteral("StartUp");
 inline const QString LineNumbers = QStringLiteral("LineNumbers");
 inline const QString ShowCommands = QStringLiteral("ShowCommands");
 inline const QString ShowSpaces = QStringLiteral("ShowSpaces");
+inline const QString Map = QStringLiteral("Map");
+// The map pane's width in pixels, a 32-bit integer; 0 until the pane is first sized by hand.
+inline const QString MapWidth = QStringLiteral("MapWidth");
 inline const std::array<QString, RecentFileList::SlotCount> Reopen = {
     QStringLiteral("Reopen1"), QStringLiteral("Reopen2"), QStringLiteral("Reopen3"),
     QStringLiteral("Reopen4"), QStringLiteral("Reopen5")};
 } // namespace SettingNames
 
-// Reads Path, StartUp, LineNumbers, ShowCommands, ShowSpaces and Reopen1 to Reopen5, in that order.
+// Reads Path, StartUp, LineNumbers, ShowCommands, ShowSpaces, Map, MapWidth and Reopen1 to
+// Reopen5, in that order.
 // A key that cannot be opened fails with the store's path and the reason, and leaves everything as
 // it was; a missing or non-integer StartUp or View item is ignored; a value of the wrong type fails
 // with "Invalid data type", and the values from it on keep what they had. What could not be read is
@@ -40,3 +44,4 @@ void WriteSettings(RegistryKey& key, const EditorState& state);
 void SetLastFolder(EditorState& state, const QString& folder);
 void SetStartUpMode(EditorState& state, qint32 mode);
 void SetViewItem(EditorState& state, const QString& name, bool checked);
+void SetMapWidth(EditorState& state, qint32 width);

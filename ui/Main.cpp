@@ -14,6 +14,7 @@
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
 #include "ui/Look.h"
+#include "ui/MapPane.h"
 #include "ui/MemoBox.h"
 #include "ui/Meter.h"
 #include "ui/ScriptBox.h"
@@ -28,6 +29,7 @@
 #include <QMimeData>
 #include <QPainter>
 #include <QScreen>
+#include <QSplitter>
 #include <QStatusBar>
 #include <QTimer>
 #include <QVBoxLayout>
@@ -139,9 +141,11 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
 TFrmMain::~TFrmMain() {
     // The boxes go with the window's children, after this window has ceased to be one: nothing
     // they or the application report while going may reach its handlers.
-    for (QObject* sender : std::initializer_list<QObject*>{MemScript, MemComment, findBar_, qApp,
-                                                           QGuiApplication::clipboard()})
+    for (QObject* sender :
+         std::initializer_list<QObject*>{MemScript, MemComment, findBar_, scriptAndMap_, mapPane_,
+                                         qApp, QGuiApplication::clipboard()})
         disconnect(sender, nullptr, this, nullptr);
+    disconnect(MemScript, nullptr, mapPane_, nullptr);
     sBar[2]->removeEventFilter(this);
 }
 
@@ -162,6 +166,7 @@ void TFrmMain::BuildLayout() {
     MemScript->setAccessibleName(QStringLiteral("Script"));
     MemComment->setAccessibleName(QStringLiteral("Comment"));
 
+    BuildMapPane();
     BuildPicture();
 
     Panel3 = RaisedPanel(central, "Panel3", "Status panel");
@@ -177,6 +182,26 @@ void TFrmMain::BuildLayout() {
 
     connect(MemScript, &ScriptBox::Changed, this, &TFrmMain::MemScriptChange);
     connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
+}
+
+void TFrmMain::BuildMapPane() {
+    // The script box and the map side by side, the map's width the user's.
+    scriptAndMap_ = new QSplitter(Qt::Horizontal, Panel1);
+    scriptAndMap_->setObjectName(QStringLiteral("ScriptAndMap"));
+    scriptAndMap_->setChildrenCollapsible(false);
+    Panel1->layout()->removeWidget(MemScript);
+    scriptAndMap_->addWidget(MemScript);
+    mapPane_ = new MapPane(scriptAndMap_, [this] { return MemScript->Utf8Text(); });
+    scriptAndMap_->addWidget(mapPane_);
+    scriptAndMap_->setStretchFactor(0, 1);
+    mapPane_->hide();
+    Panel1->layout()->addWidget(scriptAndMap_);
+    connect(scriptAndMap_, &QSplitter::splitterMoved, this,
+            [this] { SetMapWidth(state_, scriptAndMap_->sizes().value(1)); });
+    connect(MemScript, &ScriptBox::Changed, mapPane_, &MapPane::ScriptChanged);
+    connect(MemScript, &QsciScintilla::cursorPositionChanged, mapPane_,
+            [this](int line, int) { mapPane_->MarkLine(line + 1); });
+    connect(mapPane_, &MapPane::LineClicked, this, &TFrmMain::GoToLine);
 }
 
 void TFrmMain::AcceptFileDrops() {
@@ -278,6 +303,7 @@ void TFrmMain::ConnectMenu() {
         {menu_.LineNumbers1, &TFrmMain::LineNumbers1Click},
         {menu_.ShowCommands1, &TFrmMain::ShowCommands1Click},
         {menu_.ShowSpaces1, &TFrmMain::ShowSpaces1Click},
+        {menu_.Map1, &TFrmMain::Map1Click},
     };
     for (const auto& [action, handler] : handlers)
         connect(action, &QAction::triggered, this, handler);
@@ -421,6 +447,21 @@ void TFrmMain::ShowViewItems() {
     MemScript->ShowLineNumbers(state_.LineNumbers);
     MemScript->ShowCommands(state_.ShowCommands);
     MemScript->ShowSpaces(state_.ShowSpaces);
+    menu_.Map1->setChecked(state_.ShowMap);
+    ShowMapPane();
+}
+
+void TFrmMain::ShowMapPane() {
+    const bool shown = state_.ShowMap && MemScript->isEnabled();
+    if (shown == !mapPane_->isHidden())
+        return;
+    mapPane_->setVisible(shown);
+    if (!shown)
+        return;
+    const int total = scriptAndMap_->width();
+    const int width = state_.MapWidth > 0 ? state_.MapWidth : total / 3;
+    scriptAndMap_->setSizes({std::max(1, total - width), width});
+    mapPane_->Refresh();
 }
 
 void TFrmMain::CheckStartUpItem(qint32 mode) {
@@ -508,6 +549,7 @@ void TFrmMain::SetOpenState(bool open) {
     if (!open)
         findBar_->hide();
     UpdateEditItems();
+    ShowMapPane();
     FormResize();
 }
 
@@ -729,6 +771,11 @@ void TFrmMain::ShowCommands1Click() {
 
 void TFrmMain::ShowSpaces1Click() {
     SetViewItem(state_, SettingNames::ShowSpaces, menu_.ShowSpaces1->isChecked());
+    ShowViewItems();
+}
+
+void TFrmMain::Map1Click() {
+    SetViewItem(state_, SettingNames::Map, menu_.Map1->isChecked());
     ShowViewItems();
 }
 

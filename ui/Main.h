@@ -17,6 +17,8 @@
 class QFrame;
 class QLabel;
 class FindBar;
+class MapPane;
+class QSplitter;
 class MemoBox;
 class QStatusBar;
 class ScriptBox;
@@ -101,6 +103,8 @@ public:
     void LineNumbers1Click();
     void ShowCommands1Click();
     void ShowSpaces1Click();
+    void Map1Click();
+    MapPane* Map() const { return mapPane_; }
     // The caret at the start of line k (from 1), scrolled into view, as Go to Line leaves it.
     void GoToLine(int line);
 
@@ -148,8 +152,11 @@ private:
     SearchTerms Terms() const;
     // Said in the status bar for a while: "Not found", or how many were replaced.
     void SayFound(const QString& text);
-    // The View items checked, and the script box shown, as the state says.
+    // The View items checked, and the script box and the map shown, as the state says.
     void ShowViewItems();
+    void BuildMapPane();
+    // The map pane shown while the Map item is checked and a script is open.
+    void ShowMapPane();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
 
@@ -168,6 +175,8 @@ private:
     std::array<QLabel*, 3> sBar;
     QStatusBar* statusBar_ = nullptr;
     FindBar* findBar_ = nullptr;
+    QSplitter* scriptAndMap_ = nullptr;
+    MapPane* mapPane_ = nullptr;
     // Whether the clipboard holds text, as it said when it last changed.
     bool clipboardText_ = false;
     TFrmAbout* FrmAbout = nullptr;

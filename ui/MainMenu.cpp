@@ -89,7 +89,8 @@ MainMenuItems BuildMainMenu(QMenuBar* bar) {
     m.LineNumbers1 = AddItem(view, "LineNumbers1", QStringLiteral("&Line Numbers"));
     m.ShowCommands1 = AddItem(view, "ShowCommands1", QStringLiteral("Show &Commands"));
     m.ShowSpaces1 = AddItem(view, "ShowSpaces1", QStringLiteral("Show &Spaces"));
-    for (QAction* item : {m.LineNumbers1, m.ShowCommands1, m.ShowSpaces1})
+    m.Map1 = AddItem(view, "Map1", QStringLiteral("&Map"), QKeySequence(Qt::Key_F9));
+    for (QAction* item : {m.LineNumbers1, m.ShowCommands1, m.ShowSpaces1, m.Map1})
         item->setCheckable(true);
 
     QMenu* options = AddMenu(bar, "Options1", QStringLiteral("&Options"));

@@ -34,6 +34,7 @@ struct MainMenuItems {
     QAction* LineNumbers1;
     QAction* ShowCommands1;
     QAction* ShowSpaces1;
+    QAction* Map1;
     QAction* NoDialog1;
     QAction* ShowOpenFileDialog1;
     QAction* ShowNewFileDialog1;

@@ -13,6 +13,7 @@
 #include <QMouseEvent>
 #include <QWheelEvent>
 #include <Qsci/qscicommandset.h>
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -213,6 +214,23 @@ ScriptText ScriptBox::Script() const {
     const qsizetype length = SendScintilla(SCI_GETLENGTH);
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
     return ScriptFromUtf8(QByteArrayView(bytes, length));
+}
+
+std::string ScriptBox::Utf8Text() const {
+    // Copied in the two parts on either side of Scintilla's gap, which is left where it is, so
+    // that the next key typed does not move the text back.
+    const qsizetype length = SendScintilla(SCI_GETLENGTH);
+    const qsizetype gap = std::clamp<qsizetype>(SendScintilla(SCI_GETGAPPOSITION), 0, length);
+    std::string text;
+    text.reserve(size_t(length));
+    for (const auto& [from, to] : {std::pair{qsizetype(0), gap}, std::pair{gap, length}}) {
+        if (to == from)
+            continue;
+        const auto* bytes = reinterpret_cast<const char*>(
+            SendScintilla(SCI_GETRANGEPOINTER, ulong(from), long(to - from)));
+        text.append(bytes, size_t(to - from));
+    }
+    return text;
 }
 
 QString ScriptBox::TextCrLf() const { return Script().Text(); }

@@ -8,6 +8,7 @@
 #include <QSet>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
+#include <string>
 #include <vector>
 
 class QMimeData;
@@ -27,6 +28,8 @@ public:
 
     // The box's lines as the runs of a script.
     ScriptText Script() const;
+    // The box's bytes as they stand: UTF-8, lines broken as the box breaks them.
+    std::string Utf8Text() const;
     // The box's text with CR LF breaks.
     QString TextCrLf() const;
     // Fills the box anew; the undo history starts afresh.

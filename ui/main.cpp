@@ -2,6 +2,7 @@
 #include "ui/Main.h"
 #include "cli/ApplyTools.h"
 #include "cli/CommandLine.h"
+#include "cli/MapOut.h"
 #include "cli/Where.h"
 #include "platform/Messages.h"
 #include "platform/RegistryKey.h"
@@ -40,8 +41,19 @@ QStringList Arguments(int argc, char* argv[]) {
     return arguments;
 }
 
-// --help, --version, a usage error and --apply need no display and build no widget.
+// The map is drawn without a display: on Qt's offscreen platform, which still has the fonts.
+int WriteMapWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    QTextStream errors(stderr);
+    return WriteMapOfFile(line, errors);
+}
+
+// --help, --version, a usage error, --apply, --where and --map need no display and build no
+// widget.
 int RunWithoutWindow(CommandLine line, int argc, char* argv[]) {
+    if (line.action == CommandLine::Action::Map)
+        return WriteMapWithoutWindow(line, argc, argv);
     QCoreApplication app(argc, argv);
     QTextStream out(stdout);
     QTextStream errors(stderr);

@@ -50,8 +50,8 @@ TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
     EXPECT_EQ(state.StartUpMode, 0);
     EXPECT_EQ(state.RecentFiles.paths[0], QString());
     EXPECT_EQ(state.UnreadSettings,
-              QStringList({"Path", "StartUp", "LineNumbers", "ShowCommands", "ShowSpaces",
-                           "Reopen1", "Reopen2", "Reopen3", "Reopen4", "Reopen5"}));
+              QStringList({"Path", "StartUp", "LineNumbers", "ShowCommands", "ShowSpaces", "Map",
+                           "MapWidth", "Reopen1", "Reopen2", "Reopen3", "Reopen4", "Reopen5"}));
 }
 
 TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) {
@@ -83,6 +83,8 @@ TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
                                    "\"LineNumbers\"=dword:00000000\n"
                                    "\"ShowCommands\"=dword:00000001\n"
                                    "\"ShowSpaces\"=dword:00000000\n"
+                                   "\"Map\"=dword:00000000\n"
+                                   "\"MapWidth\"=dword:00000000\n"
                                    "\"Reopen1\"=\"\"\n\"Reopen2\"=\"\"\n\"Reopen3\"=\"\"\n"
                                    "\"Reopen4\"=\"\"\n\"Reopen5\"=\"\"\n");
 }

@@ -104,6 +104,7 @@ void MainWindowTest::menuItems_data() {
         {"LineNumbers1", "&Line Numbers", {}, true, true, false},
         {"ShowCommands1", "Show &Commands", {}, true, true, true},
         {"ShowSpaces1", "Show &Spaces", {}, true, true, false},
+        {"Map1", "&Map", QKeySequence(Qt::Key_F9), true, true, false},
         {"Options1", "&Options", {}, true, true, false},
         {"StartUp1", "&Start-Up", {}, true, true, false},
         {"NoDialog1", "&No Dialog", {}, true, true, true},
@@ -169,7 +170,7 @@ void MainWindowTest::menuOrder() {
              QStringList({"Undo1", "Redo1", "Cut1", "Copy1", "Paste1", "DeleteText1", "SelectAll1",
                           "N6-", "Find1", "FindNext1", "FindPrevious1", "Replace1", "GoToLine1",
                           "N7-", "NextKeptLine1", "PreviousKeptLine1"}));
-    QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1"}));
+    QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1", "Map1"}));
     QCOMPARE(names("StartUp1"),
              QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));
     QCOMPARE(names("Tools1"), QStringList({"ReverseScript1", "N3-", "Insert1", "Delete1", "Change1",

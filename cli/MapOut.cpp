@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "cli/MapOut.h"
+
+#include "document/ScriptFile.h"
+#include "map/MapFile.h"
+#include "platform/Failure.h"
+
+#include <QFileInfo>
+#include <QTextStream>
+
+#include <unistd.h>
+
+int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
+    try {
+        const bool standardInput = line.file == QLatin1String("-");
+        const ScriptFile file =
+            standardInput ? ReadScriptStream(STDIN_FILENO, line.file) : ReadScriptFile(line.file);
+        const QString title =
+            standardInput ? QStringLiteral("Standard input") : QFileInfo(line.file).fileName();
+        MapFile::Write(line.output, MakeMapScene(ReadRoute(file.script)), title);
+        return 0;
+    } catch (const Failure& failure) {
+        errors << failure.OneLine() << '\n';
+        errors.flush();
+        return 1;
+    }
+}

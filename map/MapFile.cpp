@@ -1,0 +1,135 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/MapFile.h"
+
+#include "map/MapFrame.h"
+#include "map/MapLook.h"
+#include "map/MapPainter.h"
+#include "platform/AtomicFile.h"
+#include "platform/Failure.h"
+
+#include <QBuffer>
+#include <QFileInfo>
+#include <QPainter>
+#include <QSvgGenerator>
+#include <algorithm>
+
+namespace {
+
+constexpr int Margin = 16;
+constexpr int TitlePixels = 16;
+constexpr int TextPixels = 13;
+// Rooms apart on a page, unless the walk is too wide for the largest page.
+constexpr int RoomPixels = 28;
+constexpr int LeastMap = 360;
+constexpr int MostMap = 2400;
+
+QFont PageFont(int pixels, bool bold) {
+    QFont font;
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+QStringList Summary(const MapScene& scene) {
+    return {QStringLiteral("Walk ends %1").arg(EndText(scene.route.End())),
+            WayBackText(scene.back)};
+}
+
+int TextLine(int pixels) { return QFontMetrics(PageFont(pixels, false)).height(); }
+
+int FooterHeight(const MapScene& scene, int width) {
+    return int(MapPainter::LegendSize(scene, width - 2 * Margin).height()) + Margin +
+           2 * TextLine(TextPixels) + Margin;
+}
+
+QSize MapSize(const MapScene& scene) {
+    const auto side = [](int rooms) {
+        return std::clamp((rooms + 1) * RoomPixels, LeastMap, MostMap);
+    };
+    return {side(scene.bounds.width()), side(scene.bounds.height())};
+}
+
+} // namespace
+
+QSize MapFile::PageSize(const MapScene& scene) {
+    const QSize map = MapSize(scene);
+    // As wide as the map, or as the lines under it.
+    const QFontMetrics metrics(PageFont(TextPixels, false));
+    int text = 0;
+    for (const QString& line : Summary(scene))
+        text = std::max(text, metrics.horizontalAdvance(line));
+    const int width = std::max(map.width(), text) + 2 * Margin;
+    return {width, Margin + TextLine(TitlePixels) + Margin / 2 + map.height() +
+                       FooterHeight(scene, width)};
+}
+
+void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& title,
+                       const QSize& page) {
+    painter.fillRect(QRect(QPoint(), page), Qt::white);
+    painter.setPen(MapLook::Ink);
+    painter.setFont(PageFont(TitlePixels, true));
+    const int titleLine = TextLine(TitlePixels);
+    painter.drawText(QRect(Margin, Margin, page.width() - 2 * Margin, titleLine),
+                     Qt::AlignLeft | Qt::AlignVCenter, title);
+
+    const int footer = FooterHeight(scene, page.width());
+    const QRectF area(Margin, Margin + titleLine + Margin / 2, page.width() - 2 * Margin,
+                      page.height() - footer - (Margin + titleLine + Margin / 2));
+    MapPainter::DrawMap(painter, scene, MapFrame(scene.bounds, area));
+    painter.setPen(QPen(MapLook::Grid, 1));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawRect(area);
+
+    const QSizeF legend = MapPainter::LegendSize(scene, area.width());
+    const QRectF legendPlace(QPointF(Margin, area.bottom() + Margin), legend);
+    MapPainter::DrawLegend(painter, scene, legendPlace);
+    painter.setPen(MapLook::Ink);
+    painter.setFont(PageFont(TextPixels, false));
+    int y = int(legendPlace.bottom()) + Margin;
+    for (const QString& line : Summary(scene)) {
+        painter.drawText(QRect(Margin, y, page.width() - 2 * Margin, TextLine(TextPixels)),
+                         Qt::AlignLeft | Qt::AlignVCenter, line);
+        y += TextLine(TextPixels);
+    }
+}
+
+QByteArray MapFile::Svg(const MapScene& scene, const QString& title) {
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    const QSize page = PageSize(scene);
+    QSvgGenerator svg;
+    svg.setOutputDevice(&buffer);
+    svg.setSize(page);
+    svg.setViewBox(QRect(QPoint(), page));
+    svg.setTitle(title);
+    svg.setDescription(Summary(scene).join(QLatin1Char('\n')));
+    QPainter painter(&svg);
+    DrawPage(painter, scene, title, page);
+    painter.end();
+    return buffer.data();
+}
+
+QImage MapFile::Png(const MapScene& scene, const QString& title) {
+    const QSize page = PageSize(scene);
+    QImage image(page, QImage::Format_RGB32);
+    QPainter painter(&image);
+    DrawPage(painter, scene, title, page);
+    painter.end();
+    return image;
+}
+
+void MapFile::Write(const QString& path, const MapScene& scene, const QString& title) {
+    const QString suffix = QFileInfo(path).suffix().toLower();
+    QByteArray bytes;
+    if (suffix == QLatin1String("svg")) {
+        bytes = Svg(scene, title);
+    } else if (suffix == QLatin1String("png")) {
+        QBuffer buffer(&bytes);
+        buffer.open(QIODevice::WriteOnly);
+        Png(scene, title).save(&buffer, "PNG");
+    } else {
+        throw Failure(
+            QStringLiteral("Unknown map format %1; the formats are svg and png").arg(path));
+    }
+    WriteFileAtomically(path, bytes);
+}

@@ -1,0 +1,314 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/MapPainter.h"
+
+#include "map/MapLook.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
+#include <algorithm>
+#include <cmath>
+#include <functional>
+#include <unordered_set>
+
+namespace {
+
+constexpr double LegendFontPixels = 12;
+constexpr double Pad = 6;
+
+QColor KindColour(StepKind kind) {
+    switch (kind) {
+    case StepKind::Sneak:
+        return MapLook::Sneak;
+    case StepKind::Put:
+        return MapLook::Put;
+    case StepKind::Move:
+        break;
+    }
+    return MapLook::Move;
+}
+
+// Lines thin enough for a dense walk, thick enough to read on a large one.
+double LineWidth(const MapFrame& frame) { return std::clamp(frame.RoomSize() / 10, 1.5, 4.0); }
+
+QPen KindPen(StepKind kind, double width) {
+    QPen pen(KindColour(kind), width, kind == StepKind::Sneak ? Qt::DashLine : Qt::SolidLine,
+             Qt::RoundCap, Qt::RoundJoin);
+    if (kind == StepKind::Sneak)
+        pen.setDashPattern({2.5, 2});
+    return pen;
+}
+
+// The pixel a point falls on, as one number.
+uint64_t PixelKey(QPointF point) {
+    const auto x = uint64_t(uint32_t(int32_t(std::lround(point.x()))));
+    const auto y = uint64_t(uint32_t(int32_t(std::lround(point.y()))));
+    return x << 32 | y;
+}
+
+// Gathers lines of one look, leaving out those that fall on pixels already taken.
+class LineBatch {
+public:
+    explicit LineBatch(bool dense) : dense_(dense) {}
+    void Add(QPointF from, QPointF to) {
+        if (dense_) {
+            const uint64_t a = PixelKey(from), b = PixelKey(to);
+            if (a == b ||
+                !seen_.insert(std::min(a, b) * 0x9E3779B97F4A7C15ULL ^ std::max(a, b)).second)
+                return;
+        }
+        lines_.emplace_back(from, to);
+    }
+    void Draw(QPainter& painter, const QPen& pen) const {
+        painter.setPen(pen);
+        painter.drawLines(lines_.data(), int(lines_.size()));
+    }
+
+private:
+    bool dense_;
+    std::unordered_set<uint64_t> seen_;
+    std::vector<QLineF> lines_;
+};
+
+void DrawGrid(QPainter& painter, const MapFrame& frame) {
+    const QRectF area = frame.Area();
+    const QPointF low = frame.RoomAt(area.bottomLeft());
+    const QPointF high = frame.RoomAt(area.topRight());
+    // A line through every room while rooms are far enough apart, else every fifth or tenth...
+    double every = 1;
+    while (frame.RoomSize() * every < 8)
+        every *= every == 1 ? 5 : 2;
+    painter.setPen(QPen(MapLook::Grid, 1));
+    std::vector<QLineF> lines;
+    for (double x = std::ceil(low.x() / every) * every; x <= high.x(); x += every)
+        lines.emplace_back(frame.At(x, 0).x(), area.top(), frame.At(x, 0).x(), area.bottom());
+    for (double y = std::ceil(low.y() / every) * every; y <= high.y(); y += every)
+        lines.emplace_back(area.left(), frame.At(0, y).y(), area.right(), frame.At(0, y).y());
+    painter.drawLines(lines.data(), int(lines.size()));
+}
+
+// A badge with the floor's number where the walk first reaches it.
+void DrawFloorNumber(QPainter& painter, QPointF at, int floor) {
+    const QString text = QString::number(floor);
+    QFont font = painter.font();
+    font.setPixelSize(11);
+    font.setBold(true);
+    painter.setFont(font);
+    const QRectF box(at + QPointF(6, -20), QSizeF(painter.fontMetrics().horizontalAdvance(text) + 8,
+                                                  painter.fontMetrics().height() + 2));
+    painter.setPen(QPen(MapLook::Ink, 1));
+    painter.setBrush(MapLook::FloorShade(floor));
+    painter.drawRoundedRect(box, 3, 3);
+    painter.drawText(box, Qt::AlignCenter, text);
+}
+
+QPainterPath Arrow(QPointF at, double size, bool up) {
+    const double tip = up ? -size : size;
+    QPainterPath arrow;
+    arrow.moveTo(at + QPointF(0, tip));
+    arrow.lineTo(at + QPointF(size * 0.9, -tip * 0.6));
+    arrow.lineTo(at + QPointF(-size * 0.9, -tip * 0.6));
+    arrow.closeSubpath();
+    return arrow;
+}
+
+void DrawMark(QPainter& painter, QPointF at, const QColor& colour, double radius) {
+    painter.setPen(QPen(Qt::white, 2));
+    painter.setBrush(colour);
+    painter.drawEllipse(at, radius, radius);
+}
+
+double MarkRadius(const MapFrame& frame) { return std::clamp(frame.RoomSize() / 4, 4.0, 9.0); }
+
+// The legend's entries, each drawn in a square of the legend's line height, then its name.
+struct LegendEntry {
+    QString name;
+    std::function<void(QPainter&, const QRectF&)> sample;
+};
+
+std::vector<LegendEntry> LegendEntries(const MapScene& scene) {
+    const auto line = [](StepKind kind) {
+        return [kind](QPainter& painter, const QRectF& box) {
+            QPainterPath path;
+            path.moveTo(box.left(), box.center().y());
+            path.lineTo(box.right(), box.center().y());
+            painter.strokePath(path, KindPen(kind, 2.5));
+        };
+    };
+    const auto mark = [](const QColor& colour) {
+        return [colour](QPainter& painter, const QRectF& box) {
+            DrawMark(painter, box.center(), colour, 5);
+        };
+    };
+    std::vector<LegendEntry> entries = {
+        {QStringLiteral("Move"), line(StepKind::Move)},
+        {QStringLiteral("Sneak"), line(StepKind::Sneak)},
+        {QStringLiteral("Put"), line(StepKind::Put)},
+        {QStringLiteral("Start"), mark(MapLook::Start)},
+        {QStringLiteral("End"), mark(MapLook::End)},
+    };
+    if (scene.floors.size() < 2)
+        return entries;
+    entries.push_back({QStringLiteral("Up or down"), [](QPainter& painter, const QRectF& box) {
+                           painter.setPen(QPen(MapLook::Ink, 1));
+                           painter.setBrush(MapLook::Move);
+                           painter.drawPath(Arrow(box.center(), 5, true));
+                       }});
+    for (int floor : scene.floors)
+        entries.push_back(
+            {QStringLiteral("Floor %1").arg(floor), [floor](QPainter& painter, const QRectF& box) {
+                 painter.setPen(QPen(MapLook::Ink, 1));
+                 painter.setBrush(MapLook::FloorShade(floor));
+                 painter.drawRoundedRect(box.adjusted(1, 2, -1, -2), 2, 2);
+             }});
+    return entries;
+}
+
+QFont LegendFont() {
+    QFont font;
+    font.setPixelSize(int(LegendFontPixels));
+    return font;
+}
+
+// Lays the entries out in rows within `width`; calls `place` with each entry's sample box.
+QSizeF LayOut(const std::vector<LegendEntry>& entries, double width,
+              const std::function<void(const LegendEntry&, const QRectF&)>& place) {
+    const QFontMetricsF metrics(LegendFont());
+    const double line = metrics.height() + 4;
+    double x = Pad, y = Pad, widest = 0;
+    for (const LegendEntry& entry : entries) {
+        const double wide = line * 1.6 + 4 + metrics.horizontalAdvance(entry.name);
+        if (x > Pad && x + wide > width - Pad) {
+            x = Pad;
+            y += line;
+        }
+        place(entry, QRectF(x, y, line * 1.6, line));
+        x += wide + 12;
+        widest = std::max(widest, x - 12 + Pad);
+    }
+    return {widest, y + line + Pad};
+}
+
+} // namespace
+
+void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(frame.Area());
+    painter.fillRect(frame.Area(), MapLook::Paper);
+    DrawGrid(painter, frame);
+
+    // Beyond a few thousand segments, those that fall on the same pixels are drawn once.
+    const bool dense = scene.segments.size() > 4096;
+    const double width = LineWidth(frame);
+    const int lowest = scene.floors.empty() ? 0 : scene.floors.front();
+    std::vector<LineBatch> floorShades(
+        scene.floors.empty() ? 1 : size_t(scene.floors.back() - lowest + 1), LineBatch(dense));
+    std::array<LineBatch, 3> kinds = {LineBatch(dense), LineBatch(dense), LineBatch(dense)};
+    std::vector<QPointF> ups, downs;
+    std::unordered_set<uint64_t> changes;
+    std::vector<std::pair<QPointF, int>> floorNumbers;
+    std::unordered_set<int> numbered;
+    for (const Segment& segment : scene.segments) {
+        const QPointF from = frame.At(segment.from), to = frame.At(segment.to);
+        if (segment.ChangesFloor()) {
+            if (changes.insert(PixelKey(to) ^ (segment.to.z > segment.from.z ? 1 : 0)).second)
+                (segment.to.z > segment.from.z ? ups : downs).push_back(to);
+        } else {
+            floorShades[size_t(segment.from.z - lowest)].Add(from, to);
+            kinds[size_t(segment.kind)].Add(from, to);
+        }
+        if (numbered.insert(segment.to.z).second && segment.to.z != 0)
+            floorNumbers.emplace_back(to, segment.to.z);
+    }
+    const double shade = std::clamp(frame.RoomSize() * 0.55, width + 6, 40.0);
+    for (size_t k = 0; k < floorShades.size(); ++k)
+        floorShades[k].Draw(painter, QPen(MapLook::FloorShade(lowest + int(k)), shade,
+                                          Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
+        kinds[size_t(kind)].Draw(painter, KindPen(kind, width));
+    painter.setPen(QPen(MapLook::Ink, 1));
+    painter.setBrush(MapLook::Move);
+    const double arrow = std::clamp(frame.RoomSize() / 5, 3.5, 8.0);
+    for (const QPointF& at : ups)
+        painter.drawPath(Arrow(at, arrow, true));
+    for (const QPointF& at : downs)
+        painter.drawPath(Arrow(at, arrow, false));
+    // Numbers only where there is more than one floor to tell apart.
+    if (scene.floors.size() > 1) {
+        DrawFloorNumber(painter, frame.At(Room{}), 0);
+        for (const auto& [at, floor] : floorNumbers)
+            DrawFloorNumber(painter, at, floor);
+    }
+    DrawMark(painter, frame.At(Room{}), MapLook::Start, MarkRadius(frame));
+    if (!scene.Empty())
+        DrawMark(painter, frame.At(scene.route.End()), MapLook::End, MarkRadius(frame));
+    painter.restore();
+}
+
+void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const MapFrame& frame,
+                               int step) {
+    const int segment = SegmentOfStep(scene.segments, step);
+    if (step < 0 || segment < 0)
+        return;
+    const Room from = StepStart(scene.segments[size_t(segment)], scene.route, step);
+    const Room to = from + scene.route.steps[size_t(step)].By();
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setClipRect(frame.Area());
+    const double width = LineWidth(frame);
+    QColor glow = MapLook::Highlight;
+    glow.setAlpha(170);
+    painter.setPen(QPen(glow, width + 8, Qt::SolidLine, Qt::RoundCap));
+    painter.drawLine(frame.At(from), frame.At(to));
+    painter.setPen(QPen(MapLook::Ink, 2));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(frame.At(to), MarkRadius(frame) + 2, MarkRadius(frame) + 2);
+    painter.restore();
+}
+
+int MapPainter::StepNear(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
+    constexpr double Reach = 6;
+    double nearest = Reach * Reach;
+    int found = -1;
+    for (const Segment& segment : scene.segments) {
+        const QPointF a = frame.At(segment.from), b = frame.At(segment.to);
+        const QPointF ab = b - a;
+        const double length = QPointF::dotProduct(ab, ab);
+        const double along =
+            length > 0 ? std::clamp(QPointF::dotProduct(pixel - a, ab) / length, 0.0, 1.0) : 1.0;
+        const QPointF off = a + along * ab - pixel;
+        const double distance = QPointF::dotProduct(off, off);
+        if (distance > nearest)
+            continue;
+        nearest = distance;
+        // The step whose stretch of the segment holds the nearest point.
+        const int steps = segment.lastStep - segment.firstStep + 1;
+        found = segment.firstStep + std::min(steps - 1, int(along * steps));
+    }
+    return found;
+}
+
+QSizeF MapPainter::LegendSize(const MapScene& scene, double width) {
+    return LayOut(LegendEntries(scene), width, [](const LegendEntry&, const QRectF&) {});
+}
+
+void MapPainter::DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place) {
+    painter.save();
+    painter.setRenderHint(QPainter::Antialiasing);
+    QColor paper = MapLook::Paper;
+    paper.setAlpha(235);
+    painter.setPen(QPen(MapLook::Grid, 1));
+    painter.setBrush(paper);
+    painter.drawRoundedRect(place, 4, 4);
+    painter.setFont(LegendFont());
+    painter.translate(place.topLeft());
+    LayOut(LegendEntries(scene), place.width(),
+           [&painter](const LegendEntry& entry, const QRectF& box) {
+               entry.sample(painter, box.adjusted(2, 0, -2, 0));
+               painter.setPen(MapLook::Ink);
+               painter.drawText(QRectF(box.right() + 4, box.top(), 400, box.height()),
+                                Qt::AlignVCenter | Qt::AlignLeft, entry.name);
+           });
+    painter.restore();
+}

@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "map/MapFrame.h"
+#include "map/MapScene.h"
+
+#include <QSizeF>
+
+class QPainter;
+
+// Draws a map on any painter: the window's pane, an SVG or a PNG.
+namespace MapPainter {
+
+// The paper, the grid, each floor's shade and number, the route's segments in the colour and
+// line of their kind, floor changes as arrows, and the start and the end. A segment whose ends
+// fall on pixels already drawn for its kind is left out, so that a long script costs what shows.
+void DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame);
+// Step k marked over the map.
+void DrawHighlight(QPainter& painter, const MapScene& scene, const MapFrame& frame, int step);
+// The step drawn nearest to a pixel, within a few pixels of it; -1 when none is.
+int StepNear(const MapScene& scene, const MapFrame& frame, QPointF pixel);
+
+// The legend: each kind of line, the marks and the floors reached, in rows no wider than `width`.
+QSizeF LegendSize(const MapScene& scene, double width);
+void DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place);
+
+} // namespace MapPainter

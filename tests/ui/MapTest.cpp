@@ -1,0 +1,195 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The map of a walk: the drawing it writes, and the pane beside the script box.
+#include "FakeEditor.h"
+#include "TempFolder.h"
+#include "map/MapFile.h"
+#include "map/MapLook.h"
+#include "platform/Failure.h"
+#include "ui/Main.h"
+#include "ui/MapPane.h"
+#include "ui/MapView.h"
+#include "ui/ScriptBox.h"
+
+#include <QAction>
+#include <QSplitter>
+#include <QXmlStreamReader>
+#include <QtTest>
+
+namespace {
+
+MapScene SceneOf(const QStringList& lines) {
+    return MakeMapScene(ReadRoute(ScriptText::FromRuns(lines)));
+}
+
+// What an SVG holds: the lines drawn in each colour, and the colours of its filled ellipses.
+struct SvgCounts {
+    QMap<QString, int> lines;
+    QStringList ellipses;
+};
+
+SvgCounts Count(const QByteArray& svg) {
+    SvgCounts counts;
+    QXmlStreamReader reader(svg);
+    QStringList strokes{QString()}, fills{QString()};
+    while (!reader.atEnd()) {
+        reader.readNext();
+        if (reader.isEndElement() && reader.name() == QLatin1String("g")) {
+            strokes.removeLast();
+            fills.removeLast();
+        }
+        if (!reader.isStartElement())
+            continue;
+        const QXmlStreamAttributes a = reader.attributes();
+        if (reader.name() == QLatin1String("g")) {
+            strokes << (a.hasAttribute(QStringLiteral("stroke"))
+                            ? a.value(QStringLiteral("stroke")).toString()
+                            : strokes.last());
+            fills << (a.hasAttribute(QStringLiteral("fill"))
+                          ? a.value(QStringLiteral("fill")).toString()
+                          : fills.last());
+        } else if (reader.name() == QLatin1String("polyline")) {
+            ++counts.lines[strokes.last()];
+        } else if (reader.name() == QLatin1String("ellipse") ||
+                   reader.name() == QLatin1String("circle")) {
+            counts.ellipses << fills.last();
+        }
+    }
+    if (reader.hasError())
+        qWarning() << reader.errorString();
+    return counts;
+}
+
+} // namespace
+
+class MapTest : public QObject {
+    Q_OBJECT
+
+private:
+    struct Window {
+        explicit Window(const QString& store) : main(store, &questions) {
+            main.resize(1000, 700);
+            main.show();
+        }
+        ScriptedQuestions questions;
+        TFrmMain main;
+    };
+    TempFolder folder;
+    QString Store() const { return folder.Path(QStringLiteral("Script Velkar.reg")); }
+    static QAction* Item(TFrmMain& main, const char* name) {
+        return main.findChild<QAction*>(QString::fromLatin1(name));
+    }
+    static ScriptBox* Script(TFrmMain& main) {
+        return main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
+    }
+    void Open(Window& w, const QByteArray& bytes) {
+        const QString path = folder.Path(QStringLiteral("s.vlk"));
+        WriteBytes(path, bytes);
+        w.questions.answers.push_back(path);
+        w.main.Open1Click();
+    }
+    static void WaitForMap(TFrmMain& main) {
+        QTRY_VERIFY(main.Map()->View()->Scene() && !main.Map()->Busy());
+    }
+
+private slots:
+    void theSvgDrawsEverySegmentInTheColourOfItsKind();
+    void aPngIsWrittenAndAnUnknownSuffixRefused();
+    void theCaretsStepIsMarkedAndAClickMovesTheCaret();
+    void theMapFollowsTheScriptAndIsRemembered();
+};
+
+void MapTest::theSvgDrawsEverySegmentInTheColourOfItsKind() {
+    // Two moves north make one segment; a sneak, a put, and a second floor.
+    const MapScene scene = SceneOf({"move n", "move n", "move sneak e", "look", "put se",
+                                    "move go up", "move w", "move sneak w"});
+    QCOMPARE(scene.segments.size(), size_t(6));
+    const SvgCounts counts = Count(MapFile::Svg(scene, QStringLiteral("walk.vlk")));
+    QCOMPARE(counts.lines.value(MapLook::Move.name()), 2);
+    QCOMPARE(counts.lines.value(MapLook::Sneak.name()), 2);
+    QCOMPARE(counts.lines.value(MapLook::Put.name()), 1);
+    QCOMPARE(counts.ellipses.count(MapLook::Start.name()), 2); // the start, and its legend entry
+    QCOMPARE(counts.ellipses.count(MapLook::End.name()), 2);
+    const QString text = QString::fromUtf8(MapFile::Svg(scene, QStringLiteral("walk.vlk")));
+    QVERIFY(text.contains(QStringLiteral("Walk ends 1 n, 1 up")));
+    QVERIFY(text.contains(QStringLiteral("Way back ends 2 rooms s, 2 rooms e of the start")));
+}
+
+void MapTest::aPngIsWrittenAndAnUnknownSuffixRefused() {
+    const MapScene scene = SceneOf({"move n", "put e"});
+    const QString png = folder.Path(QStringLiteral("walk.png"));
+    MapFile::Write(png, scene, QStringLiteral("walk"));
+    const QImage image(png);
+    QCOMPARE(image.size(), MapFile::PageSize(scene));
+    // The put's colour is on the page.
+    bool putSeen = false;
+    for (int y = 0; y < image.height() && !putSeen; ++y)
+        for (int x = 0; x < image.width() && !putSeen; ++x)
+            putSeen = QColor(image.pixel(x, y)) == MapLook::Put;
+    QVERIFY(putSeen);
+    QVERIFY_THROWS_EXCEPTION(Failure, MapFile::Write(folder.Path(QStringLiteral("walk.gif")), scene,
+                                                     QStringLiteral("walk")));
+    QVERIFY(!QFile::exists(folder.Path(QStringLiteral("walk.gif"))));
+}
+
+void MapTest::theCaretsStepIsMarkedAndAClickMovesTheCaret() {
+    Window w(Store());
+    Open(w, "#c\r\nmove e\r\nmove e\r\nlook\r\nmove n\r\nmove n\r\nput w");
+    Item(w.main, "Map1")->trigger();
+    WaitForMap(w.main);
+    MapView* view = w.main.Map()->View();
+    Script(w.main)->setCursorPosition(4, 0); // "move n", the second of its corridor
+    QTRY_COMPARE(view->MarkedStep(), 3);
+    Script(w.main)->setCursorPosition(2, 0); // "look"
+    QTRY_COMPARE(view->MarkedStep(), -1);
+
+    // A click on the middle of the second step east puts the caret on its line.
+    const QPoint onStep = view->Frame().At(1.5, 0).toPoint();
+    QTest::mouseClick(view, Qt::LeftButton, {}, onStep);
+    int line = -1, index = -1;
+    Script(w.main)->getCursorPosition(&line, &index);
+    QCOMPARE(line, 1);
+    QTRY_COMPARE(view->MarkedStep(), 1);
+    QVERIFY(Script(w.main)->hasFocus());
+    // A drag moves the map and is no click.
+    const QPointF before = view->Frame().At(0, 0);
+    QTest::mousePress(view, Qt::LeftButton, {}, onStep);
+    QTest::mouseMove(view, onStep + QPoint(40, 30));
+    QTest::mouseRelease(view, Qt::LeftButton, {}, onStep + QPoint(40, 30));
+    QCOMPARE(view->Frame().At(0, 0), before + QPointF(40, 30));
+    Script(w.main)->getCursorPosition(&line, &index);
+    QCOMPARE(line, 1);
+}
+
+void MapTest::theMapFollowsTheScriptAndIsRemembered() {
+    {
+        Window w(Store());
+        QVERIFY(w.main.Map()->isHidden());
+        Open(w, "#c\r\nmove n");
+        Item(w.main, "Map1")->trigger();
+        QVERIFY(!w.main.Map()->isHidden());
+        WaitForMap(w.main);
+        QCOMPARE(w.main.Map()->Summary(),
+                 QStringLiteral("Walk ends 1 n\nWay back ends at the start"));
+        Script(w.main)->append(QStringLiteral("\nput e"));
+        QTRY_COMPARE(w.main.Map()->Summary(),
+                     QStringLiteral("Walk ends 1 n, 1 e\nWay back ends 2 rooms e of the start: "
+                                    "line 1 'put e' was kept"));
+        auto* splitter = w.main.findChild<QSplitter*>(QStringLiteral("ScriptAndMap"));
+        splitter->setSizes({600, 300});
+        emit splitter->splitterMoved(600, 1);
+        w.questions.answers.push_back(QStringLiteral("no"));
+        QVERIFY(w.main.close());
+    }
+    QVERIFY(ReadBytes(Store()).contains("\"Map\"=dword:00000001"));
+    QVERIFY(ReadBytes(Store()).contains("\"MapWidth\"=dword:0000012c"));
+    Window again(Store());
+    QVERIFY(Item(again.main, "Map1")->isChecked());
+    QVERIFY(again.main.Map()->isHidden()); // until a script is open
+    Open(again, "#c\r\nmove n");
+    QVERIFY(!again.main.Map()->isHidden());
+    QCOMPARE(again.main.findChild<QSplitter*>(QStringLiteral("ScriptAndMap"))->sizes().value(1),
+             300);
+}
+
+QTEST_MAIN(MapTest)
+#include "MapTest.moc"

@@ -1,0 +1,133 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/MapView.h"
+
+#include "map/MapPainter.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QWheelEvent>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+// A press that moves no further than this is a click, not a drag.
+constexpr double ClickReach = 4;
+
+} // namespace
+
+MapView::MapView(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("MapView"));
+    setAccessibleName(QStringLiteral("Map"));
+    setMinimumSize(120, 120);
+    setCursor(Qt::OpenHandCursor);
+    setAttribute(Qt::WA_OpaquePaintEvent);
+}
+
+void MapView::Show(std::shared_ptr<const MapScene> scene) {
+    const bool sameBounds = scene_ && scene && scene_->bounds == scene->bounds;
+    scene_ = std::move(scene);
+    if (moved_ || sameBounds)
+        SetFrame(frame_.Resized(MapArea()));
+    else
+        Fit();
+    MarkLine(markedLine_);
+}
+
+void MapView::Fit() {
+    moved_ = false;
+    // Fitted above the legend, which is drawn over the map's foot.
+    const double legend = scene_ ? MapPainter::LegendSize(*scene_, width() - 16).height() + 8 : 0;
+    SetFrame(MapFrame(scene_ ? scene_->bounds : QRect(0, 0, 1, 1), MapArea(),
+                      MapArea().adjusted(0, 0, 0, -legend)));
+}
+
+QRectF MapView::MapArea() const { return QRectF(rect()); }
+
+void MapView::MarkLine(int line) {
+    markedLine_ = line;
+    const int step = scene_ ? StepAtLine(scene_->route, line) : -1;
+    if (step == marked_)
+        return;
+    marked_ = step;
+    update();
+}
+
+void MapView::SetFrame(const MapFrame& frame) {
+    frame_ = frame;
+    drawn_ = QPixmap(size() * devicePixelRatioF());
+    drawn_.setDevicePixelRatio(devicePixelRatioF());
+    if (drawn_.isNull())
+        return;
+    QPainter painter(&drawn_);
+    if (scene_) {
+        MapPainter::DrawMap(painter, *scene_, frame_);
+    } else {
+        painter.fillRect(rect(), palette().window());
+    }
+    update();
+}
+
+void MapView::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    painter.drawPixmap(0, 0, drawn_);
+    if (!scene_)
+        return;
+    MapPainter::DrawHighlight(painter, *scene_, frame_, marked_);
+    const QSizeF legend = MapPainter::LegendSize(*scene_, width() - 16);
+    MapPainter::DrawLegend(painter, *scene_,
+                           QRectF(QPointF(8, height() - legend.height() - 8), legend));
+}
+
+void MapView::resizeEvent(QResizeEvent*) {
+    if (moved_)
+        SetFrame(frame_.Resized(MapArea()));
+    else
+        Fit();
+}
+
+void MapView::wheelEvent(QWheelEvent* event) {
+    const double notches = event->angleDelta().y() / 120.0;
+    if (notches == 0)
+        return;
+    moved_ = true;
+    SetFrame(frame_.ZoomedAbout(event->position(), std::pow(1.25, notches)));
+    event->accept();
+}
+
+void MapView::mousePressEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    pressedAt_ = event->position();
+    dragging_ = false;
+}
+
+void MapView::mouseMoveEvent(QMouseEvent* event) {
+    if (!(event->buttons() & Qt::LeftButton))
+        return;
+    const QPointF by = event->position() - pressedAt_;
+    if (!dragging_ && std::hypot(by.x(), by.y()) < ClickReach)
+        return;
+    dragging_ = true;
+    moved_ = true;
+    setCursor(Qt::ClosedHandCursor);
+    pressedAt_ = event->position();
+    SetFrame(frame_.Shifted(by));
+}
+
+void MapView::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() != Qt::LeftButton)
+        return;
+    setCursor(Qt::OpenHandCursor);
+    if (std::exchange(dragging_, false) || !scene_)
+        return;
+    const int step = MapPainter::StepNear(*scene_, frame_, event->position());
+    if (step >= 0)
+        emit LineClicked(scene_->route.steps[size_t(step)].line);
+}
+
+void MapView::mouseDoubleClickEvent(QMouseEvent* event) {
+    // A double click fits the whole walk in again.
+    if (event->button() == Qt::LeftButton)
+        Fit();
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "map/MapFrame.h"
+#include "map/MapScene.h"
+
+#include <QPixmap>
+#include <QWidget>
+#include <memory>
+
+// The map drawn in the window: fitted to the widget, zoomed with the wheel about the pointer,
+// moved by dragging, the caret's step marked; a click on the route names that step's line.
+class MapView : public QWidget {
+    Q_OBJECT
+public:
+    explicit MapView(QWidget* parent);
+
+    // A new route; the view is fitted to it unless the user zoomed or moved it.
+    void Show(std::shared_ptr<const MapScene> scene);
+    const MapScene* Scene() const { return scene_.get(); }
+    // The step of the caret's line (from 1) marked, or none when the line is no step.
+    void MarkLine(int line);
+    int MarkedStep() const { return marked_; }
+    const MapFrame& Frame() const { return frame_; }
+    // The view fitted to the route again.
+    void Fit();
+
+signals:
+    void LineClicked(int line);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseMoveEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
+
+private:
+    void SetFrame(const MapFrame& frame);
+    QRectF MapArea() const;
+
+    std::shared_ptr<const MapScene> scene_;
+    MapFrame frame_;
+    // The map drawn for the frame, so that marking the caret's step costs no redrawing.
+    QPixmap drawn_;
+    int markedLine_ = 0;
+    int marked_ = -1;
+    bool moved_ = false; // zoomed or dragged since fitted
+    QPointF pressedAt_;
+    bool dragging_ = false;
+};

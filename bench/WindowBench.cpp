@@ -3,6 +3,7 @@
 #include "document/ScriptFile.h"
 #include "files/EditorWindow.h"
 #include "ui/Main.h"
+#include "ui/MapPane.h"
 #include "ui/ScriptBox.h"
 
 #include <QAccessible>
@@ -59,6 +60,15 @@ public:
         QAction* item = main.findChild<QAction*>(QStringLiteral("ShowCommands1"));
         if (item->isChecked() != shown)
             item->trigger();
+    }
+    // View > Map, shown once its first reading is drawn.
+    void ShowMap() {
+        main.findChild<QAction*>(QStringLiteral("Map1"))->trigger();
+        WaitForMap();
+    }
+    void WaitForMap() {
+        while (main.Map()->Busy())
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
     }
     void Open() {
         open->trigger();
@@ -167,6 +177,32 @@ void TypeAKey(benchmark::State& state) {
     QAccessible::setActive(false);
 }
 
+// A key typed at the end (0) or the start (1) of the script with the map shown, until it is
+// drawn: the map follows once typing pauses, on a worker thread.
+void TypeAKeyWithMap(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    window.ShowMap();
+    QTest::keyClick(window.box, state.range(1) == 0 ? Qt::Key_End : Qt::Key_Home,
+                    Qt::ControlModifier);
+    for (auto _ : state) {
+        QTest::keyClick(window.box, Qt::Key_X);
+        WindowFixture::Settle();
+    }
+}
+
+// From a key typed with the map shown to the new map drawn, the pause before reading it left out.
+void MapFollowsAKey(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    window.ShowMap();
+    for (auto _ : state) {
+        QTest::keyClick(window.box, Qt::Key_X);
+        window.main.Map()->Refresh();
+        window.WaitForMap();
+    }
+}
+
 constexpr int Million = 1'000'000;
 
 BENCHMARK(ApplyReverseProcess)->Arg(Million)->Unit(benchmark::kMillisecond);
@@ -183,6 +219,11 @@ BENCHMARK(TypeAKey)
     ->ArgsProduct({{Million}, {0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"lines", "at_start", "reader", "commands"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeAKeyWithMap)
+    ->ArgsProduct({{Million}, {0, 1}})
+    ->ArgNames({"lines", "at_start"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(MapFollowsAKey)->Arg(Million)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -16,5 +16,8 @@ inline const QColor Start{43, 138, 62};
 inline const QColor End{201, 42, 42};
 inline const QColor Highlight{255, 200, 0};
 // Each floor in its own shade, going round after eight.
-QColor FloorShade(int floor);
+inline constexpr int FloorShades = 8;
+int FloorShadeIndex(int floor);
+QColor ShadeAt(int index);
+inline QColor FloorShade(int floor) { return ShadeAt(FloorShadeIndex(floor)); }
 } // namespace MapLook

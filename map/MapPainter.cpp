@@ -154,13 +154,21 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene) {
                            painter.setBrush(MapLook::Move);
                            painter.drawPath(Arrow(box.center(), 5, true));
                        }});
-    for (int floor : scene.floors)
+    // A walk up a tall tower lists its lowest floors and how many there are in all.
+    constexpr size_t FloorsListed = 6;
+    const size_t listed = scene.floors.size() > FloorsListed ? FloorsListed - 1 : FloorsListed;
+    for (size_t k = 0; k < scene.floors.size() && k < listed; ++k) {
+        const int floor = scene.floors[k];
         entries.push_back(
             {QStringLiteral("Floor %1").arg(floor), [floor](QPainter& painter, const QRectF& box) {
                  painter.setPen(QPen(MapLook::Ink, 1));
                  painter.setBrush(MapLook::FloorShade(floor));
                  painter.drawRoundedRect(box.adjusted(1, 2, -1, -2), 2, 2);
              }});
+    }
+    if (scene.floors.size() > listed)
+        entries.push_back({QStringLiteral("%1 floors in all").arg(scene.floors.size()),
+                           [](QPainter&, const QRectF&) {}});
     return entries;
 }
 
@@ -201,30 +209,32 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     // Beyond a few thousand segments, those that fall on the same pixels are drawn once.
     const bool dense = scene.segments.size() > 4096;
     const double width = LineWidth(frame);
-    const int lowest = scene.floors.empty() ? 0 : scene.floors.front();
-    std::vector<LineBatch> floorShades(
-        scene.floors.empty() ? 1 : size_t(scene.floors.back() - lowest + 1), LineBatch(dense));
+    // One batch for each shade, however many floors share it.
+    std::vector<LineBatch> floorShades(MapLook::FloorShades, LineBatch(dense));
     std::array<LineBatch, 3> kinds = {LineBatch(dense), LineBatch(dense), LineBatch(dense)};
     std::vector<QPointF> ups, downs;
     std::unordered_set<uint64_t> changes;
     std::vector<std::pair<QPointF, int>> floorNumbers;
     std::unordered_set<int> numbered;
+    // A floor's number is left out where another's stands already.
+    std::unordered_set<uint64_t> numberPlaces;
     for (const Segment& segment : scene.segments) {
         const QPointF from = frame.At(segment.from), to = frame.At(segment.to);
         if (segment.ChangesFloor()) {
             if (changes.insert(PixelKey(to) ^ (segment.to.z > segment.from.z ? 1 : 0)).second)
                 (segment.to.z > segment.from.z ? ups : downs).push_back(to);
         } else {
-            floorShades[size_t(segment.from.z - lowest)].Add(from, to);
+            floorShades[size_t(MapLook::FloorShadeIndex(segment.from.z))].Add(from, to);
             kinds[size_t(segment.kind)].Add(from, to);
         }
-        if (numbered.insert(segment.to.z).second && segment.to.z != 0)
+        if (numbered.insert(segment.to.z).second && segment.to.z != 0 &&
+            numberPlaces.insert(PixelKey(to / 24)).second)
             floorNumbers.emplace_back(to, segment.to.z);
     }
     const double shade = std::clamp(frame.RoomSize() * 0.55, width + 6, 40.0);
-    for (size_t k = 0; k < floorShades.size(); ++k)
-        floorShades[k].Draw(painter, QPen(MapLook::FloorShade(lowest + int(k)), shade,
-                                          Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    for (int k = 0; k < MapLook::FloorShades; ++k)
+        floorShades[size_t(k)].Draw(
+            painter, QPen(MapLook::ShadeAt(k), shade, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
     for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
         kinds[size_t(kind)].Draw(painter, KindPen(kind, width));
     painter.setPen(QPen(MapLook::Ink, 1));

@@ -524,6 +524,37 @@ def reverse_reports_the_kept_lines(home):
     editor.stop()
 
 
+MOVE_COLOUR = (28, 100, 196)
+PUT_COLOUR = (222, 92, 20)
+
+
+def colours_on_screen(*colours):
+    """Which of the colours the right half of the screen shows, where the map pane stands."""
+    pixels = grab(SCREEN[0] // 2, 0, SCREEN[0] // 2, SCREEN[1])
+    seen = {pixel for row in pixels for pixel in row}
+    return {colour for colour in colours if colour in seen}
+
+
+def the_map_is_drawn_by_f9(home):
+    """F9 shows the map beside the script, its moves and its put in their colours, while the
+    keys still go to the script; F9 again takes it away."""
+    path = script_file(home, "a.vlk", "move n", "move n", "move n", "put e", "move sneak e")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    if colours_on_screen(MOVE_COLOUR, PUT_COLOUR):
+        raise StepFailed("the route is on screen before F9")
+    editor.keys("F9")
+    wait_for(lambda: colours_on_screen(MOVE_COLOUR, PUT_COLOUR) == {MOVE_COLOUR, PUT_COLOUR},
+             "the route drawn in the map pane")
+    editor.type("x")
+    editor.keys("F9")
+    wait_for(lambda: not colours_on_screen(MOVE_COLOUR, PUT_COLOUR), "the map pane to go")
+    save_and_expect(editor, path,
+                    crlf("#c", "xmove n", "move n", "move n", "put e", "move sneak e"),
+                    "the key typed with the map shown")
+    editor.stop()
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -543,6 +574,7 @@ SCENARIOS = [
     a_change_by_another_program_is_asked_about,
     a_backup_left_by_a_save_is_told_at_open,
     find_go_to_a_line_and_the_kept_lines,
+    the_map_is_drawn_by_f9,
 ]
 
 

@@ -4,6 +4,7 @@
 #include "ui/Main.h"
 
 #include <QAction>
+#include <QImage>
 #include <QProcess>
 #include <QtTest>
 #include <random>
@@ -73,6 +74,7 @@ private slots:
     void standardInputIsReadWholeOrNotAtAll_data();
     void standardInputIsReadWholeOrNotAtAll();
     void whereTellsWhereTheWalkAndItsWayBackEnd();
+    void mapWritesTheDrawingByItsSuffixWithoutADisplay();
     void helpAndVersionAnswerWithoutAWindow();
     void aReportListsTheKeptLinesAfterTheResult();
 
@@ -263,6 +265,41 @@ void CommandLineTest::whereTellsWhereTheWalkAndItsWayBackEnd() {
     QCOMPARE(mixed.errors,
              QByteArray("--where goes with a FILE alone\nTry script-velkar --help.\n"));
     QCOMPARE(ReadBytes(home), QByteArray("#c\r\nmove n\r\nmove sneak e\r\nmove go up\r\nlook"));
+}
+
+void CommandLineTest::mapWritesTheDrawingByItsSuffixWithoutADisplay() {
+    TempFolder folder;
+    const QString script = folder.Path(QStringLiteral("walk.vlk"));
+    WriteBytes(script, "#c\r\nmove n\r\nput e\r\nmove sneak n");
+    // Without a display, and whatever platform the environment names.
+    const QByteArray platform = qgetenv("QT_QPA_PLATFORM");
+    qputenv("QT_QPA_PLATFORM", "none-such");
+    const auto restore = qScopeGuard([&platform] { qputenv("QT_QPA_PLATFORM", platform); });
+    const Run svg =
+        Program({QStringLiteral("--map"), folder.Path(QStringLiteral("walk.svg")), script});
+    QCOMPARE(svg.status, 0);
+    const QByteArray drawing = ReadBytes(folder.Path(QStringLiteral("walk.svg")));
+    QVERIFY(drawing.startsWith("<?xml"));
+    QVERIFY(drawing.contains("<title>walk.vlk</title>"));
+    QVERIFY(drawing.contains("Way back ends 2 rooms e of the start"));
+    const Run png =
+        Program({QStringLiteral("--map"), folder.Path(QStringLiteral("walk.PNG")), script});
+    QCOMPARE(png.status, 0);
+    QVERIFY(!QImage(folder.Path(QStringLiteral("walk.PNG"))).isNull());
+
+    const Run gif =
+        Program({QStringLiteral("--map"), folder.Path(QStringLiteral("walk.gif")), script});
+    QCOMPARE(gif.status, 1);
+    QVERIFY(gif.errors.contains("Unknown map format"));
+    const Run missing = Program({QStringLiteral("--map"), folder.Path(QStringLiteral("no.svg")),
+                                 folder.Path(QStringLiteral("no.vlk"))});
+    QCOMPARE(missing.status, 1);
+    QVERIFY(missing.errors.contains("No such file or directory"));
+    QVERIFY(!QFile::exists(folder.Path(QStringLiteral("no.svg"))));
+    const Run mixed = Program({QStringLiteral("--map"), folder.Path(QStringLiteral("x.svg")),
+                               QStringLiteral("--where"), script});
+    QCOMPARE(mixed.status, 2);
+    QCOMPARE(mixed.errors, QByteArray("--map goes with a FILE alone\nTry script-velkar --help.\n"));
 }
 
 void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {

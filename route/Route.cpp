@@ -127,7 +127,12 @@ public:
         if (const std::optional<Step> step = ReadStep(text.data(), qsizetype(text.size()))) {
             end_ = end_ + step->By();
             // Made in place: a step built aside and copied costs a stall on every line.
-            route_.steps.emplace_back(line_, step->kind, step->x, step->y, step->z);
+            Step& made = route_.steps.emplace_back();
+            made.line = line_;
+            made.kind = step->kind;
+            made.x = step->x;
+            made.y = step->y;
+            made.z = step->z;
             if (step->kind == StepKind::Put)
                 lastPut_ = text;
         } else if (!text.empty()) {

@@ -16,11 +16,13 @@ public:
 
     qsizetype Size() const { return qsizetype(ends_.size()); }
     qsizetype Characters() const { return text_.size(); }
-    // Calls `visit` with each run in order: a pass over every run without locating each one.
-    template <class Visit> void ForEach(Visit&& visit) const {
+    // Calls `visit` with the runs from `from` up to `to` in order: a pass over them without
+    // locating each one.
+    template <class Visit> void ForEach(qsizetype from, qsizetype to, Visit&& visit) const {
         const QChar* chars = text_.constData();
-        qsizetype start = 0;
-        for (const qsizetype end : ends_) {
+        qsizetype start = Start(from);
+        for (qsizetype i = from; i < to; ++i) {
+            const qsizetype end = ends_[size_t(i)];
             visit(QStringView(chars + start, end - start));
             start = end;
         }

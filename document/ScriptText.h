@@ -102,11 +102,18 @@ public:
     bool operator==(const ScriptText& other) const {
         return std::equal(begin(), end(), other.begin(), other.end());
     }
-    // Calls `visit` with every run in order, the uncounted empty last one included; quicker than
-    // the iterators for one pass over a long script.
-    template <class Visit> void ForEachRun(Visit&& visit) const {
-        for (const RunBlock& block : blocks_)
-            block.ForEach(visit);
+    // Calls `visit` with `count` runs in order from run `first` (from 0), the uncounted empty
+    // last one included; quicker than the iterators for one pass over a long script.
+    template <class Visit> void ForEachRun(int first, int count, Visit&& visit) const {
+        if (count <= 0)
+            return;
+        Place at = Locate(first);
+        for (; count > 0; ++at.block, at.offset = 0) {
+            const RunBlock& block = blocks_[at.block];
+            const qsizetype to = std::min(block.Size(), at.offset + count);
+            block.ForEach(at.offset, to, visit);
+            count -= int(to - at.offset);
+        }
     }
     RunIterator begin() const { return RunIterator(&blocks_, 0); }
     RunIterator end() const { return RunIterator(&blocks_, blocks_.size()); }

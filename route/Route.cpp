@@ -4,7 +4,9 @@
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
+#include <exception>
 #include <string_view>
+#include <thread>
 #include <type_traits>
 
 namespace {
@@ -120,7 +122,10 @@ template <typename Char>
 // Gathers the route line by line; `Text` is the view type of a line.
 template <typename Text> class RouteReader {
 public:
-    explicit RouteReader(size_t lines) { route_.steps.reserve(lines); }
+    // Room for `room` steps; the lines are numbered on from `before`.
+    explicit RouteReader(size_t room, int before = 0) : line_(before) {
+        route_.steps.reserve(room);
+    }
 
     void Take(Text text) {
         ++line_;
@@ -150,10 +155,24 @@ public:
 
 private:
     Route route_;
-    int line_ = 0;
+    int line_;
     Room end_;
     Text lastPut_;
 };
+
+// The route of `count` runs from run `first`, with room for `room` steps.
+Route ReadRuns(const ScriptText& script, int first, int count, size_t room) {
+    RouteReader<std::u16string_view> reader(room, first);
+    script.ForEachRun(first, count, [&reader](QStringView text) {
+        reader.Take(std::u16string_view(text.utf16(), size_t(text.size())));
+    });
+    return reader.Finish(script.Count(), [](std::u16string_view text) {
+        return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
+    });
+}
+
+// From this many lines on, a script's two halves are read at once.
+constexpr int HalvedFrom = 100'000;
 
 } // namespace
 
@@ -165,13 +184,38 @@ std::optional<LineStep> StepOfLine(QStringView line) {
 }
 
 Route ReadRoute(const ScriptText& script) {
-    RouteReader<std::u16string_view> reader(size_t(script.Count()));
-    script.ForEachRun([&reader](QStringView text) {
-        reader.Take(std::u16string_view(text.utf16(), size_t(text.size())));
+    const int runs = script.RunCount();
+    if (runs < HalvedFrom || std::thread::hardware_concurrency() < 2)
+        return ReadRuns(script, 0, runs, size_t(runs));
+    // Reading a long script is bound by memory more than by work: the second half is read on a
+    // thread of its own meanwhile, and joined to the first.
+    const int half = runs / 2;
+    Route later;
+    std::exception_ptr failed;
+    std::thread second([&] {
+        try {
+            later = ReadRuns(script, half, runs - half, size_t(runs - half));
+        } catch (...) {
+            failed = std::current_exception();
+        }
     });
-    return reader.Finish(script.Count(), [](std::u16string_view text) {
-        return QString(reinterpret_cast<const QChar*>(text.data()), qsizetype(text.size()));
-    });
+    Route route;
+    try {
+        route = ReadRuns(script, 0, half, size_t(runs));
+    } catch (...) {
+        second.join();
+        throw;
+    }
+    second.join();
+    if (failed)
+        std::rethrow_exception(failed);
+    route.steps.insert(route.steps.end(), later.steps.begin(), later.steps.end());
+    route.otherLines.insert(route.otherLines.end(), later.otherLines.begin(),
+                            later.otherLines.end());
+    route.end = route.end + later.end;
+    if (!later.lastPutText.isEmpty())
+        route.lastPutText = later.lastPutText;
+    return route;
 }
 
 Route ReadRouteOfText(std::string_view utf8) {
@@ -228,6 +272,10 @@ QString EndText(const Room& end) {
                      .arg(std::abs(end.z))
                      .arg(QLatin1String(end.z > 0 ? "up" : "down"));
     return parts.isEmpty() ? QStringLiteral("at the start") : parts.join(QStringLiteral(", "));
+}
+
+QStringList WhereItEnds(const Route& out, const WayBack& back) {
+    return {QStringLiteral("Walk ends %1").arg(EndText(out.End())), WayBackText(back)};
 }
 
 QString WayBackText(const WayBack& back) {

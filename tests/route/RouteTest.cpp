@@ -50,6 +50,28 @@ TEST_P(ARoute, IsTheSameReadFromTheBoxText) {
     }
 }
 
+// A long script is read in two halves at once: joined, they are the route read line by line,
+// whichever half holds the last put.
+TEST(Route, ALongScriptReadInHalvesIsTheSameRoute) {
+    const QStringList pool = {"move n", "put e", "look", "", "move sneak sw", "move go up"};
+    for (const int lastPut : {10, 200'000}) {
+        QStringList lines;
+        for (int k = 0; k < 250'001; ++k)
+            lines << (k > lastPut && k % 6 == 1 ? QStringLiteral("move e") : pool[k % 6]);
+        const Route halves = ReadRoute(Script(lines));
+        const QByteArray text = lines.join(u'\n').toUtf8();
+        const Route whole = ReadRouteOfText(std::string_view(text.data(), size_t(text.size())));
+        ASSERT_EQ(halves.steps.size(), whole.steps.size());
+        for (size_t k = 0; k < whole.steps.size(); ++k)
+            ASSERT_EQ(halves.steps[k].line, whole.steps[k].line) << k;
+        EXPECT_EQ(halves.otherLines, whole.otherLines);
+        EXPECT_EQ(halves.End(), whole.End());
+        EXPECT_EQ(halves.lines, whole.lines);
+        EXPECT_EQ(halves.lastPutText, QStringLiteral("put e"));
+        EXPECT_EQ(ReadWayBack(halves).astrayLine, ReadWayBack(whole).astrayLine);
+    }
+}
+
 TEST(Route, FromTheBoxTextLeavesOutAnEmptyLastLineAndNamesTheLastPut) {
     const Route route = ReadRouteOfText("put n\nmove s\nput \xc3\xa9\nput w\n");
     EXPECT_EQ(route.lines, 4);

@@ -16,8 +16,8 @@ int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& err
                                     : ReadScriptFile(line.file);
         const Route route = ReadRoute(file.script);
         const WayBack back = ReadWayBack(route);
-        out << QStringLiteral("Walk ends %1").arg(EndText(route.End())) << '\n'
-            << WayBackText(back) << '\n';
+        for (const QString& said : WhereItEnds(route, back))
+            out << said << '\n';
         out.flush();
         return back.AtTheStart() ? 0 : 1;
     } catch (const Failure& failure) {

@@ -30,11 +30,6 @@ QFont PageFont(int pixels, bool bold) {
     return font;
 }
 
-QStringList Summary(const MapScene& scene) {
-    return {QStringLiteral("Walk ends %1").arg(EndText(scene.route.End())),
-            WayBackText(scene.back)};
-}
-
 int TextLine(int pixels) { return QFontMetrics(PageFont(pixels, false)).height(); }
 
 int FooterHeight(const MapScene& scene, int width) {
@@ -56,7 +51,7 @@ QSize MapFile::PageSize(const MapScene& scene) {
     // As wide as the map, or as the lines under it.
     const QFontMetrics metrics(PageFont(TextPixels, false));
     int text = 0;
-    for (const QString& line : Summary(scene))
+    for (const QString& line : WhereItEnds(scene.route, scene.back))
         text = std::max(text, metrics.horizontalAdvance(line));
     const int width = std::max(map.width(), text) + 2 * Margin;
     return {width, Margin + TextLine(TitlePixels) + Margin / 2 + map.height() +
@@ -86,7 +81,7 @@ void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& 
     painter.setPen(MapLook::Ink);
     painter.setFont(PageFont(TextPixels, false));
     int y = int(legendPlace.bottom()) + Margin;
-    for (const QString& line : Summary(scene)) {
+    for (const QString& line : WhereItEnds(scene.route, scene.back)) {
         painter.drawText(QRect(Margin, y, page.width() - 2 * Margin, TextLine(TextPixels)),
                          Qt::AlignLeft | Qt::AlignVCenter, line);
         y += TextLine(TextPixels);
@@ -102,7 +97,7 @@ QByteArray MapFile::Svg(const MapScene& scene, const QString& title) {
     svg.setSize(page);
     svg.setViewBox(QRect(QPoint(), page));
     svg.setTitle(title);
-    svg.setDescription(Summary(scene).join(QLatin1Char('\n')));
+    svg.setDescription(WhereItEnds(scene.route, scene.back).join(QLatin1Char('\n')));
     QPainter painter(&svg);
     DrawPage(painter, scene, title, page);
     painter.end();

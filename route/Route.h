@@ -4,6 +4,7 @@
 #include "document/ScriptText.h"
 
 #include <QString>
+#include <QStringList>
 #include <QStringView>
 #include <optional>
 #include <string_view>
@@ -68,6 +69,8 @@ WayBack ReadWayBack(const Route& out);
 
 // "3 n, 2 e, 1 up", or "at the start".
 QString EndText(const Room& end);
+// Where the walk and its way back end, a line each: "Walk ends 3 n, 2 e", then WayBackText.
+QStringList WhereItEnds(const Route& out, const WayBack& back);
 // "Way back ends at the start", or "Way back ends 2 rooms e of the start: line 734 'put w' was
 // kept".
 QString WayBackText(const WayBack& back);

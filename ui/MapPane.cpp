@@ -69,8 +69,7 @@ void MapPane::Take() {
     }
     const std::shared_ptr<const MapScene> scene = reading_.result();
     view_->Show(scene);
-    summary_->setText(QStringLiteral("Walk ends %1\n%2")
-                          .arg(EndText(scene->route.End()), WayBackText(scene->back)));
+    summary_->setText(WhereItEnds(scene->route, scene->back).join(QLatin1Char('\n')));
     emit Shown();
 }
 

@@ -37,7 +37,7 @@ void MapView::Show(std::shared_ptr<const MapScene> scene) {
 void MapView::Fit() {
     moved_ = false;
     // Fitted above the legend, which is drawn over the map's foot.
-    const double legend = scene_ ? MapPainter::LegendSize(*scene_, width() - 16).height() + 8 : 0;
+    const double legend = scene_ ? height() - LegendPlace().top() : 0;
     SetFrame(MapFrame(scene_ ? scene_->bounds : QRect(0, 0, 1, 1), MapArea(),
                       MapArea().adjusted(0, 0, 0, -legend)));
 }
@@ -62,10 +62,16 @@ void MapView::SetFrame(const MapFrame& frame) {
     QPainter painter(&drawn_);
     if (scene_) {
         MapPainter::DrawMap(painter, *scene_, frame_);
+        MapPainter::DrawLegend(painter, *scene_, LegendPlace());
     } else {
         painter.fillRect(rect(), palette().window());
     }
     update();
+}
+
+QRectF MapView::LegendPlace() const {
+    const QSizeF legend = MapPainter::LegendSize(*scene_, width() - 16);
+    return QRectF(QPointF(8, height() - legend.height() - 8), legend);
 }
 
 void MapView::paintEvent(QPaintEvent*) {
@@ -74,9 +80,6 @@ void MapView::paintEvent(QPaintEvent*) {
     if (!scene_)
         return;
     MapPainter::DrawHighlight(painter, *scene_, frame_, marked_);
-    const QSizeF legend = MapPainter::LegendSize(*scene_, width() - 16);
-    MapPainter::DrawLegend(painter, *scene_,
-                           QRectF(QPointF(8, height() - legend.height() - 8), legend));
 }
 
 void MapView::resizeEvent(QResizeEvent*) {

@@ -40,10 +40,13 @@ protected:
 private:
     void SetFrame(const MapFrame& frame);
     QRectF MapArea() const;
+    // Where the legend stands: over the foot of the map, across its width.
+    QRectF LegendPlace() const;
 
     std::shared_ptr<const MapScene> scene_;
     MapFrame frame_;
-    // The map drawn for the frame, so that marking the caret's step costs no redrawing.
+    // The map and its legend drawn for the frame, so that marking the caret's step costs no
+    // redrawing.
     QPixmap drawn_;
     int markedLine_ = 0;
     int marked_ = -1;

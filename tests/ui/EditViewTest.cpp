@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Edit and View menus: what each item acts on, when it can act, and what the View items
 // leave in the settings store.
-#include "FakeEditor.h"
-#include "TempFolder.h"
+#include "ShownWindow.h"
 #include "ui/Main.h"
 #include "ui/ScriptBox.h"
 
@@ -23,29 +22,16 @@ class EditViewTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Window {
-        explicit Window(const QString& store) : main(store, &questions) { main.show(); }
-        ScriptedQuestions questions;
-        TFrmMain main;
-    };
+    using Window = ShownWindow;
     TempFolder folder;
     QString Store() const { return folder.Path(QStringLiteral("Script Velkar.reg")); }
 
-    static QAction* Item(TFrmMain& main, const char* name) {
-        return main.findChild<QAction*>(QString::fromLatin1(name));
-    }
-    static ScriptBox* Script(TFrmMain& main) {
-        return main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
-    }
     static QPlainTextEdit* Comment(TFrmMain& main) {
         return main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
     }
     void Open(Window& w, const QByteArray& bytes) {
-        const QString path = folder.Path(QStringLiteral("s.vlk"));
-        WriteBytes(path, bytes);
-        w.questions.answers.push_back(path);
-        w.main.Open1Click();
-        QVERIFY(Script(w.main)->hasFocus() || !w.main.isActiveWindow());
+        OpenBytes(w, folder.Path(QStringLiteral("s.vlk")), bytes);
+        QVERIFY(ScriptBoxOf(w.main)->hasFocus() || !w.main.isActiveWindow());
     }
     // Sets the find bar as a user would fill it in.
     static void Ask(TFrmMain& main, const QString& text, bool matchCase, bool wholeLine, bool wrap,
@@ -61,7 +47,7 @@ private:
     }
     static int CaretLine(TFrmMain& main) {
         int line = 0, index = 0;
-        Script(main)->getCursorPosition(&line, &index);
+        ScriptBoxOf(main)->getCursorPosition(&line, &index);
         return line;
     }
 
@@ -89,64 +75,64 @@ void EditViewTest::editItemsAreEnabledAsFarAsTheyCanAct() {
         "Undo1",       "Redo1",      "Cut1",      "Copy1",         "Paste1",
         "DeleteText1", "SelectAll1", "GoToLine1", "NextKeptLine1", "PreviousKeptLine1"};
     for (const char* name : editItems)
-        QVERIFY2(!Item(w.main, name)->isEnabled(), name); // the closed state
+        QVERIFY2(!MenuItem(w.main, name)->isEnabled(), name); // the closed state
     Open(w, "#c\r\nmove n\r\nput w\r\nmove s");
-    Script(w.main)->setFocus();
-    QVERIFY(Item(w.main, "SelectAll1")->isEnabled());
-    QVERIFY(Item(w.main, "GoToLine1")->isEnabled());
-    QVERIFY(!Item(w.main, "Undo1")->isEnabled());
-    QVERIFY(!Item(w.main, "Copy1")->isEnabled());
-    QVERIFY(!Item(w.main, "Paste1")->isEnabled());
-    QVERIFY(!Item(w.main, "NextKeptLine1")->isEnabled());
-    QTest::keyClicks(Script(w.main), "x");
-    QVERIFY(Item(w.main, "Undo1")->isEnabled());
-    Script(w.main)->setSelection(0, 0, 0, 3);
-    QVERIFY(Item(w.main, "Cut1")->isEnabled());
-    QVERIFY(Item(w.main, "Copy1")->isEnabled());
-    QVERIFY(Item(w.main, "DeleteText1")->isEnabled());
-    Item(w.main, "Copy1")->trigger();
-    QTRY_VERIFY(Item(w.main, "Paste1")->isEnabled());
-    Item(w.main, "ReverseScript1")->trigger();
-    QVERIFY(Item(w.main, "NextKeptLine1")->isEnabled()); // "put w" was kept
-    QVERIFY(!Item(w.main, "Redo1")->isEnabled());
+    ScriptBoxOf(w.main)->setFocus();
+    QVERIFY(MenuItem(w.main, "SelectAll1")->isEnabled());
+    QVERIFY(MenuItem(w.main, "GoToLine1")->isEnabled());
+    QVERIFY(!MenuItem(w.main, "Undo1")->isEnabled());
+    QVERIFY(!MenuItem(w.main, "Copy1")->isEnabled());
+    QVERIFY(!MenuItem(w.main, "Paste1")->isEnabled());
+    QVERIFY(!MenuItem(w.main, "NextKeptLine1")->isEnabled());
+    QTest::keyClicks(ScriptBoxOf(w.main), "x");
+    QVERIFY(MenuItem(w.main, "Undo1")->isEnabled());
+    ScriptBoxOf(w.main)->setSelection(0, 0, 0, 3);
+    QVERIFY(MenuItem(w.main, "Cut1")->isEnabled());
+    QVERIFY(MenuItem(w.main, "Copy1")->isEnabled());
+    QVERIFY(MenuItem(w.main, "DeleteText1")->isEnabled());
+    MenuItem(w.main, "Copy1")->trigger();
+    QTRY_VERIFY(MenuItem(w.main, "Paste1")->isEnabled());
+    MenuItem(w.main, "ReverseScript1")->trigger();
+    QVERIFY(MenuItem(w.main, "NextKeptLine1")->isEnabled()); // "put w" was kept
+    QVERIFY(!MenuItem(w.main, "Redo1")->isEnabled());
     w.questions.answers.push_back(QStringLiteral("no"));
-    Item(w.main, "Close1")->trigger();
-    QVERIFY(!Script(w.main)->isEnabled());
+    MenuItem(w.main, "Close1")->trigger();
+    QVERIFY(!ScriptBoxOf(w.main)->isEnabled());
     for (const char* name : editItems)
-        QVERIFY2(!Item(w.main, name)->isEnabled(), name);
+        QVERIFY2(!MenuItem(w.main, name)->isEnabled(), name);
 }
 
 void EditViewTest::editItemsActOnTheFocusedBox() {
     Window w(Store());
     Open(w, "#comment\r\nmove n");
     Comment(w.main)->setFocus();
-    Item(w.main, "SelectAll1")->trigger();
-    Item(w.main, "Cut1")->trigger();
+    MenuItem(w.main, "SelectAll1")->trigger();
+    MenuItem(w.main, "Cut1")->trigger();
     QCOMPARE(Comment(w.main)->toPlainText(), QString());
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("move n"));
-    Item(w.main, "Undo1")->trigger();
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move n"));
+    MenuItem(w.main, "Undo1")->trigger();
     QCOMPARE(Comment(w.main)->toPlainText(), QStringLiteral("comment"));
-    Script(w.main)->setFocus();
-    Item(w.main, "SelectAll1")->trigger();
-    Item(w.main, "Copy1")->trigger();
-    Script(w.main)->setCursorPosition(0, 6);
-    Item(w.main, "Paste1")->trigger();
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("move nmove n"));
-    Script(w.main)->setSelection(0, 0, 0, 5);
-    Item(w.main, "DeleteText1")->trigger();
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("nmove n"));
+    ScriptBoxOf(w.main)->setFocus();
+    MenuItem(w.main, "SelectAll1")->trigger();
+    MenuItem(w.main, "Copy1")->trigger();
+    ScriptBoxOf(w.main)->setCursorPosition(0, 6);
+    MenuItem(w.main, "Paste1")->trigger();
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move nmove n"));
+    ScriptBoxOf(w.main)->setSelection(0, 0, 0, 5);
+    MenuItem(w.main, "DeleteText1")->trigger();
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("nmove n"));
     QCOMPARE(Comment(w.main)->toPlainText(), QStringLiteral("comment"));
 }
 
 void EditViewTest::undoOfAToolIsTheBoxsOwn() {
     Window w(Store());
     Open(w, "#c\r\nmove n\r\nmove e");
-    Item(w.main, "ReverseScript1")->trigger();
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("move w\nmove s\n"));
-    Item(w.main, "Undo1")->trigger();
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("move n\nmove e"));
-    Item(w.main, "Redo1")->trigger();
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("move w\nmove s\n"));
+    MenuItem(w.main, "ReverseScript1")->trigger();
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move w\nmove s\n"));
+    MenuItem(w.main, "Undo1")->trigger();
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move n\nmove e"));
+    MenuItem(w.main, "Redo1")->trigger();
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move w\nmove s\n"));
 }
 
 void EditViewTest::findGoesFromMatchToMatch_data() {
@@ -184,15 +170,15 @@ void EditViewTest::findGoesFromMatchToMatch() {
     QList<int> found;
     for (qsizetype k = 0; k < lines.size(); ++k) {
         const int before = CaretLine(w.main);
-        Item(w.main, how.contains(u'b') ? "FindPrevious1" : "FindNext1")->trigger();
+        MenuItem(w.main, how.contains(u'b') ? "FindPrevious1" : "FindNext1")->trigger();
         if (Said(w.main) == QStringLiteral("Not found")) {
             found << -1;
             QCOMPARE(CaretLine(w.main), before);
             continue;
         }
         int line = 0, index = 0, toLine = 0, toIndex = 0;
-        Script(w.main)->getSelection(&line, &index, &toLine, &toIndex);
-        QCOMPARE(Script(w.main)->selectedText().compare(text, Qt::CaseInsensitive), 0);
+        ScriptBoxOf(w.main)->getSelection(&line, &index, &toLine, &toIndex);
+        QCOMPARE(ScriptBoxOf(w.main)->selectedText().compare(text, Qt::CaseInsensitive), 0);
         found << line;
     }
     QCOMPARE(found, lines);
@@ -202,23 +188,23 @@ void EditViewTest::replaceAllIsOneUndoStepAndReplaceGoesOn() {
     Window w(Store());
     Open(w, "#c\r\nmove n\r\nmove ne\r\nmove n\r\nmove N");
     Ask(w.main, QStringLiteral("move n"), false, true, true, QStringLiteral("move s"));
-    Item(w.main, "Replace1")->trigger();
+    MenuItem(w.main, "Replace1")->trigger();
     QTest::mouseClick(w.main.findChild<QPushButton*>(QStringLiteral("ReplaceAllButton")),
                       Qt::LeftButton);
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("move s\nmove ne\nmove s\nmove s"));
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move s\nmove ne\nmove s\nmove s"));
     QCOMPARE(Said(w.main), QStringLiteral("Replaced: 3"));
-    QTRY_VERIFY(Item(w.main, "Undo1")->isEnabled());
-    Item(w.main, "Undo1")->trigger();
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("move n\nmove ne\nmove n\nmove N"));
+    QTRY_VERIFY(MenuItem(w.main, "Undo1")->isEnabled());
+    MenuItem(w.main, "Undo1")->trigger();
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move n\nmove ne\nmove n\nmove N"));
     // Replace: the first press finds, each after replaces what it found and finds the next.
     Ask(w.main, QStringLiteral("move n"), true, true, true, QStringLiteral("put n"));
-    Script(w.main)->setCursorPosition(0, 0);
+    ScriptBoxOf(w.main)->setCursorPosition(0, 0);
     auto* replace = w.main.findChild<QPushButton*>(QStringLiteral("ReplaceButton"));
     QTest::mouseClick(replace, Qt::LeftButton);
-    QCOMPARE(Script(w.main)->selectedText(), QStringLiteral("move n"));
+    QCOMPARE(ScriptBoxOf(w.main)->selectedText(), QStringLiteral("move n"));
     QTest::mouseClick(replace, Qt::LeftButton);
     QTest::mouseClick(replace, Qt::LeftButton);
-    QCOMPARE(Script(w.main)->text(), QStringLiteral("put n\nmove ne\nput n\nmove N"));
+    QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("put n\nmove ne\nput n\nmove N"));
     QCOMPARE(Said(w.main), QStringLiteral("Not found"));
 }
 
@@ -227,8 +213,8 @@ void EditViewTest::findOpensItsBarWithTheSelectionAndEscapeGoesBack() {
     Open(w, "#c\r\nmove sneak ne\r\nput w");
     auto* bar = w.main.findChild<QWidget*>(QStringLiteral("FindBar"));
     QVERIFY(!bar->isVisible());
-    Script(w.main)->setSelection(0, 5, 0, 10);
-    Item(w.main, "Find1")->trigger();
+    ScriptBoxOf(w.main)->setSelection(0, 5, 0, 10);
+    MenuItem(w.main, "Find1")->trigger();
     QVERIFY(bar->isVisible());
     auto* text = w.main.findChild<QLineEdit*>(QStringLiteral("FindText"));
     QCOMPARE(text->text(), QStringLiteral("sneak"));
@@ -236,12 +222,12 @@ void EditViewTest::findOpensItsBarWithTheSelectionAndEscapeGoesBack() {
     QVERIFY(!w.main.findChild<QWidget*>(QStringLiteral("ReplaceText"))->isVisible());
     QTest::keyClick(text, Qt::Key_Escape);
     QVERIFY(!bar->isVisible());
-    QCOMPARE(w.main.focusWidget(), Script(w.main));
+    QCOMPARE(w.main.focusWidget(), ScriptBoxOf(w.main));
     // Find Next with nothing to find yet opens the bar; closing the script hides it.
     Ask(w.main, QString(), false, false, true);
-    Item(w.main, "FindNext1")->trigger();
+    MenuItem(w.main, "FindNext1")->trigger();
     QVERIFY(bar->isVisible());
-    Item(w.main, "Close1")->trigger();
+    MenuItem(w.main, "Close1")->trigger();
     QVERIFY(!bar->isVisible());
 }
 
@@ -276,14 +262,14 @@ void EditViewTest::goToLineAsksForANumberWithinTheScript() {
         QTest::keyClicks(spin, QString::number(typed));
         dialog->accept();
     });
-    Item(w.main, "GoToLine1")->trigger();
+    MenuItem(w.main, "GoToLine1")->trigger();
     QCOMPARE(title, QStringLiteral("Go to Line"));
     QCOMPARE(CaretLine(w.main) + 1, line);
     int at = -1, index = -1;
-    Script(w.main)->getCursorPosition(&at, &index);
+    ScriptBoxOf(w.main)->getCursorPosition(&at, &index);
     QCOMPARE(index, 0);
-    const int first = Script(w.main)->firstVisibleLine();
-    QVERIFY(first <= line - 1 && line - 1 < first + int(Script(w.main)->SendScintilla(
+    const int first = ScriptBoxOf(w.main)->firstVisibleLine();
+    QVERIFY(first <= line - 1 && line - 1 < first + int(ScriptBoxOf(w.main)->SendScintilla(
                                                         QsciScintillaBase::SCI_LINESONSCREEN)));
 }
 
@@ -291,21 +277,21 @@ void EditViewTest::keptLinesAreVisitedInTurnAndTheirPanelLeadsToTheFirst() {
     Window w(Store());
     // Reversed: 1 move s, 2 put w, 3 move w, 4 look, 5 move e, 6 open door.
     Open(w, "#c\r\nopen door\r\nmove w\r\nlook\r\nmove e\r\nput w\r\nmove n");
-    Item(w.main, "ReverseScript1")->trigger();
-    Script(w.main)->setCursorPosition(0, 0);
+    MenuItem(w.main, "ReverseScript1")->trigger();
+    ScriptBoxOf(w.main)->setCursorPosition(0, 0);
     QList<int> visited;
     for (int k = 0; k < 4; ++k) {
-        Item(w.main, "NextKeptLine1")->trigger();
+        MenuItem(w.main, "NextKeptLine1")->trigger();
         visited << CaretLine(w.main) + 1;
     }
     QCOMPARE(visited, QList<int>({2, 4, 6, 2}));
     visited.clear();
     for (int k = 0; k < 3; ++k) {
-        Item(w.main, "PreviousKeptLine1")->trigger();
+        MenuItem(w.main, "PreviousKeptLine1")->trigger();
         visited << CaretLine(w.main) + 1;
     }
     QCOMPARE(visited, QList<int>({6, 4, 2}));
-    Script(w.main)->setCursorPosition(4, 2);
+    ScriptBoxOf(w.main)->setCursorPosition(4, 2);
     QTest::mouseClick(w.main.findChild<QLabel*>(QStringLiteral("sBarPanel2")), Qt::LeftButton);
     QCOMPARE(CaretLine(w.main) + 1, 2);
 }
@@ -313,7 +299,7 @@ void EditViewTest::keptLinesAreVisitedInTurnAndTheirPanelLeadsToTheFirst() {
 void EditViewTest::aTrailingSpaceShowsInTheKeptList() {
     Window w(Store());
     Open(w, "#c\r\nmove n \r\nmove n");
-    Item(w.main, "ReverseScript1")->trigger();
+    MenuItem(w.main, "ReverseScript1")->trigger();
     QVERIFY(w.main.findChild<QLabel*>(QStringLiteral("sBarPanel2"))
                 ->toolTip()
                 .contains(QStringLiteral("2: move n\u00B7")));
@@ -332,9 +318,9 @@ static QList<int> IndicatorsOn(ScriptBox* box, int line) {
 
 void EditViewTest::showCommandsDrawsEachLineByItsKind() {
     Window w(Store());
-    QVERIFY(Item(w.main, "ShowCommands1")->isChecked()); // on while the store says nothing
+    QVERIFY(MenuItem(w.main, "ShowCommands1")->isChecked()); // on while the store says nothing
     Open(w, "#c\r\nmove n\r\nmove sneak e\r\nput w\r\n\r\nMove n\r\nmove n \r\nopen door");
-    ScriptBox* box = Script(w.main);
+    ScriptBox* box = ScriptBoxOf(w.main);
     const int movement = ScriptBox::CommandIndicator(CommandKind::Movement);
     const int put = ScriptBox::CommandIndicator(CommandKind::Put);
     const int unknown = ScriptBox::CommandIndicator(CommandKind::Unknown);
@@ -354,7 +340,7 @@ void EditViewTest::showCommandsDrawsEachLineByItsKind() {
     QCOMPARE(IndicatorsOn(box, 0), QList<int>({unknown, unknown + 1}));
     QTest::keyClick(box, Qt::Key_Backspace);
     QCOMPARE(IndicatorsOn(box, 0), QList<int>{movement});
-    Item(w.main, "ShowCommands1")->trigger();
+    MenuItem(w.main, "ShowCommands1")->trigger();
     for (int line = 0; line < int(expected.size()); ++line)
         QCOMPARE(IndicatorsOn(box, line), QList<int>());
     // Each colour reads on the box's base, light or dark.
@@ -371,26 +357,26 @@ void EditViewTest::showCommandsDrawsEachLineByItsKind() {
 void EditViewTest::viewItemsShowAndAreRemembered() {
     {
         Window w(Store());
-        QVERIFY(!Item(w.main, "LineNumbers1")->isChecked());
-        QVERIFY(!Item(w.main, "ShowSpaces1")->isChecked());
-        QCOMPARE(Script(w.main)->marginWidth(0), 0);
+        QVERIFY(!MenuItem(w.main, "LineNumbers1")->isChecked());
+        QVERIFY(!MenuItem(w.main, "ShowSpaces1")->isChecked());
+        QCOMPARE(ScriptBoxOf(w.main)->marginWidth(0), 0);
         Open(w, "#c\r\nmove n");
-        Item(w.main, "LineNumbers1")->trigger();
-        const int narrow = Script(w.main)->marginWidth(0);
+        MenuItem(w.main, "LineNumbers1")->trigger();
+        const int narrow = ScriptBoxOf(w.main)->marginWidth(0);
         QVERIFY(narrow > 0);
-        Script(w.main)->setText(QString(12000, QLatin1Char('\n')));
-        QTRY_VERIFY(Script(w.main)->marginWidth(0) > narrow); // five digits now
-        Item(w.main, "ShowSpaces1")->trigger();
-        QCOMPARE(Script(w.main)->whitespaceVisibility(), QsciScintilla::WsVisible);
+        ScriptBoxOf(w.main)->setText(QString(12000, QLatin1Char('\n')));
+        QTRY_VERIFY(ScriptBoxOf(w.main)->marginWidth(0) > narrow); // five digits now
+        MenuItem(w.main, "ShowSpaces1")->trigger();
+        QCOMPARE(ScriptBoxOf(w.main)->whitespaceVisibility(), QsciScintilla::WsVisible);
         w.questions.answers.push_back(QStringLiteral("no"));
         QVERIFY(w.main.close());
     }
     QVERIFY(ReadBytes(Store()).contains("\"LineNumbers\"=dword:00000001"));
     QVERIFY(ReadBytes(Store()).contains("\"ShowSpaces\"=dword:00000001"));
     Window again(Store());
-    QVERIFY(Item(again.main, "LineNumbers1")->isChecked());
-    QVERIFY(Script(again.main)->marginWidth(0) > 0);
-    QCOMPARE(Script(again.main)->whitespaceVisibility(), QsciScintilla::WsVisible);
+    QVERIFY(MenuItem(again.main, "LineNumbers1")->isChecked());
+    QVERIFY(ScriptBoxOf(again.main)->marginWidth(0) > 0);
+    QCOMPARE(ScriptBoxOf(again.main)->whitespaceVisibility(), QsciScintilla::WsVisible);
 }
 
 void EditViewTest::viewItemsOfAnotherTypeAreKept() {
@@ -400,7 +386,7 @@ void EditViewTest::viewItemsOfAnotherTypeAreKept() {
     {
         Window w(Store());
         QVERIFY(w.questions.errors.isEmpty());
-        QVERIFY(!Item(w.main, "LineNumbers1")->isChecked());
+        QVERIFY(!MenuItem(w.main, "LineNumbers1")->isChecked());
         QVERIFY(w.main.close());
     }
     QVERIFY(ReadBytes(Store()).contains("\"LineNumbers\"=\"yes\""));

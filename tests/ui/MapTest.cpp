@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map of a walk: the drawing it writes, and the pane beside the script box.
-#include "FakeEditor.h"
-#include "TempFolder.h"
+#include "ShownWindow.h"
 #include "map/MapFile.h"
 #include "map/MapLook.h"
 #include "platform/Failure.h"
@@ -65,27 +64,11 @@ class MapTest : public QObject {
     Q_OBJECT
 
 private:
-    struct Window {
-        explicit Window(const QString& store) : main(store, &questions) {
-            main.resize(1000, 700);
-            main.show();
-        }
-        ScriptedQuestions questions;
-        TFrmMain main;
-    };
+    using Window = ShownWindow;
     TempFolder folder;
     QString Store() const { return folder.Path(QStringLiteral("Script Velkar.reg")); }
-    static QAction* Item(TFrmMain& main, const char* name) {
-        return main.findChild<QAction*>(QString::fromLatin1(name));
-    }
-    static ScriptBox* Script(TFrmMain& main) {
-        return main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
-    }
     void Open(Window& w, const QByteArray& bytes) {
-        const QString path = folder.Path(QStringLiteral("s.vlk"));
-        WriteBytes(path, bytes);
-        w.questions.answers.push_back(path);
-        w.main.Open1Click();
+        OpenBytes(w, folder.Path(QStringLiteral("s.vlk")), bytes);
     }
     static void WaitForMap(TFrmMain& main) {
         QTRY_VERIFY(main.Map()->View()->Scene() && !main.Map()->Busy());
@@ -134,29 +117,29 @@ void MapTest::aPngIsWrittenAndAnUnknownSuffixRefused() {
 void MapTest::theCaretsStepIsMarkedAndAClickMovesTheCaret() {
     Window w(Store());
     Open(w, "#c\r\nmove e\r\nmove e\r\nlook\r\nmove n\r\nmove n\r\nput w");
-    Item(w.main, "Map1")->trigger();
+    MenuItem(w.main, "Map1")->trigger();
     WaitForMap(w.main);
     MapView* view = w.main.Map()->View();
-    Script(w.main)->setCursorPosition(4, 0); // "move n", the second of its corridor
+    ScriptBoxOf(w.main)->setCursorPosition(4, 0); // "move n", the second of its corridor
     QTRY_COMPARE(view->MarkedStep(), 3);
-    Script(w.main)->setCursorPosition(2, 0); // "look"
+    ScriptBoxOf(w.main)->setCursorPosition(2, 0); // "look"
     QTRY_COMPARE(view->MarkedStep(), -1);
 
     // A click on the middle of the second step east puts the caret on its line.
     const QPoint onStep = view->Frame().At(1.5, 0).toPoint();
     QTest::mouseClick(view, Qt::LeftButton, {}, onStep);
     int line = -1, index = -1;
-    Script(w.main)->getCursorPosition(&line, &index);
+    ScriptBoxOf(w.main)->getCursorPosition(&line, &index);
     QCOMPARE(line, 1);
     QTRY_COMPARE(view->MarkedStep(), 1);
-    QVERIFY(Script(w.main)->hasFocus());
+    QVERIFY(ScriptBoxOf(w.main)->hasFocus());
     // A drag moves the map and is no click.
     const QPointF before = view->Frame().At(0, 0);
     QTest::mousePress(view, Qt::LeftButton, {}, onStep);
     QTest::mouseMove(view, onStep + QPoint(40, 30));
     QTest::mouseRelease(view, Qt::LeftButton, {}, onStep + QPoint(40, 30));
     QCOMPARE(view->Frame().At(0, 0), before + QPointF(40, 30));
-    Script(w.main)->getCursorPosition(&line, &index);
+    ScriptBoxOf(w.main)->getCursorPosition(&line, &index);
     QCOMPARE(line, 1);
 }
 
@@ -165,12 +148,12 @@ void MapTest::theMapFollowsTheScriptAndIsRemembered() {
         Window w(Store());
         QVERIFY(w.main.Map()->isHidden());
         Open(w, "#c\r\nmove n");
-        Item(w.main, "Map1")->trigger();
+        MenuItem(w.main, "Map1")->trigger();
         QVERIFY(!w.main.Map()->isHidden());
         WaitForMap(w.main);
         QCOMPARE(w.main.Map()->Summary(),
                  QStringLiteral("Walk ends 1 n\nWay back ends at the start"));
-        Script(w.main)->append(QStringLiteral("\nput e"));
+        ScriptBoxOf(w.main)->append(QStringLiteral("\nput e"));
         QTRY_COMPARE(w.main.Map()->Summary(),
                      QStringLiteral("Walk ends 1 n, 1 e\nWay back ends 2 rooms e of the start: "
                                     "line 1 'put e' was kept"));
@@ -183,7 +166,7 @@ void MapTest::theMapFollowsTheScriptAndIsRemembered() {
     QVERIFY(ReadBytes(Store()).contains("\"Map\"=dword:00000001"));
     QVERIFY(ReadBytes(Store()).contains("\"MapWidth\"=dword:0000012c"));
     Window again(Store());
-    QVERIFY(Item(again.main, "Map1")->isChecked());
+    QVERIFY(MenuItem(again.main, "Map1")->isChecked());
     QVERIFY(again.main.Map()->isHidden()); // until a script is open
     Open(again, "#c\r\nmove n");
     QVERIFY(!again.main.Map()->isHidden());

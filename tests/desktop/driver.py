@@ -32,6 +32,14 @@ class Desktop:
         self.display = None
 
     def __enter__(self):
+        try:
+            return self._start()
+        except BaseException:
+            # A desktop that did not come up leaves nothing running behind it.
+            self.__exit__(None, None, None)
+            raise
+
+    def _start(self):
         if not shutil.which("Xvfb"):
             raise StepFailed("Xvfb is not installed: the desktop tests cannot run")
         read, write = os.pipe()
@@ -49,11 +57,19 @@ class Desktop:
         os.environ["DISPLAY"] = self.display
         if not shutil.which(self.window_manager[0]):
             raise StepFailed(f"{self.window_manager[0]} is not installed")
-        wm = subprocess.Popen(self.window_manager, stdout=subprocess.DEVNULL,
-                              stderr=subprocess.DEVNULL)
-        self.procs.append(wm)
-        wait_for(_wm_running, f"{self.window_manager[0]} to manage the screen", timeout=15)
-        return self
+        # A window manager that ends before it manages the screen, as one started on a loaded
+        # machine now and then does, is started once more.
+        for _ in range(2):
+            wm = subprocess.Popen(self.window_manager, stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.DEVNULL)
+            self.procs.append(wm)
+            outcome = wait_for(lambda: "managed" if _wm_running() else
+                               "ended" if wm.poll() is not None else None,
+                               f"{self.window_manager[0]} to manage the screen", timeout=30)
+            if outcome == "managed":
+                return self
+        raise StepFailed(f"{self.window_manager[0]} ended with status {wm.returncode} before it "
+                         "managed the screen")
 
     def __exit__(self, *exc):
         for proc in reversed(self.procs):

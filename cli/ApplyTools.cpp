@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ApplyTools.h"
 
+#include "cli/Said.h"
 #include "document/ScriptFile.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
@@ -38,10 +39,7 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
             fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);
         if (const QStringList backups = fromInput ? QStringList() : LeftSaveBackups(line.file);
             !backups.isEmpty()) {
-            errors << Messages::WithFullStop(
-                          Messages::SaveBackupLeft(backups.join(QStringLiteral(", "))))
-                   << '\n';
-            errors.flush();
+            Say(errors, Messages::SaveBackupLeft(backups.join(QStringLiteral(", "))));
         }
         const QString target = line.output.isEmpty() ? line.file : line.output;
         const QString header = SaveHeader(file.comment, target);
@@ -66,8 +64,7 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         }
         return 0;
     } catch (const Failure& failure) {
-        errors << failure.OneLine() << '\n';
-        errors.flush();
+        SayFailure(errors, failure);
         return 1;
     }
 }

@@ -6,6 +6,65 @@
 
 namespace {
 
+// Qt's own options, which QApplication reads when the window starts: those that take the next
+// argument as their value, and those that stand alone.
+const QStringList QtOptionsWithValue = {"platform",
+                                        "platformpluginpath",
+                                        "platformtheme",
+                                        "plugin",
+                                        "qwindowgeometry",
+                                        "qwindowicon",
+                                        "qwindowtitle",
+                                        "session",
+                                        "style",
+                                        "stylesheet",
+                                        "display",
+                                        "geometry",
+                                        "title",
+                                        "name",
+                                        "icon",
+                                        "visual",
+                                        "fn",
+                                        "font",
+                                        "bg",
+                                        "background",
+                                        "fg",
+                                        "foreground",
+                                        "btn",
+                                        "button",
+                                        "cmap"};
+const QStringList QtOptionsAlone = {"reverse", "widgetcount", "nograb",
+                                    "dograb",  "sync",        "testability"};
+
+// The arguments without Qt's own options, which the window's QApplication takes from the
+// program's arguments as every Qt program does: "-platform offscreen", "--style=fusion" and so
+// on. Nothing after "--" is an option.
+QStringList WithoutQtOptions(const QStringList& arguments) {
+    QStringList ours;
+    for (qsizetype k = 0; k < arguments.size(); ++k) {
+        const QString& argument = arguments[k];
+        if (argument == QLatin1String("--")) {
+            ours << arguments.mid(k);
+            break;
+        }
+        if (k == 0 || !argument.startsWith(u'-')) {
+            ours << argument;
+            continue;
+        }
+        const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+        const QString bare = name.section(u'=', 0, 0);
+        if (QtOptionsAlone.contains(name) || (QtOptionsWithValue.contains(bare) && name != bare) ||
+            bare == QLatin1String("qmljsdebugger"))
+            continue;
+        if (QtOptionsWithValue.contains(name) && k + 1 < arguments.size()) {
+            ++k;
+            continue;
+        }
+        ours << argument;
+    }
+    return ours;
+}
+
 CommandLine Answer(CommandLine::Action action, const QString& text) {
     CommandLine line;
     line.action = action;
@@ -18,8 +77,9 @@ CommandLine Answer(CommandLine::Action action, const QString& text) {
 CommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("An editor for movement scripts. With --apply, runs Tools commands on a "
-                       "script without a window."));
+        QStringLiteral("An editor for movement scripts. With --apply, runs Tools commands on a\n"
+                       "script without a window; --where and --map tell where its walk leads.\n"
+                       "Qt's own options (-platform, -style, -reverse ...) go to the window."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
                                   QStringLiteral("Shows this help."));
     const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
@@ -51,12 +111,16 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     parser.addOptions({help, version, apply, output, report, where, map});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("The script to open, or with --apply to rewrite; - is standard input."));
+        QStringLiteral("The script to open, or with --apply to rewrite; - is standard input."),
+        QStringLiteral("[FILE]"));
 
-    if (!parser.parse(arguments))
+    if (!parser.parse(WithoutQtOptions(arguments)))
         return Answer(CommandLine::Action::Error, parser.errorText());
     if (parser.isSet(help))
-        return Answer(CommandLine::Action::Help, parser.helpText());
+        return Answer(
+            CommandLine::Action::Help,
+            parser.helpText() +
+                QStringLiteral("\nReport problems at <%1>.\n").arg(QLatin1String(ProblemReports)));
     if (parser.isSet(version))
         return Answer(CommandLine::Action::Version,
                       QStringLiteral("script-velkar %1").arg(QLatin1String(ProgramVersion)));

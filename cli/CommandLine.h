@@ -31,3 +31,5 @@ struct CommandLine {
 CommandLine ReadCommandLine(const QStringList& arguments);
 
 inline constexpr const char* ProgramVersion = VELKAR_VERSION;
+// Where the help sends a user with a problem.
+inline constexpr const char* ProblemReports = VELKAR_PROBLEM_REPORTS;

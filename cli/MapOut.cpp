@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/MapOut.h"
 
+#include "cli/Said.h"
 #include "document/ScriptFile.h"
 #include "map/MapFile.h"
 #include "platform/Failure.h"
@@ -20,8 +21,7 @@ int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
         MapFile::Write(line.output, MakeMapScene(ReadRoute(file.script)), title);
         return 0;
     } catch (const Failure& failure) {
-        errors << failure.OneLine() << '\n';
-        errors.flush();
+        SayFailure(errors, failure);
         return 1;
     }
 }

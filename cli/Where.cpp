@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/Where.h"
 
+#include "cli/Said.h"
 #include "document/ScriptFile.h"
 #include "platform/Failure.h"
 #include "route/Route.h"
@@ -21,8 +22,7 @@ int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& err
         out.flush();
         return back.AtTheStart() ? 0 : 1;
     } catch (const Failure& failure) {
-        errors << failure.OneLine() << '\n';
-        errors.flush();
+        SayFailure(errors, failure);
         return 1;
     }
 }

@@ -20,8 +20,7 @@ QString Failure::Detail() const {
 }
 
 QString Failure::OneLine() const {
-    return Messages::WithFullStop(reason_.isEmpty() ? message_
-                                                    : message_ + QStringLiteral(": ") + reason_);
+    return reason_.isEmpty() ? message_ : message_ + QStringLiteral(": ") + reason_;
 }
 
 Failure FileFailure(QString message, const QString& path, int error) {

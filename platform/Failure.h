@@ -17,8 +17,7 @@ public:
     // The reason and the full path, a line each, for an error box's details; empty when neither
     // is known.
     QString Detail() const;
-    // The message with the reason on the same line, and the error box's full stop, for the
-    // command line.
+    // The message with the reason on the same line, for the command line.
     QString OneLine() const;
     const char* what() const noexcept override { return utf8_.constData(); }
 

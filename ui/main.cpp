@@ -3,7 +3,9 @@
 #include "cli/ApplyTools.h"
 #include "cli/CommandLine.h"
 #include "cli/MapOut.h"
+#include "cli/Said.h"
 #include "cli/Where.h"
+#include "platform/Failure.h"
 #include "platform/Messages.h"
 #include "platform/RegistryKey.h"
 
@@ -13,6 +15,7 @@
 #include <QTextStream>
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 
 #include <fcntl.h>
 #include <unistd.h>
@@ -49,6 +52,20 @@ int WriteMapWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
     return WriteMapOfFile(line, errors);
 }
 
+// Prints the help or the version; a write that fails, to a full disk or a closed pipe, is said
+// with its reason and status 1, not taken for done.
+int Print(const QString& text, QTextStream& errors) {
+    errno = 0;
+    QTextStream out(stdout);
+    out << text;
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return 0;
+    Say(errors, QStringLiteral("Cannot write to standard output: %1")
+                    .arg(SystemReason(errno != 0 ? errno : EIO)));
+    return 1;
+}
+
 // --help, --version, a usage error, --apply, --where and --map need no display and build no
 // widget.
 int RunWithoutWindow(CommandLine line, int argc, char* argv[]) {
@@ -60,17 +77,15 @@ int RunWithoutWindow(CommandLine line, int argc, char* argv[]) {
     switch (line.action) {
     case CommandLine::Action::Help:
         // Read again now that the application names the program as it was started.
-        out << ReadCommandLine(QCoreApplication::arguments()).text;
-        return 0;
+        return Print(ReadCommandLine(QCoreApplication::arguments()).text, errors);
     case CommandLine::Action::Version:
-        out << line.text << '\n';
-        return 0;
+        return Print(line.text + QLatin1Char('\n'), errors);
     case CommandLine::Action::Apply:
         return ApplyTools(line, errors);
     case CommandLine::Action::Where:
         return WhereTheWalkEnds(line, out, errors);
     default:
-        errors << line.text << '\n' << "Try script-velkar --help.\n";
+        SayUsageError(errors, line.text);
         return 2;
     }
 }

@@ -159,7 +159,7 @@ TEST(ScriptFile, AStreamThatCannotBeReadSaysWhy) {
         ReadScriptStream(-1, QStringLiteral("-"));
         ADD_FAILURE() << "a closed stream read as a script";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.OneLine(), QStringLiteral("Cannot open file -: Bad file descriptor."));
+        EXPECT_EQ(failure.OneLine(), QStringLiteral("Cannot open file -: Bad file descriptor"));
     }
 }
 

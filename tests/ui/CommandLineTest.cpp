@@ -75,6 +75,8 @@ private slots:
     void standardInputIsReadWholeOrNotAtAll();
     void whereTellsWhereTheWalkAndItsWayBackEnd();
     void mapWritesTheDrawingByItsSuffixWithoutADisplay();
+    void helpFitsATerminalAndAFailedWriteIsSaid();
+    void qtOptionsStartTheWindow();
     void helpAndVersionAnswerWithoutAWindow();
     void aReportListsTheKeptLinesAfterTheResult();
 
@@ -148,34 +150,56 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     const QString in = QStringLiteral("IN");
-    QTest::newRow("missing file") << QStringList{"--apply", "reverse", "NOFILE"} << 1
-                                  << "Cannot open file NOFILE: No such file or directory.\n";
+    QTest::newRow("missing file")
+        << QStringList{"--apply", "reverse", "NOFILE"} << 1
+        << "script-velkar: Cannot open file NOFILE: No such file or directory\n";
     QTest::newRow("folder of the output missing")
         << QStringList{"--apply", "reverse", in, "--output", "NOFOLDER/out.vlk"} << 1
-        << "Cannot create file NOFOLDER/out.vlk: No such file or directory.\n";
-    QTest::newRow("output onto a folder") << QStringList{"--apply", "reverse", in, "--output", "/"}
-                                          << 1 << "Cannot create file /: Is a directory.\n";
+        << "script-velkar: Cannot create file NOFOLDER/out.vlk: No such file or directory\n";
+    QTest::newRow("output onto a folder")
+        << QStringList{"--apply", "reverse", in, "--output", "/"} << 1
+        << "script-velkar: Cannot create file /: Is a directory\n";
     QTest::newRow("an empty output name")
         << QStringList{"--apply", "reverse", in, "--output", ""} << 2
-        << "--output needs a file name\nTry script-velkar --help.\n";
-    QTest::newRow("endless zeros") << QStringList{"--apply", "reverse", "/dev/zero"} << 1
-                                   << "Cannot open file /dev/zero: it holds a NUL byte, which "
-                                      "scripts cannot contain.\n";
+        << "script-velkar: --output needs a file name\n"
+           "script-velkar: Try 'script-velkar --help' for more information.\n";
+    QTest::newRow("endless zeros")
+        << QStringList{"--apply", "reverse", "/dev/zero"} << 1
+        << "script-velkar: Cannot open file /dev/zero: it holds a NUL byte, which "
+           "scripts cannot contain\n";
     QTest::newRow("unknown tool")
         << QStringList{"--apply", "backwards", in} << 2
-        << "Unknown tool \"backwards\"; the tools are: reverse, insert-put, insert-move, "
+        << "script-velkar: Unknown tool \"backwards\"; the tools are: reverse, insert-put, "
+           "insert-move, "
            "insert-move-sneak, delete-put, delete-move, delete-sneak, delete-move-sneak, "
            "delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, extremely-fast\n"
-           "Try script-velkar --help.\n";
-    QTest::newRow("two files") << QStringList{in, in} << 2
-                               << "Only one file can be named: IN, IN\nTry script-velkar --help.\n";
-    QTest::newRow("output without a tool") << QStringList{in, "--output", in} << 2
-                                           << "--output and --report go with --apply\n"
-                                              "Try script-velkar --help.\n";
+           "script-velkar: Try 'script-velkar --help' for more information.\n";
+    QTest::newRow("two files")
+        << QStringList{in, in} << 2
+        << "script-velkar: Only one file can be named: IN, IN\n"
+           "script-velkar: Try 'script-velkar --help' for more information.\n";
+    QTest::newRow("output without a tool")
+        << QStringList{in, "--output", in} << 2
+        << "script-velkar: --output and --report go with --apply\n"
+           "script-velkar: Try 'script-velkar --help' for more information.\n";
     QTest::newRow("no file") << QStringList{"--apply", "fast"} << 2
-                             << "--apply needs a FILE\nTry script-velkar --help.\n";
-    QTest::newRow("unknown option") << QStringList{"--backwards"} << 2
-                                    << "Unknown option 'backwards'.\nTry script-velkar --help.\n";
+                             << "script-velkar: --apply needs a FILE\n"
+                                "script-velkar: Try 'script-velkar --help' for more information.\n";
+    QTest::newRow("unknown short option")
+        << QStringList{"-x"} << 2
+        << "script-velkar: Unknown option 'x'.\n"
+           "script-velkar: Try 'script-velkar --help' for more information.\n";
+    QTest::newRow("a Qt option does not hide ours")
+        << QStringList{"-style", "fusion", "--apply", "backwards", in} << 2
+        << "script-velkar: Unknown tool \"backwards\"; the tools are: reverse, insert-put, "
+           "insert-move, insert-move-sneak, delete-put, delete-move, delete-sneak, "
+           "delete-move-sneak, delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, "
+           "extremely-fast\n"
+           "script-velkar: Try 'script-velkar --help' for more information.\n";
+    QTest::newRow("unknown option")
+        << QStringList{"--backwards"} << 2
+        << "script-velkar: Unknown option 'backwards'.\n"
+           "script-velkar: Try 'script-velkar --help' for more information.\n";
 }
 
 void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile() {
@@ -208,7 +232,8 @@ void CommandLineTest::standardInputIsReadWholeOrNotAtAll_data() {
     QTest::addColumn<QByteArray>("errors");
     QTest::newRow("closed") << QStringLiteral("exec <&-; exec \"$0\" --apply reverse -") << 1
                             << QByteArray()
-                            << QByteArray("Cannot open file -: Bad file descriptor.\n");
+                            << QByteArray(
+                                   "script-velkar: Cannot open file -: Bad file descriptor\n");
     QTest::newRow("non-blocking")
         << QStringLiteral("exec python3 -c 'import fcntl, os, sys; "
                           "fcntl.fcntl(0, fcntl.F_SETFL, os.O_NONBLOCK); "
@@ -263,7 +288,8 @@ void CommandLineTest::whereTellsWhereTheWalkAndItsWayBackEnd() {
         {QStringLiteral("--where"), QStringLiteral("--apply"), QStringLiteral("reverse"), home});
     QCOMPARE(mixed.status, 2);
     QCOMPARE(mixed.errors,
-             QByteArray("--where goes with a FILE alone\nTry script-velkar --help.\n"));
+             QByteArray("script-velkar: --where goes with a FILE alone\n"
+                        "script-velkar: Try 'script-velkar --help' for more information.\n"));
     QCOMPARE(ReadBytes(home), QByteArray("#c\r\nmove n\r\nmove sneak e\r\nmove go up\r\nlook"));
 }
 
@@ -299,7 +325,9 @@ void CommandLineTest::mapWritesTheDrawingByItsSuffixWithoutADisplay() {
     const Run mixed = Program({QStringLiteral("--map"), folder.Path(QStringLiteral("x.svg")),
                                QStringLiteral("--where"), script});
     QCOMPARE(mixed.status, 2);
-    QCOMPARE(mixed.errors, QByteArray("--map goes with a FILE alone\nTry script-velkar --help.\n"));
+    QCOMPARE(mixed.errors,
+             QByteArray("script-velkar: --map goes with a FILE alone\n"
+                        "script-velkar: Try 'script-velkar --help' for more information.\n"));
 }
 
 void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {
@@ -319,6 +347,44 @@ void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {
     }
 }
 
+void CommandLineTest::helpFitsATerminalAndAFailedWriteIsSaid() {
+    const Run help = Program({QStringLiteral("--help")});
+    QVERIFY(help.out.contains("[options] [FILE]\n"));
+    QVERIFY(help.out.contains("Report problems at <"));
+    for (const QByteArray& line : help.out.split('\n'))
+        QVERIFY2(line.size() <= 80, line.constData());
+    for (const char* option : {"--help", "--version"}) {
+        QProcess process;
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"),
+                       QStringLiteral("exec \"$0\" %1 >/dev/full").arg(QLatin1String(option)),
+                       QStringLiteral(VELKAR_PROGRAM)});
+        QVERIFY(process.waitForFinished(10000));
+        QCOMPARE(process.exitCode(), 1);
+        QCOMPARE(process.readAllStandardError(),
+                 QByteArray("script-velkar: Cannot write to standard output: No space left on "
+                            "device\n"));
+    }
+}
+
+// Qt's own options go to the window as in every Qt program: the platform named here is the one
+// it starts on, whatever the environment says.
+void CommandLineTest::qtOptionsStartTheWindow() {
+    TempFolder folder;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("none-such"));
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"), folder.Path(QStringLiteral("config")));
+    QProcess process;
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELKAR_PROGRAM),
+                  {QStringLiteral("-platform"), QStringLiteral("offscreen"),
+                   QStringLiteral("-style=fusion"), QStringLiteral("--reverse")});
+    QVERIFY(process.waitForStarted());
+    QVERIFY2(!process.waitForFinished(3000), process.readAllStandardError().constData());
+    process.kill();
+    process.waitForFinished();
+}
+
 void CommandLineTest::aReportListsTheKeptLinesAfterTheResult() {
     TempFolder folder;
     const QString in = folder.Path(QStringLiteral("in.vlk"));
@@ -333,7 +399,8 @@ void CommandLineTest::aReportListsTheKeptLinesAfterTheResult() {
         {QStringLiteral("--apply"), QStringLiteral("fast"), QStringLiteral("--report"), in});
     QCOMPARE(alone.status, 2);
     QCOMPARE(alone.errors,
-             QByteArray("--report goes with --apply reverse\nTry script-velkar --help.\n"));
+             QByteArray("script-velkar: --report goes with --apply reverse\n"
+                        "script-velkar: Try 'script-velkar --help' for more information.\n"));
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -54,6 +54,40 @@ complaints=$(update-mime-database "$work/mime" 2>&1 | grep -i -E 'error|warning|
 [ -z "$complaints" ] || fail "update-mime-database: $complaints"
 grep -q '^text/x-velkar-script' "$work/mime/subclasses" || fail "the MIME database lacks the types"
 
+# What a desktop makes of each file, by GIO on a staged database holding the system's types and
+# ours; then with another package's type for *.cmd beside them.
+staged="$work/staged/mime"
+mkdir -p "$staged/packages" "$work/files"
+cp /usr/share/mime/packages/freedesktop.org.xml "$share/mime/packages/script-velkar.xml" \
+    "$staged/packages/"
+printf 'move n\r\n' > "$work/files/x.vlk"
+printf '#Velkar commands\r\nmove n\r\n' > "$work/files/x.cmd"
+printf '@echo off\r\necho built\r\n' > "$work/files/build.cmd"
+identify() {
+    XDG_DATA_HOME="$work/staged" XDG_DATA_DIRS="$work/staged" \
+        gio info -a standard::content-type "$work/files/$1" | sed -n 's/.*content-type: //p'
+}
+check_types() {
+    update-mime-database "$staged" 2> /dev/null
+    for pair in "$@"; do
+        name=${pair%%=*} type=${pair#*=}
+        got=$(identify "$name")
+        [ "$got" = "$type" ] || fail "$name is $got, not $type"
+    done
+}
+check_types x.vlk=text/x-velkar-script x.cmd=text/x-velkar-command build.cmd=text/plain
+cat > "$staged/packages/other-batch.xml" <<'XML'
+<?xml version="1.0" encoding="UTF-8"?>
+<mime-info xmlns="http://www.freedesktop.org/standards/shared-mime-info">
+  <mime-type type="application/x-bat">
+    <comment>Batch file</comment>
+    <sub-class-of type="text/plain"/>
+    <glob pattern="*.cmd"/>
+  </mime-type>
+</mime-info>
+XML
+check_types x.vlk=text/x-velkar-script x.cmd=text/x-velkar-command build.cmd=application/x-bat
+
 # The Debian package.
 (cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" > /dev/null)
 deb=$(ls "$work"/deb/script-velkar_*_amd64.deb)

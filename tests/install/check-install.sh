@@ -22,6 +22,12 @@ done
 for file in "${expected[@]}"; do
     [ -s "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
+# Installed straight to a prefix, the MIME cache is made there; into a DESTDIR it is left to the
+# package.
+[ -s "$share/mime/mime.cache" ] || fail "cmake --install left the MIME cache out of date"
+DESTDIR="$work/staging" cmake --install "$build" --prefix /usr > /dev/null
+[ ! -e "$work/staging/usr/share/mime/mime.cache" ] ||
+    fail "cmake --install into a DESTDIR made a MIME cache"
 for size in 16 32 48 128 256; do
     file "$share/icons/hicolor/${size}x${size}/apps/script-velkar.png" |
         grep -q "PNG image data, $size x $size," || fail "the ${size}-pixel icon is not $size x $size"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the build into a temporary prefix and checks what a desktop needs of it, then builds
-# the .deb, lists it, unpacks it and runs the unpacked program. Usage: check-install.sh BUILD_DIR
+# the Debian package from a copy of the tree, runs lintian on it, lists it, unpacks it and runs the
+# unpacked program. Usage: check-install.sh BUILD_DIR
 set -euo pipefail
 build=$(cd "$1" && pwd)
 work=$(mktemp -d)
@@ -16,7 +17,7 @@ metainfo="$share/metainfo/org.brightfold.ScriptVelkar.metainfo.xml"
 mime="$share/mime/packages/script-velkar.xml"
 expected=("$prefix/bin/script-velkar" "$desktop" "$metainfo" "$mime"
           "$share/icons/hicolor/scalable/apps/script-velkar.svg")
-for size in 16 32 48 128 256; do
+for size in 16 22 24 32 48 128 256; do
     expected+=("$share/icons/hicolor/${size}x${size}/apps/script-velkar.png")
 done
 for file in "${expected[@]}"; do
@@ -28,9 +29,16 @@ done
 DESTDIR="$work/staging" cmake --install "$build" --prefix /usr > /dev/null
 [ ! -e "$work/staging/usr/share/mime/mime.cache" ] ||
     fail "cmake --install into a DESTDIR made a MIME cache"
-for size in 16 32 48 128 256; do
+for size in 16 22 24 32 48 128 256; do
     file "$share/icons/hicolor/${size}x${size}/apps/script-velkar.png" |
         grep -q "PNG image data, $size x $size," || fail "the ${size}-pixel icon is not $size x $size"
+done
+# The small icons are drawn on their pixel grid, not scaled down: every pixel is wholly there or
+# wholly not.
+for size in 16 22 24; do
+    alphas=$(convert "$share/icons/hicolor/${size}x${size}/apps/script-velkar.png" -alpha extract \
+             -format %c histogram:info:- | awk '{print $3}' | sort | tr '\n' ' ')
+    [ "$alphas" = "#000000 #FFFFFF " ] || fail "the ${size}-pixel icon has edges scaled down: $alphas"
 done
 xmllint --noout "$share/icons/hicolor/scalable/apps/script-velkar.svg"
 
@@ -94,9 +102,26 @@ cat > "$staged/packages/other-batch.xml" <<'XML'
 XML
 check_types x.vlk=text/x-velkar-script x.cmd=text/x-velkar-command build.cmd=application/x-bat
 
-# The Debian package.
-(cd "$work" && cpack -G DEB --config "$build/CPackConfig.cmake" -B "$work/deb" > /dev/null)
-deb=$(ls "$work"/deb/script-velkar_*_amd64.deb)
+# The manual page, as man reads it.
+manual="$share/man/man1/script-velkar.1"
+[ -s "$manual" ] || fail "the manual page is not installed"
+warnings=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -E UTF-8 -l "$manual" 2>&1 > /dev/null)
+[ -z "$warnings" ] || fail "man --warnings: $warnings"
+
+# The Debian package, built from a copy of the tree as a maintainer would, with Debian's flags.
+source=$(cd "$(dirname "$0")/../.." && pwd)
+mkdir "$work/package" "$work/package/script-velkar"
+tar -C "$source" --exclude='./build*' --exclude=./.git -cf - . |
+    tar -C "$work/package/script-velkar" -xf -
+(cd "$work/package/script-velkar" && dpkg-buildpackage -us -uc -b > "$work/package/build.log" 2>&1) ||
+    { tail -40 "$work/package/build.log"; fail "dpkg-buildpackage failed"; }
+grep -q -- '-fstack-protector-strong' "$work/package/build.log" ||
+    fail "the package was not built with Debian's hardening flags"
+deb=$(ls "$work"/package/script-velkar_*_amd64.deb)
+[ -e "$work"/package/script-velkar-dbgsym_*_amd64.deb ] || fail "no -dbgsym package was split off"
+tags=$(lintian --pedantic "$work"/package/script-velkar_*_amd64.changes 2>&1 |
+       grep -v 'running with root privileges' || true)
+[ -z "$tags" ] || fail "lintian --pedantic: $tags"
 [ "$(basename "$deb")" = "script-velkar_$("$prefix/bin/script-velkar" --version | cut -d' ' -f2)_amd64.deb" ] ||
     fail "the package is named $(basename "$deb")"
 listing=$(dpkg-deb -c "$deb")
@@ -105,15 +130,17 @@ for path in ./usr/bin/script-velkar ./usr/share/applications/org.brightfold.Scri
             ./usr/share/mime/packages/script-velkar.xml \
             ./usr/share/icons/hicolor/256x256/apps/script-velkar.png \
             ./usr/share/icons/hicolor/scalable/apps/script-velkar.svg \
+            ./usr/share/man/man1/script-velkar.1.gz \
             ./usr/share/doc/script-velkar/copyright; do
     grep -q " $path\$" <<< "$listing" || fail "the package lacks $path"
 done
+file "$(dpkg-deb -x "$deb" "$work/root" && echo "$work/root/usr/bin/script-velkar")" |
+    grep -q ', stripped' || fail "the packaged program is not stripped"
 dpkg-deb -f "$deb" Depends | grep -q 'libqt6widgets6' || fail "the package does not depend on Qt"
 dpkg-deb -f "$deb" Depends | grep -q 'libqscintilla2-qt6' ||
     fail "the package does not depend on QScintilla"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the AppStream metadata does not name the licence"
-dpkg-deb -x "$deb" "$work/root"
 version=$("$work/root/usr/bin/script-velkar" --version)
 [ "$version" = "script-velkar $("$prefix/bin/script-velkar" --version | cut -d' ' -f2)" ] ||
     fail "the unpacked program answers: $version"

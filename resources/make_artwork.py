@@ -4,7 +4,8 @@
 
 velkar_picture.xpm: the main window's 187 x 197 compass rose, background transparent.
 velkar_icon.xpm: the 32 x 32, 16-colour icon of the About box.
-../desktop/icons/: the program's icon for the desktop, as SVG and as PNG at 16 to 256 pixels.
+../desktop/icons/: the program's icon for the desktop, as SVG and as PNG at 16 to 256 pixels;
+the 16, 22 and 24 pixel ones drawn on the pixel grid for their size, not scaled down.
 Run: python3 resources/make_artwork.py (writes beside this file and into desktop/icons/).
 """
 import math
@@ -14,7 +15,11 @@ import zlib
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 ICONS = os.path.join(HERE, "..", "desktop", "icons")
-ICON_SIZES = (16, 32, 48, 128, 256)
+ICON_SIZES = (16, 22, 24, 32, 48, 128, 256)
+# The small sizes, tuned by eye: the ring's inner and outer radius in pixels, how far from the hub
+# an arm is four pixels wide rather than two, and whether the diagonal points are drawn (at 16
+# they only blur).
+SMALL_ICONS = {16: (4.4, 5.6, 2.5, False), 22: (6.2, 7.5, 3.5, True), 24: (6.8, 8.2, 3.5, True)}
 
 
 def inside(poly, x, y):
@@ -82,6 +87,35 @@ PALETTE = {
 }
 
 
+def small_rose(size, ring_in, ring_out, wide, diagonals):
+    """The rose on the pixel grid of a small icon, without anti-aliasing: the four main points as
+    arms two pixels wide that widen to four near the hub, each split in a light and a dark half,
+    the north one red; the diagonal points as single pixels out to the ring."""
+    half = size // 2
+    rows = []
+    for y in range(size):
+        row = []
+        for x in range(size):
+            dx, dy = x + 0.5 - half, y + 0.5 - half
+            d = math.hypot(dx, dy)
+            key = "."
+            if ring_in <= d <= ring_out:
+                key = "r"
+            elif d < ring_in:
+                key = "f"
+            if diagonals and abs(dx) == abs(dy) and 1.5 <= d <= ring_out:
+                key = "c" if dx * dy < 0 else "d"
+            if abs(dx) <= (1.5 if abs(dy) <= wide else 0.5):  # north and south
+                key = ("n" if dx < 0 else "m") if dy < 0 else ("b" if dx < 0 else "a")
+            if abs(dy) <= (1.5 if abs(dx) <= wide else 0.5):  # east and west
+                key = ("a" if dy < 0 else "b") if dx > 0 else ("b" if dy < 0 else "a")
+            if abs(dx) <= 0.5 and abs(dy) <= 0.5:
+                key = "h"
+            row.append(key)
+        rows.append("".join(row))
+    return rows
+
+
 def write_xpm(path, name, rows, width, height):
     used = [k for k in PALETTE if any(k in row for row in rows)]
     with open(path, "w") as out:
@@ -107,10 +141,9 @@ def rgba(key):
     return (int(colour[1:3], 16), int(colour[3:5], 16), int(colour[5:7], 16), 255)
 
 
-def write_png(path, size, samples):
-    """The rose drawn at samples x samples points a pixel and averaged, so its edges are smooth."""
-    cx, cy, outer, inner, ring = icon_geometry(size * samples)
-    keys = rose(size * samples, size * samples, cx, cy, outer, inner, ring)
+def write_png(path, size, keys, samples):
+    """Palette keys at samples x samples points a pixel, averaged, so that edges drawn finer than
+    a pixel come out smooth."""
     raw = bytearray()
     for y in range(size):
         raw.append(0)  # no filter
@@ -165,7 +198,14 @@ def main():
     os.makedirs(ICONS, exist_ok=True)
     write_svg(os.path.join(ICONS, "script-velkar.svg"))
     for size in ICON_SIZES:
-        write_png(os.path.join(ICONS, f"script-velkar-{size}.png"), size, 4 if size <= 48 else 2)
+        path = os.path.join(ICONS, f"script-velkar-{size}.png")
+        if size in SMALL_ICONS:
+            write_png(path, size, small_rose(size, *SMALL_ICONS[size]), 1)
+            continue
+        samples = 4 if size <= 48 else 2
+        cx, cy, outer, inner, ring = icon_geometry(size * samples)
+        write_png(path, size, rose(size * samples, size * samples, cx, cy, outer, inner, ring),
+                  samples)
 
 
 if __name__ == "__main__":

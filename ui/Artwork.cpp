@@ -11,7 +11,7 @@ QPixmap VelkarIcon() { return QPixmap(velkar_icon); }
 QIcon ProgramIcon() {
     Q_INIT_RESOURCE(icons);
     QIcon icon;
-    for (int size : {16, 32, 48, 128, 256})
+    for (int size : {16, 22, 24, 32, 48, 128, 256})
         icon.addFile(QStringLiteral(":/icons/%1.png").arg(size), QSize(size, size));
     return icon;
 }

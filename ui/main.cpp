@@ -52,7 +52,7 @@ int WriteMapWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
     return WriteMapOfFile(line, errors);
 }
 
-// Prints the help or the version; a write that fails, to a full disk or a closed pipe, is said
+// Prints the help or the version; a write that fails (to a full disk, say) is said
 // with its reason and status 1, not taken for done.
 int Print(const QString& text, QTextStream& errors) {
     errno = 0;

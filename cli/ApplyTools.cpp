@@ -25,7 +25,7 @@ void WriteStandardOutput(const QByteArray& bytes) {
         if (written > 0)
             done += written;
         else if (written == 0 || errno != EINTR)
-            throw Failure(QString::fromLatin1(Messages::StreamWriteError),
+            throw Failure(Messages::StreamWriteError(),
                           SystemReason(written == 0 ? ENOSPC : errno));
     }
 }

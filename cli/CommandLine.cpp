@@ -2,6 +2,7 @@
 #include "cli/CommandLine.h"
 
 #include <QCommandLineParser>
+#include <QCoreApplication>
 #include <algorithm>
 
 namespace {
@@ -77,110 +78,134 @@ CommandLine Answer(CommandLine::Action action, const QString& text) {
 CommandLine ReadCommandLine(const QStringList& arguments) {
     QCommandLineParser parser;
     parser.setApplicationDescription(
-        QStringLiteral("An editor for movement scripts. With --apply, runs Tools commands on a\n"
-                       "script without a window; --where and --map tell where its walk leads.\n"
-                       "Qt's own options (-platform, -style, -reverse ...) go to the window."));
+        //: The description in --help, three lines within 80 columns; options stay as they are.
+        QCoreApplication::translate(
+            "CommandLine",
+            "An editor for movement scripts. With --apply, runs Tools commands on a\n"
+            "script without a window; --where and --map tell where its walk leads.\n"
+            "Qt's own options (-platform, -style, -reverse ...) go to the window."));
     const QCommandLineOption help({QStringLiteral("h"), QStringLiteral("help")},
-                                  QStringLiteral("Shows this help."));
-    const QCommandLineOption version({QStringLiteral("v"), QStringLiteral("version")},
-                                     QStringLiteral("Shows the version."));
+                                  QCoreApplication::translate("CommandLine", "Shows this help."));
+    const QCommandLineOption version(
+        {QStringLiteral("v"), QStringLiteral("version")},
+        QCoreApplication::translate("CommandLine", "Shows the version."));
     const QCommandLineOption apply(
         QStringLiteral("apply"),
-        QStringLiteral("Runs TOOL on FILE; given again, the tools run in that order. TOOL is one "
-                       "of: %1.")
+        //: TOOL and FILE are the names of the values in --help; %1 lists the tools' names.
+        QCoreApplication::translate("CommandLine", "Runs TOOL on FILE; given again, the tools run "
+                                                   "in that order. TOOL is one of: %1.")
             .arg(ToolNames().join(QStringLiteral(", "))),
         QStringLiteral("TOOL"));
     const QCommandLineOption output(
         QStringLiteral("output"),
-        QStringLiteral("Writes the result to OUT instead of replacing FILE."),
+        QCoreApplication::translate("CommandLine",
+                                    "Writes the result to OUT instead of replacing FILE."),
         QStringLiteral("OUT"));
     const QCommandLineOption report(
         QStringLiteral("report"),
-        QStringLiteral("After the result, lists on standard error the lines Reverse Script kept "
-                       "as they were, as \"line: text\"."));
+        //: "line: text" is the form of the lines listed, which stays as it is.
+        QCoreApplication::translate("CommandLine",
+                                    "After the result, lists on standard error the lines Reverse "
+                                    "Script kept as they were, as \"line: text\"."));
     const QCommandLineOption where(
         QStringLiteral("where"),
-        QStringLiteral("Prints where the walk of FILE ends and where its way back, the script "
-                       "Reverse Script would make, ends; exits with 0 when the way back leads to "
-                       "the start and 1 when it does not."));
+        QCoreApplication::translate(
+            "CommandLine",
+            "Prints where the walk of FILE ends and where its way back, the script Reverse Script "
+            "would make, ends; exits with 0 when the way back leads to the start and 1 when it "
+            "does not."));
     const QCommandLineOption map(
         QStringLiteral("map"),
-        QStringLiteral("Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its "
-                       "suffix."),
+        QCoreApplication::translate(
+            "CommandLine",
+            "Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its suffix."),
         QStringLiteral("OUT"));
     parser.addOptions({help, version, apply, output, report, where, map});
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
-        QStringLiteral("The script to open, or with --apply to rewrite; - is standard input."),
+        QCoreApplication::translate(
+            "CommandLine", "The script to open, or with --apply to rewrite; - is standard input."),
         QStringLiteral("[FILE]"));
 
     if (!parser.parse(WithoutQtOptions(arguments)))
         return Answer(CommandLine::Action::Error, parser.errorText());
     if (parser.isSet(help))
-        return Answer(
-            CommandLine::Action::Help,
-            parser.helpText() +
-                QStringLiteral("\nReport problems at <%1>.\n").arg(QLatin1String(ProblemReports)));
+        return Answer(CommandLine::Action::Help,
+                      parser.helpText() +
+                          //: The last line of --help; %1 is the address of the project's issues.
+                          QCoreApplication::translate("CommandLine", "\nReport problems at <%1>.\n")
+                              .arg(QLatin1String(ProblemReports)));
     if (parser.isSet(version))
         return Answer(CommandLine::Action::Version,
                       QStringLiteral("script-velkar %1").arg(QLatin1String(ProgramVersion)));
     const QStringList files = parser.positionalArguments();
     if (files.size() > 1)
-        return Answer(
-            CommandLine::Action::Error,
-            QStringLiteral("Only one file can be named: %1").arg(files.join(QStringLiteral(", "))));
+        return Answer(CommandLine::Action::Error,
+                      QCoreApplication::translate("CommandLine", "Only one file can be named: %1")
+                          .arg(files.join(QStringLiteral(", "))));
 
     CommandLine line;
     line.file = files.value(0);
     line.output = parser.value(output);
     // An empty name, as an unset shell variable gives, would otherwise mean the input file.
     if (parser.isSet(output) && line.output.isEmpty())
-        return Answer(CommandLine::Action::Error, QStringLiteral("--output needs a file name"));
+        return Answer(CommandLine::Action::Error,
+                      QCoreApplication::translate("CommandLine", "--output needs a file name"));
     line.report = parser.isSet(report);
     for (const QString& name : parser.values(apply)) {
         const std::optional<ScriptTool> tool = ToolNamed(name);
         if (!tool)
-            return Answer(CommandLine::Action::Error,
-                          QStringLiteral("Unknown tool \"%1\"; the tools are: %2")
-                              .arg(name, ToolNames().join(QStringLiteral(", "))));
+            return Answer(
+                CommandLine::Action::Error,
+                QCoreApplication::translate("CommandLine", "Unknown tool \"%1\"; the tools are: %2")
+                    .arg(name, ToolNames().join(QStringLiteral(", "))));
         line.tools.push_back(*tool);
     }
     if (parser.isSet(map)) {
         if (!line.tools.empty() || parser.isSet(output) || line.report || parser.isSet(where))
-            return Answer(CommandLine::Action::Error,
-                          QStringLiteral("--map goes with a FILE alone"));
+            return Answer(
+                CommandLine::Action::Error,
+                QCoreApplication::translate("CommandLine", "--map goes with a FILE alone"));
         if (line.file.isEmpty())
-            return Answer(CommandLine::Action::Error, QStringLiteral("--map needs a FILE"));
+            return Answer(CommandLine::Action::Error,
+                          QCoreApplication::translate("CommandLine", "--map needs a FILE"));
         line.output = parser.value(map);
         if (line.output.isEmpty())
-            return Answer(CommandLine::Action::Error, QStringLiteral("--map needs a file name"));
+            return Answer(CommandLine::Action::Error,
+                          QCoreApplication::translate("CommandLine", "--map needs a file name"));
         line.action = CommandLine::Action::Map;
         return line;
     }
     if (parser.isSet(where)) {
         if (!line.tools.empty() || parser.isSet(output) || line.report)
-            return Answer(CommandLine::Action::Error,
-                          QStringLiteral("--where goes with a FILE alone"));
+            return Answer(
+                CommandLine::Action::Error,
+                QCoreApplication::translate("CommandLine", "--where goes with a FILE alone"));
         if (line.file.isEmpty())
-            return Answer(CommandLine::Action::Error, QStringLiteral("--where needs a FILE"));
+            return Answer(CommandLine::Action::Error,
+                          QCoreApplication::translate("CommandLine", "--where needs a FILE"));
         line.action = CommandLine::Action::Where;
         return line;
     }
     if (line.tools.empty()) {
         if (parser.isSet(output) || line.report)
             return Answer(CommandLine::Action::Error,
-                          QStringLiteral("--output and --report go with --apply"));
+                          QCoreApplication::translate("CommandLine",
+                                                      "--output and --report go with --apply"));
         if (line.file == QLatin1String("-"))
             return Answer(CommandLine::Action::Error,
-                          QStringLiteral("Standard input can only be read with --apply"));
+                          QCoreApplication::translate(
+                              "CommandLine", "Standard input can only be read with --apply"));
         return line;
     }
     if (line.file.isEmpty())
-        return Answer(CommandLine::Action::Error, QStringLiteral("--apply needs a FILE"));
+        return Answer(CommandLine::Action::Error,
+                      QCoreApplication::translate("CommandLine", "--apply needs a FILE"));
     if (line.report &&
         std::find(line.tools.begin(), line.tools.end(), ScriptTool::Reverse) == line.tools.end())
-        return Answer(CommandLine::Action::Error,
-                      QStringLiteral("--report goes with --apply reverse"));
+        return Answer(
+            CommandLine::Action::Error,
+            QCoreApplication::translate("CommandLine", "--report goes with --apply reverse"));
     line.action = CommandLine::Action::Apply;
     return line;
 }

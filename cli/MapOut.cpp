@@ -6,6 +6,7 @@
 #include "map/MapFile.h"
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QTextStream>
 
@@ -17,7 +18,9 @@ int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
         const ScriptFile file =
             standardInput ? ReadScriptStream(STDIN_FILENO, line.file) : ReadScriptFile(line.file);
         const QString title =
-            standardInput ? QStringLiteral("Standard input") : QFileInfo(line.file).fileName();
+            //: The map's title when the script was read from standard input.
+            standardInput ? QCoreApplication::translate("MapOut", "Standard input")
+                          : QFileInfo(line.file).fileName();
         MapFile::Write(line.output, MakeMapScene(ReadRoute(file.script)), title);
         return 0;
     } catch (const Failure& failure) {

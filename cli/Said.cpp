@@ -3,6 +3,7 @@
 
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
 #include <QTextStream>
 
 void Say(QTextStream& errors, const QString& message) {
@@ -15,5 +16,7 @@ void SayFailure(QTextStream& errors, const Failure& failure) { Say(errors, failu
 void SayUsageError(QTextStream& errors, const QString& message) {
     Say(errors, message);
     Say(errors,
-        QStringLiteral("Try '%1 --help' for more information.").arg(QLatin1String(ProgramName)));
+        //: After a usage error; %1 is the program's name.
+        QCoreApplication::translate("Said", "Try '%1 --help' for more information.")
+            .arg(QLatin1String(ProgramName)));
 }

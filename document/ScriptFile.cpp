@@ -39,10 +39,10 @@ Failure ReadError(const QString& path, const QFile& file) {
 
 // Names the file too where the text comes from one.
 Failure ExceedsCapacity(qsizetype capacity, const QString& path = QString()) {
-    return Failure(
-        QString::fromLatin1(Messages::TextExceedsCapacity), Messages::CapacityReason(capacity),
-        path.isEmpty() || path == QLatin1String("-") ? QString()
-                                                     : QFileInfo(path).absoluteFilePath());
+    return Failure(Messages::TextExceedsCapacity(), Messages::CapacityReason(capacity),
+                   path.isEmpty() || path == QLatin1String("-")
+                       ? QString()
+                       : QFileInfo(path).absoluteFilePath());
 }
 
 // No byte becomes less than a third of a UTF-16 unit, so more bytes than this cannot fit.

@@ -183,6 +183,6 @@ QByteArray EncodePieces(const TextPieces& pieces, TextEncoding& encoding) {
     QStringEncoder utf8(QStringEncoder::Utf8, QStringEncoder::Flag::Stateless);
     pieces([&](QStringView piece) { out = utf8.appendToBuffer(out, piece); });
     if (utf8.hasError() || out != bytes.constEnd())
-        throw Failure(QString::fromLatin1(Messages::CannotEncode));
+        throw Failure(Messages::CannotEncode());
     return bytes;
 }

@@ -23,7 +23,7 @@ void EncodeUtf8Script(const ScriptText& script, const std::function<void(QByteAr
         }
         used = utf8.appendToBuffer(buffer.data() + used, text) - buffer.constData();
         if (utf8.hasError())
-            throw Failure(QString::fromLatin1(Messages::CannotEncode));
+            throw Failure(Messages::CannotEncode());
     };
     for (auto run = script.begin(); run != script.end(); ++run) {
         if (run != script.begin())
@@ -37,6 +37,6 @@ void EncodeUtf8Script(const ScriptText& script, const std::function<void(QByteAr
 ScriptText ScriptFromUtf8(QByteArrayView bytes) {
     BreakSplitter splitter;
     if (!DecodeUtf8Slices(bytes, [&splitter](QStringView slice) { splitter.Feed(slice); }))
-        throw Failure(QString::fromLatin1(Messages::BoxNotUtf8));
+        throw Failure(Messages::BoxNotUtf8());
     return ScriptText(splitter.Finish());
 }

@@ -6,10 +6,12 @@
 #include "platform/Messages.h"
 #include "platform/SaveBackup.h"
 
+#include <QCoreApplication>
 #include <QFileInfo>
 
 namespace {
 
+// The product's name, the same in every language.
 const QString PlainCaption = QStringLiteral("Morvane's Script Velkar");
 
 // Restores the default cursor however Save ends.
@@ -42,7 +44,7 @@ QString FileCommands::FolderOf(const QString& path) {
 bool FileCommands::SavePrompt() {
     if (!window_.IsModified())
         return true;
-    const Answer answer = questions_.AskYesNoCancel(QString::fromLatin1(Messages::SaveYourChanges));
+    const Answer answer = questions_.AskYesNoCancel(Messages::SaveYourChanges());
     if (answer == Answer::Yes) {
         // No to overwriting another program's changes calls the command off, as Cancel does.
         if (!ConfirmOverwrite())
@@ -57,8 +59,8 @@ bool FileCommands::ConfirmOverwrite() {
     const FileStamp now = StampOf(state_.CurrentFile);
     if (!was.regular || now == was)
         return true;
-    const char* question = now.exists ? Messages::ChangedOnDisk : Messages::RemovedOnDisk;
-    return questions_.AskYesNo(QString::fromLatin1(question)) == Answer::Yes;
+    const QString question = now.exists ? Messages::ChangedOnDisk() : Messages::RemovedOnDisk();
+    return questions_.AskYesNo(question) == Answer::Yes;
 }
 
 void FileCommands::WriteCurrent(const QString& header) {
@@ -76,7 +78,9 @@ void FileCommands::TellOfSaveBackup(const QString& path) {
 
 void FileCommands::New() {
     const std::optional<QString> path =
-        questions_.AskSavePath(QStringLiteral("New Script"), state_.LastFolder);
+        //: The title of the save dialog of File > New, which names the new script.
+        questions_.AskSavePath(QCoreApplication::translate("FileCommands", "New Script"),
+                               state_.LastFolder);
     if (!path || !SavePrompt())
         return;
     // The new file is written before the boxes change, so a failed write leaves the editor, and
@@ -176,7 +180,9 @@ void FileCommands::Save() {
 
 void FileCommands::SaveAs() {
     const std::optional<QString> path =
-        questions_.AskSavePath(QStringLiteral("Save Script As"), state_.LastFolder);
+        //: The title of the save dialog of File > Save As.
+        questions_.AskSavePath(QCoreApplication::translate("FileCommands", "Save Script As"),
+                               state_.LastFolder);
     if (path) {
         ComposeFileText(HeaderFor(*path), window_.Script(), *path, state_.CurrentEncoding);
         state_.CurrentStamp = StampOf(*path);

@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
 #include <QSvgGenerator>
@@ -123,8 +124,10 @@ void MapFile::Write(const QString& path, const MapScene& scene, const QString& t
         buffer.open(QIODevice::WriteOnly);
         Png(scene, title).save(&buffer, "PNG");
     } else {
-        throw Failure(
-            QStringLiteral("Unknown map format %1; the formats are svg and png").arg(path));
+        //: %1 is the file named for the map; the formats' names stay as they are.
+        throw Failure(QCoreApplication::translate(
+                          "MapFile", "Unknown map format %1; the formats are svg and png")
+                          .arg(path));
     }
     WriteFileAtomically(path, bytes);
 }

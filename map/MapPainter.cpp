@@ -3,6 +3,7 @@
 
 #include "map/MapLook.h"
 
+#include <QCoreApplication>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
@@ -141,15 +142,22 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene) {
         };
     };
     std::vector<LegendEntry> entries = {
-        {QStringLiteral("Move"), line(StepKind::Move)},
-        {QStringLiteral("Sneak"), line(StepKind::Sneak)},
-        {QStringLiteral("Put"), line(StepKind::Put)},
-        {QStringLiteral("Start"), mark(MapLook::Start)},
-        {QStringLiteral("End"), mark(MapLook::End)},
+        //: The map's legend: a step of "move".
+        {QCoreApplication::translate("MapLegend", "Move"), line(StepKind::Move)},
+        //: The map's legend: a step of "move sneak" or "sneak".
+        {QCoreApplication::translate("MapLegend", "Sneak"), line(StepKind::Sneak)},
+        //: The map's legend: a step of "put".
+        {QCoreApplication::translate("MapLegend", "Put"), line(StepKind::Put)},
+        //: The map's legend: where the walk starts.
+        {QCoreApplication::translate("MapLegend", "Start"), mark(MapLook::Start)},
+        //: The map's legend: where the walk ends.
+        {QCoreApplication::translate("MapLegend", "End"), mark(MapLook::End)},
     };
     if (scene.floors.size() < 2)
         return entries;
-    entries.push_back({QStringLiteral("Up or down"), [](QPainter& painter, const QRectF& box) {
+    //: The map's legend: a step to the floor above or below.
+    entries.push_back({QCoreApplication::translate("MapLegend", "Up or down"),
+                       [](QPainter& painter, const QRectF& box) {
                            painter.setPen(QPen(MapLook::Ink, 1));
                            painter.setBrush(MapLook::Move);
                            painter.drawPath(Arrow(box.center(), 5, true));
@@ -160,15 +168,19 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene) {
     for (size_t k = 0; k < scene.floors.size() && k < listed; ++k) {
         const int floor = scene.floors[k];
         entries.push_back(
-            {QStringLiteral("Floor %1").arg(floor), [floor](QPainter& painter, const QRectF& box) {
+            //: The map's legend: the shade of one floor; %1 is its number, 0 where the walk starts.
+            {QCoreApplication::translate("MapLegend", "Floor %1").arg(floor),
+             [floor](QPainter& painter, const QRectF& box) {
                  painter.setPen(QPen(MapLook::Ink, 1));
                  painter.setBrush(MapLook::FloorShade(floor));
                  painter.drawRoundedRect(box.adjusted(1, 2, -1, -2), 2, 2);
              }});
     }
     if (scene.floors.size() > listed)
-        entries.push_back({QStringLiteral("%1 floors in all").arg(scene.floors.size()),
-                           [](QPainter&, const QRectF&) {}});
+        //: The map's legend, after the first five floors; %1 is more than five.
+        entries.push_back(
+            {QCoreApplication::translate("MapLegend", "%1 floors in all").arg(scene.floors.size()),
+             [](QPainter&, const QRectF&) {}});
     return entries;
 }
 

@@ -45,7 +45,7 @@ private:
 };
 
 Failure WriteError(const QString& path, int error) {
-    return FileFailure(QString::fromLatin1(Messages::StreamWriteError), path, error);
+    return FileFailure(Messages::StreamWriteError(), path, error);
 }
 
 // Every byte at its offset from the start; false with errno set when the file takes no more.
@@ -111,7 +111,7 @@ void WriteBackup(const QString& backup, const QString& path, const QByteArray& o
     if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
         !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         copy.write(old) != old.size() || !copy.commit())
-        throw Failure(QString::fromLatin1(Messages::StreamWriteError), copy.errorString(),
+        throw Failure(Messages::StreamWriteError(), copy.errorString(),
                       QFileInfo(path).absoluteFilePath());
     SyncFolder(folder);
 }
@@ -158,7 +158,7 @@ void WriteInPlace(const QString& path, const QByteArray& bytes, bool folderWrita
         ::unlink(backupName.constData());
         throw WriteError(path, error);
     }
-    throw Failure(QString::fromLatin1(Messages::StreamWriteError),
+    throw Failure(Messages::StreamWriteError(),
                   Messages::OldTextKeptIn(SystemReason(error), backup),
                   QFileInfo(path).absoluteFilePath());
 }
@@ -189,11 +189,10 @@ void WriteReplacing(const QString& path, const QByteArray& bytes,
         const QString reason =
             file.error() == QFileDevice::NoError ? SystemReason(ENOSPC) : file.errorString();
         file.cancelWriting();
-        throw Failure(QString::fromLatin1(Messages::StreamWriteError), reason,
-                      QFileInfo(path).absoluteFilePath());
+        throw Failure(Messages::StreamWriteError(), reason, QFileInfo(path).absoluteFilePath());
     }
     if (!file.commit())
-        throw Failure(QString::fromLatin1(Messages::StreamWriteError), file.errorString(),
+        throw Failure(Messages::StreamWriteError(), file.errorString(),
                       QFileInfo(path).absoluteFilePath());
     if (was)
         Restore(QFile::encodeName(path), *was);

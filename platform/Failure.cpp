@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Failure.h"
 
-#include "platform/Messages.h"
-
+#include <QCoreApplication>
 #include <QFileInfo>
 #include <cstring>
 
@@ -13,9 +12,11 @@ Failure::Failure(QString message, QString reason, QString path)
 QString Failure::Detail() const {
     QStringList lines;
     if (!reason_.isEmpty())
-        lines << QStringLiteral("Reason: %1").arg(reason_);
+        //: In an error box's details: %1 is the system's reason.
+        lines << QCoreApplication::translate("Failure", "Reason: %1").arg(reason_);
     if (!path_.isEmpty())
-        lines << QStringLiteral("File: %1").arg(path_);
+        //: In an error box's details: %1 is the full path of the file.
+        lines << QCoreApplication::translate("Failure", "File: %1").arg(path_);
     return lines.join(QLatin1Char('\n'));
 }
 

@@ -3,21 +3,19 @@
 
 #include <QString>
 
-// The system's own messages, worded once.
+// The system's own messages, worded once, in the user's language where a translation is loaded.
 namespace Messages {
 
+// The product's name: never translated.
 inline constexpr const char* AppTitle = "Script Velkar";
-inline constexpr const char* StreamWriteError = "Stream write error";
-inline constexpr const char* TextExceedsCapacity = "Text exceeds memo capacity";
-inline constexpr const char* SaveYourChanges = "Save your changes?";
-inline constexpr const char* CannotEncode =
-    "The text holds half a character, which no file can hold; nothing was written";
-inline constexpr const char* BoxNotUtf8 = "The script box holds text that is not UTF-8";
-inline constexpr const char* ChangedOnDisk =
-    "The file has been changed by another program. Overwrite it?";
-inline constexpr const char* RemovedOnDisk =
-    "The file has been removed by another program. Save it again?";
 
+QString StreamWriteError();
+QString TextExceedsCapacity();
+QString SaveYourChanges();
+QString CannotEncode();
+QString BoxNotUtf8();
+QString ChangedOnDisk();
+QString RemovedOnDisk();
 QString CannotOpenFile(const QString& path);
 QString CannotCreateFile(const QString& path);
 QString HoldsNulByte(const QString& path);

@@ -3,6 +3,7 @@
 
 #include "platform/Failure.h"
 
+#include <QCoreApplication>
 #include <QRegularExpression>
 #include <QStringDecoder>
 #include <QStringEncoder>
@@ -63,6 +64,11 @@ std::optional<QByteArray> ParseHexBytes(const QString& list) {
 // The header of a REGEDIT4 file, the syntax's older form.
 const QString OldHeader = QStringLiteral("REGEDIT4");
 
+QString NotText() {
+    //: Why the settings file cannot be read.
+    return QCoreApplication::translate("RegFile", "it is not UTF-8 or UTF-16 text");
+}
+
 // A line goes on over the next only as a hex list does: a comma, then a backslash.
 bool ContinuesAsHexList(const QString& logical) {
     static const QRegularExpression hexValue(
@@ -103,7 +109,7 @@ RegFile RegFile::Parse(const QByteArray& bytes) {
     }
     // Half a UTF-16 unit at the end is a store cut short, as much as half a UTF-8 character.
     if (file.encoding_ != Encoding::Utf8 && body.size() % 2 != 0)
-        throw Failure(QStringLiteral("it is not UTF-8 or UTF-16 text"));
+        throw Failure(NotText());
     if (file.encoding_ == Encoding::Utf16LE)
         decoding = QStringDecoder::Utf16LE;
     else if (file.encoding_ == Encoding::Utf16BE)
@@ -113,11 +119,13 @@ RegFile RegFile::Parse(const QByteArray& bytes) {
                                          QStringDecoder::Flag::ConvertInitialBom);
     const QString text = decoder(body);
     if (decoder.hasError() || text.contains(QChar(0)))
-        throw Failure(QStringLiteral("it is not UTF-8 or UTF-16 text"));
+        throw Failure(NotText());
     const QString trimmed = text.trimmed();
     const QString firstLine = trimmed.section(QLatin1Char('\n'), 0, 0).trimmed();
     if (!trimmed.isEmpty() && firstLine != Header && firstLine != OldHeader)
-        throw Failure(QStringLiteral("it does not begin with \"%1\"").arg(Header));
+        //: Why the settings file cannot be read; %1 is the file's first line, never translated.
+        throw Failure(
+            QCoreApplication::translate("RegFile", "it does not begin with \"%1\"").arg(Header));
     if (text.contains(QLatin1String("\r\n")))
         file.lineBreak_ = QStringLiteral("\r\n");
     QStringList lines = text.split(QLatin1Char('\n'));

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route/Route.h"
 
+#include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
 #include <cstdint>
@@ -80,10 +81,6 @@ template <typename Char>
         return {0, 0, -1, true};
     }
     return {};
-}
-
-QString Count(int n, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(n).arg(QLatin1String(n == 1 ? one : many));
 }
 
 // A step of the line, its line number left 0, or none: read by hand rather than looked up, since
@@ -271,27 +268,62 @@ QString EndText(const Room& end) {
         parts << QStringLiteral("%1 %2")
                      .arg(std::abs(end.z))
                      .arg(QLatin1String(end.z > 0 ? "up" : "down"));
-    return parts.isEmpty() ? QStringLiteral("at the start") : parts.join(QStringLiteral(", "));
+    //: Where the walk ends, after "Walk ends".
+    return parts.isEmpty() ? QCoreApplication::translate("Route", "at the start")
+                           : parts.join(QStringLiteral(", "));
 }
 
+namespace {
+
+// The direction stays a script's own word (n, e, up ...) in every language.
+QString Rooms(int n, const char* direction) {
+    if (n == 1)
+        //: %1 is 1; %2 is a script's direction (n, s, e or w), which stays as it is.
+        return QCoreApplication::translate("Route", "%1 room %2")
+            .arg(n)
+            .arg(QLatin1String(direction));
+    //: %1 is more than 1; %2 is a script's direction (n, s, e or w), which stays as it is.
+    return QCoreApplication::translate("Route", "%1 rooms %2").arg(n).arg(QLatin1String(direction));
+}
+
+QString Floors(int n, const char* direction) {
+    if (n == 1)
+        //: %1 is 1; %2 is a script's direction (up or down), which stays as it is.
+        return QCoreApplication::translate("Route", "%1 floor %2")
+            .arg(n)
+            .arg(QLatin1String(direction));
+    //: %1 is more than 1; %2 is a script's direction (up or down), which stays as it is.
+    return QCoreApplication::translate("Route", "%1 floors %2")
+        .arg(n)
+        .arg(QLatin1String(direction));
+}
+
+} // namespace
+
 QStringList WhereItEnds(const Route& out, const WayBack& back) {
-    return {QStringLiteral("Walk ends %1").arg(EndText(out.End())), WayBackText(back)};
+    //: %1 is "at the start" or steps in a script's own words, such as "2 n, 1 e, 1 up".
+    return {QCoreApplication::translate("Route", "Walk ends %1").arg(EndText(out.End())),
+            WayBackText(back)};
 }
 
 QString WayBackText(const WayBack& back) {
     if (back.AtTheStart())
-        return QStringLiteral("Way back ends at the start");
+        return QCoreApplication::translate("Route", "Way back ends at the start");
     QStringList parts;
     const Room& end = back.end;
     if (end.y != 0)
-        parts << Count(std::abs(end.y), "room", "rooms") + QLatin1String(end.y > 0 ? " n" : " s");
+        parts << Rooms(std::abs(end.y), end.y > 0 ? "n" : "s");
     if (end.x != 0)
-        parts << Count(std::abs(end.x), "room", "rooms") + QLatin1String(end.x > 0 ? " e" : " w");
+        parts << Rooms(std::abs(end.x), end.x > 0 ? "e" : "w");
     if (end.z != 0)
-        parts << Count(std::abs(end.z), "floor", "floors") +
-                     QLatin1String(end.z > 0 ? " up" : " down");
-    QString text = QStringLiteral("Way back ends %1 of the start").arg(parts.join(u", "));
+        parts << Floors(std::abs(end.z), end.z > 0 ? "up" : "down");
+    //: %1 lists how far the way back ends from the start, such as "2 rooms n, 1 floor up".
+    QString text = QCoreApplication::translate("Route", "Way back ends %1 of the start")
+                       .arg(parts.join(u", "));
     if (back.astrayLine > 0)
-        text += QStringLiteral(": line %1 '%2' was kept").arg(back.astrayLine).arg(back.astrayText);
+        //: Follows "Way back ends ... of the start"; %1 is a line number, %2 that line's text.
+        text += QCoreApplication::translate("Route", ": line %1 '%2' was kept")
+                    .arg(back.astrayLine)
+                    .arg(back.astrayText);
     return text;
 }

@@ -42,7 +42,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     : QDialog(parent, DialogFrame | Qt::WindowCloseButtonHint), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowIcon(ProgramIcon());
-    setWindowTitle(QStringLiteral("About Script Velkar"));
+    setWindowTitle(tr("About Script Velkar"));
     setFont(SansFont());
     setFixedSize(262, 145);
     client_->setGeometry(0, 0, 262, 145);
@@ -66,7 +66,9 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     FitToText(AddLabel(area, "Label5", QStringLiteral("Morvane's"), QRect(99, 8, 63, 13)));
     FitToText(AddLabel(area, "Label4", QStringLiteral("v1.0"), QRect(120, 51, 21, 13)));
     QLabel* notice =
-        AddLabel(area, "Label3", QStringLiteral("Free to pass on under GPL 3 or later."),
+        //: The licence line of the About box: the program is free software under the GNU GPL,
+        //: version 3 or any later version. Keep it short; the box is 254 pixels wide.
+        AddLabel(area, "Label3", tr("Free to pass on under GPL 3 or later."),
                  QRect(45, 72, 172, 13));
     notice->setAlignment(Qt::AlignCenter);
     // Centred on the box, as wide as its text needs within the bevel.
@@ -74,8 +76,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     notice->setGeometry((262 - noticeWidth) / 2, 72, noticeWidth,
                         std::max(13, notice->sizeHint().height()));
 
-    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton),
-                               QStringLiteral("OK"), area);
+    auto* ok = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton), tr("OK"), area);
     ok->setObjectName(QStringLiteral("BitBtn1"));
     ok->setIconSize(QSize(18, 18));
     ok->setGeometry(94, 110, 75, 25);

@@ -29,30 +29,30 @@ FindBar::FindBar(QWidget* parent) : QFrame(parent) {
     setObjectName(QStringLiteral("FindBar"));
     // A group of controls to a screen reader, as the window's other panels are.
     Accessibility::MarkPane(this);
-    setAccessibleName(QStringLiteral("Find"));
+    //: What a screen reader calls the find bar and its search field.
+    setAccessibleName(tr("Find"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
     auto* layout = new QGridLayout(this);
     layout->setContentsMargins(4, 2, 4, 2);
     layout->setVerticalSpacing(2);
 
-    auto* findLabel = new QLabel(QStringLiteral("Fi&nd:"), this);
-    find_ = Named(new QLineEdit(this), "FindText", QStringLiteral("Find"));
+    auto* findLabel = new QLabel(tr("Fi&nd:"), this);
+    find_ = Named(new QLineEdit(this), "FindText", tr("Find"));
     findLabel->setBuddy(find_);
-    replaceLabel_ = new QLabel(QStringLiteral("Rep&lace with:"), this);
-    replacement_ = Named(new QLineEdit(this), "ReplaceText", QStringLiteral("Replace with"));
+    replaceLabel_ = new QLabel(tr("Rep&lace with:"), this);
+    replacement_ = Named(new QLineEdit(this), "ReplaceText", tr("Replace with"));
     replaceLabel_->setBuddy(replacement_);
-    matchCase_ = Named(new QCheckBox(QStringLiteral("Match &case"), this), "MatchCase");
-    wholeLine_ = Named(new QCheckBox(QStringLiteral("Whole l&ine"), this), "WholeLine");
-    wrap_ = Named(new QCheckBox(QStringLiteral("&Wrap around"), this), "WrapAround");
+    matchCase_ = Named(new QCheckBox(tr("Match &case"), this), "MatchCase");
+    wholeLine_ = Named(new QCheckBox(tr("Whole l&ine"), this), "WholeLine");
+    wrap_ = Named(new QCheckBox(tr("&Wrap around"), this), "WrapAround");
     wrap_->setChecked(true);
-    auto* next = Named(new QPushButton(QStringLiteral("Ne&xt"), this), "FindNextButton");
-    auto* previous =
-        Named(new QPushButton(QStringLiteral("&Previous"), this), "FindPreviousButton");
-    replace_ = Named(new QPushButton(QStringLiteral("&Replace"), this), "ReplaceButton");
-    replaceAll_ = Named(new QPushButton(QStringLiteral("Replace &All"), this), "ReplaceAllButton");
-    auto* close = Named(new QToolButton(this), "CloseFindBar", QStringLiteral("Close"));
+    auto* next = Named(new QPushButton(tr("Ne&xt"), this), "FindNextButton");
+    auto* previous = Named(new QPushButton(tr("&Previous"), this), "FindPreviousButton");
+    replace_ = Named(new QPushButton(tr("&Replace"), this), "ReplaceButton");
+    replaceAll_ = Named(new QPushButton(tr("Replace &All"), this), "ReplaceAllButton");
+    auto* close = Named(new QToolButton(this), "CloseFindBar", tr("Close"));
     close->setText(QStringLiteral("×"));
-    close->setToolTip(QStringLiteral("Close (Escape)"));
+    close->setToolTip(tr("Close (Escape)"));
     for (QPushButton* button : {next, previous, replace_, replaceAll_})
         button->setAutoDefault(true); // Enter on a focused button presses it
 

@@ -5,7 +5,10 @@
 
 TGauge::TGauge(QWidget* parent) : QWidget(parent) {}
 
-QString TGauge::PercentText() const { return QStringLiteral("%1%").arg(values_.Percent()); }
+QString TGauge::PercentText() const {
+    //: The progress window's gauge; %1 is a whole number from 0 to 100.
+    return tr("%1%").arg(values_.Percent());
+}
 
 void TGauge::SetMaximum(int maximum) {
     if (values_.SetMaximum(maximum))

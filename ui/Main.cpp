@@ -37,11 +37,11 @@
 
 namespace {
 
-QFrame* RaisedPanel(QWidget* parent, const char* name, const char* spoken) {
+QFrame* RaisedPanel(QWidget* parent, const char* name, const QString& spoken) {
     auto* panel = new QFrame(parent);
     Accessibility::MarkPane(panel);
     panel->setObjectName(QString::fromLatin1(name));
-    panel->setAccessibleName(QString::fromLatin1(spoken));
+    panel->setAccessibleName(spoken);
     panel->setFrameStyle(QFrame::Panel | QFrame::Raised);
     panel->setLineWidth(2);
     auto* layout = new QVBoxLayout(panel);
@@ -81,9 +81,20 @@ void FitPanel(QFrame* panel, int contentHeight) {
         std::max(26, contentHeight + margins.top() + margins.bottom() + 2 * panel->frameWidth()));
 }
 
-QString LineCountText(qsizetype count) { return QStringLiteral("Lines: %1").arg(count); }
+QString LineCountText(qsizetype count) {
+    //: Status panel 1: how many lines the script has.
+    return QCoreApplication::translate("TFrmMain", "Lines: %1").arg(count);
+}
 
-QString KeptText(qsizetype count) { return QStringLiteral("Kept: %1").arg(count); }
+QString ModifiedText() {
+    //: Status panel 2, while the script or its comment has changes not saved.
+    return QCoreApplication::translate("TFrmMain", "Modified");
+}
+
+QString KeptText(qsizetype count) {
+    //: Status panel 3 after Reverse Script: how many lines it could not turn round and kept.
+    return QCoreApplication::translate("TFrmMain", "Kept: %1").arg(count);
+}
 
 // How many kept lines the tooltip of status panel 2 lists.
 constexpr size_t KeptListed = 20;
@@ -102,8 +113,15 @@ QString KeptLines(const std::vector<KeptLine>& kept) {
                      .arg(kept[k].line)
                      .arg(WithTrailingSpacesShown(kept[k].text));
     if (kept.size() > KeptListed)
-        lines << QStringLiteral("and %1 more").arg(kept.size() - KeptListed);
+        //: The last line of the kept lines' tooltip, after the first twenty.
+        lines
+            << QCoreApplication::translate("TFrmMain", "and %1 more").arg(kept.size() - KeptListed);
     return lines.join(QLatin1Char('\n'));
+}
+
+QString NotFoundText() {
+    //: Said in the status bar when a search finds nothing.
+    return QCoreApplication::translate("TFrmMain", "Not found");
 }
 
 QString KeptList(const std::vector<KeptLine>& kept) {
@@ -155,21 +173,22 @@ void TFrmMain::BuildLayout() {
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
 
-    Panel2 = RaisedPanel(central, "Panel2", "Comment panel");
+    //: What a screen reader calls the panel that holds the script's comment line.
+    Panel2 = RaisedPanel(central, "Panel2", tr("Comment panel"));
     MemComment = CommentBox(Panel2);
     FitPanel(Panel2, MemComment->fontMetrics().height() + 2 * MemComment->frameWidth() +
                          2 * int(MemComment->document()->documentMargin()));
 
-    Panel1 = RaisedPanel(central, "Panel1", "Script panel");
+    Panel1 = RaisedPanel(central, "Panel1", tr("Script panel"));
     MemScript = AddBox(Panel1, new ScriptBox(Panel1), "MemScript");
     // What a screen reader calls the two boxes.
-    MemScript->setAccessibleName(QStringLiteral("Script"));
-    MemComment->setAccessibleName(QStringLiteral("Comment"));
+    MemScript->setAccessibleName(tr("Script"));
+    MemComment->setAccessibleName(tr("Comment"));
 
     BuildMapPane();
     BuildPicture();
 
-    Panel3 = RaisedPanel(central, "Panel3", "Status panel");
+    Panel3 = RaisedPanel(central, "Panel3", tr("Status panel"));
     BuildStatusBar();
     findBar_ = new FindBar(central);
 
@@ -239,10 +258,12 @@ void TFrmMain::BuildPicture() {
 void TFrmMain::BuildStatusBar() {
     auto* bar = statusBar_ = new QStatusBar(Panel3);
     bar->setObjectName(QStringLiteral("sBar"));
-    bar->setAccessibleName(QStringLiteral("Status"));
+    //: What a screen reader calls the status bar.
+    bar->setAccessibleName(tr("Status"));
     bar->setSizeGripEnabled(false);
     // Panels 0 and 2 grow from their design widths to hold the largest counts the box can have.
-    const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))), 65,
+    const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))),
+                           std::max(65, FittingWidth(bar, ModifiedText())),
                            std::max(50, FittingWidth(bar, KeptText(MemoCapacity)))};
     const Qt::Alignment alignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
@@ -518,13 +539,13 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 
 void TFrmMain::MemScriptChange() {
     ClearKeptReport();
-    sBar[1]->setText(QStringLiteral("Modified"));
+    sBar[1]->setText(ModifiedText());
     sBar[0]->setText(LineCountText(MemScript->LineCount()));
     menu_.Save1->setEnabled(true);
 }
 
 void TFrmMain::MemCommentChange() {
-    sBar[1]->setText(QStringLiteral("Modified"));
+    sBar[1]->setText(ModifiedText());
     menu_.Save1->setEnabled(true);
 }
 
@@ -719,18 +740,19 @@ void TFrmMain::FindAgain(bool forward) {
     }
     statusBar_->clearMessage();
     if (!FindInBox(*MemScript, Terms(), forward))
-        SayFound(QStringLiteral("Not found"));
+        SayFound(NotFoundText());
 }
 
 void TFrmMain::ReplaceOne() {
     statusBar_->clearMessage();
     if (!ReplaceInBox(*MemScript, Terms()))
-        SayFound(QStringLiteral("Not found"));
+        SayFound(NotFoundText());
 }
 
 void TFrmMain::ReplaceAll() {
     const int count = ReplaceAllInBox(*MemScript, Terms());
-    SayFound(count == 0 ? QStringLiteral("Not found") : QStringLiteral("Replaced: %1").arg(count));
+    //: Said in the status bar after Replace All; %1 is how many were replaced.
+    SayFound(count == 0 ? NotFoundText() : tr("Replaced: %1").arg(count));
 }
 
 void TFrmMain::GoToLine1Click() {
@@ -739,8 +761,11 @@ void TFrmMain::GoToLine1Click() {
     MemScript->getCursorPosition(&line, &index);
     bool ok = false;
     const int chosen = QInputDialog::getInt(
-        this, QStringLiteral("Go to Line"), QStringLiteral("&Line (1 to %1):").arg(lines),
-        std::min(line + 1, lines), 1, lines, 1, &ok, DialogFrame | Qt::WindowCloseButtonHint);
+        //: The title of Edit > Go to Line's dialog.
+        this, tr("Go to Line"),
+        //: %1 is the script's number of lines.
+        tr("&Line (1 to %1):").arg(lines), std::min(line + 1, lines), 1, lines, 1, &ok,
+        DialogFrame | Qt::WindowCloseButtonHint);
     if (ok)
         GoToLine(chosen);
 }

@@ -22,7 +22,8 @@ std::shared_ptr<const MapScene> SceneOf(const std::string& text) {
 MapPane::MapPane(QWidget* parent, std::function<std::string()> text)
     : QFrame(parent), text_(std::move(text)), view_(new MapView(this)), summary_(new QLabel(this)) {
     setObjectName(QStringLiteral("MapPane"));
-    setAccessibleName(QStringLiteral("Map pane"));
+    //: What a screen reader calls the pane of View > Map.
+    setAccessibleName(tr("Map pane"));
     Accessibility::MarkPane(this);
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     summary_->setObjectName(QStringLiteral("MapSummary"));

@@ -18,7 +18,8 @@ constexpr double ClickReach = 4;
 
 MapView::MapView(QWidget* parent) : QWidget(parent) {
     setObjectName(QStringLiteral("MapView"));
-    setAccessibleName(QStringLiteral("Map"));
+    //: What a screen reader calls the drawing of the walk.
+    setAccessibleName(tr("Map"));
     setMinimumSize(120, 120);
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);

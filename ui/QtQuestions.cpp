@@ -4,6 +4,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NameOnlyIcons.h"
 
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
@@ -30,21 +31,24 @@ struct DialogKind {
     QStringList filters;
 };
 
-const DialogKind& OpenKind() {
-    static const DialogKind kind{
-        "OpenDialog1",
-        QFileDialog::AcceptOpen,
-        {NameFilter(QStringLiteral("Velkar Files (*.vlk, *.cmd)"), QStringLiteral("*.vlk *.cmd"))}};
-    return kind;
+// Made for each dialog, in the language loaded then.
+DialogKind OpenKind() {
+    //: The file type of the Open dialog; the patterns in parentheses stay as they are.
+    return {"OpenDialog1",
+            QFileDialog::AcceptOpen,
+            {NameFilter(QCoreApplication::translate("QtQuestions", "Velkar Files (*.vlk, *.cmd)"),
+                        QStringLiteral("*.vlk *.cmd"))}};
 }
 
-const DialogKind& SaveKind() {
-    static const DialogKind kind{
-        "SaveDialog1",
-        QFileDialog::AcceptSave,
-        {NameFilter(QStringLiteral("Velkar Script File (*.vlk)"), QStringLiteral("*.vlk")),
-         NameFilter(QStringLiteral("Velkar Command File (*.cmd)"), QStringLiteral("*.cmd"))}};
-    return kind;
+DialogKind SaveKind() {
+    return {"SaveDialog1",
+            QFileDialog::AcceptSave,
+            //: A file type of the Save dialogs; the pattern in parentheses stays as it is.
+            {NameFilter(QCoreApplication::translate("QtQuestions", "Velkar Script File (*.vlk)"),
+                        QStringLiteral("*.vlk")),
+             //: A file type of the Save dialogs; the pattern in parentheses stays as it is.
+             NameFilter(QCoreApplication::translate("QtQuestions", "Velkar Command File (*.cmd)"),
+                        QStringLiteral("*.cmd"))}};
 }
 
 // Once the dialog shows, the offered path is selected in a focused name field, so that typing
@@ -93,7 +97,9 @@ std::optional<QString> RunDialog(QWidget* window, const DialogKind& kind, const 
 QtQuestions::QtQuestions(QWidget* window) : window_(window) {}
 
 std::optional<QString> QtQuestions::AskOpenPath(const QString& folder) {
-    return RunDialog(window_, OpenKind(), QStringLiteral("Open Script"), folder, OpenDialog1);
+    //: The title of File > Open's dialog.
+    return RunDialog(window_, OpenKind(), QCoreApplication::translate("QtQuestions", "Open Script"),
+                     folder, OpenDialog1);
 }
 
 std::optional<QString> QtQuestions::AskSavePath(const QString& title, const QString& folder) {

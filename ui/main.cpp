@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/Messages.h"
 #include "platform/RegistryKey.h"
+#include "platform/Translations.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -45,11 +46,12 @@ QStringList Arguments(int argc, char* argv[]) {
 }
 
 // The map is drawn without a display: on Qt's offscreen platform, which still has the fonts.
-int WriteMapWithoutWindow(const CommandLine& line, int argc, char* argv[]) {
+int WriteMapWithoutWindow(int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
+    const Translations translations;
     QTextStream errors(stderr);
-    return WriteMapOfFile(line, errors);
+    return WriteMapOfFile(ReadCommandLine(QCoreApplication::arguments()), errors);
 }
 
 // Prints the help or the version; a write that fails (to a full disk, say) is said
@@ -61,23 +63,26 @@ int Print(const QString& text, QTextStream& errors) {
     out.flush();
     if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
         return 0;
-    Say(errors, QStringLiteral("Cannot write to standard output: %1")
+    //: %1 is the system's reason, such as "No space left on device".
+    Say(errors, QCoreApplication::translate("main", "Cannot write to standard output: %1")
                     .arg(SystemReason(errno != 0 ? errno : EIO)));
     return 1;
 }
 
 // --help, --version, a usage error, --apply, --where and --map need no display and build no
-// widget.
-int RunWithoutWindow(CommandLine line, int argc, char* argv[]) {
-    if (line.action == CommandLine::Action::Map)
-        return WriteMapWithoutWindow(line, argc, argv);
+// widget. The arguments are read again once the application's translations are in, so that the
+// help and the messages speak the user's language.
+int RunWithoutWindow(CommandLine::Action action, int argc, char* argv[]) {
+    if (action == CommandLine::Action::Map)
+        return WriteMapWithoutWindow(argc, argv);
     QCoreApplication app(argc, argv);
+    const Translations translations;
+    const CommandLine line = ReadCommandLine(QCoreApplication::arguments());
     QTextStream out(stdout);
     QTextStream errors(stderr);
     switch (line.action) {
     case CommandLine::Action::Help:
-        // Read again now that the application names the program as it was started.
-        return Print(ReadCommandLine(QCoreApplication::arguments()).text, errors);
+        return Print(line.text, errors);
     case CommandLine::Action::Version:
         return Print(line.text + QLatin1Char('\n'), errors);
     case CommandLine::Action::Apply:
@@ -99,10 +104,11 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     const CommandLine line = ReadCommandLine(Arguments(argc, argv));
     if (line.action != CommandLine::Action::Window)
-        return RunWithoutWindow(line, argc, argv);
+        return RunWithoutWindow(line.action, argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(Messages::AppTitle));
+    const Translations translations;
     // Qt's file dialog keeps a history of its own in QtProject.conf. The editor keeps no state
     // but its settings store, so Qt's per-user settings go to a folder that cannot be made.
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));

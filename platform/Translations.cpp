@@ -1,0 +1,31 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/Translations.h"
+
+#include <QCoreApplication>
+#include <QLibraryInfo>
+
+Translations::Translations(const QLocale& locale) {
+    if (!Install(locale, QStringLiteral("script-velkar"), Folder()))
+        return;
+    language_ = installed_.back()->language();
+    const QLocale chosen(language_);
+    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+    for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("qscintilla")})
+        Install(chosen, name, qtFolder);
+}
+
+Translations::~Translations() {
+    for (const auto& translator : installed_)
+        QCoreApplication::removeTranslator(translator.get());
+}
+
+QString Translations::Folder() { return QStringLiteral(":/i18n"); }
+
+bool Translations::Install(const QLocale& locale, const QString& name, const QString& folder) {
+    auto translator = std::make_unique<QTranslator>();
+    if (!translator->load(locale, name, QStringLiteral("_"), folder) ||
+        !QCoreApplication::installTranslator(translator.get()))
+        return false;
+    installed_.push_back(std::move(translator));
+    return true;
+}

@@ -1,0 +1,817 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="de">
+<context>
+    <name>ChangeMenu</name>
+    <message>
+        <source>&amp;Put To Move</source>
+        <extracomment>Changes &quot;put&quot; at the start of every line to &quot;move&quot;.</extracomment>
+        <translation>&amp;Put zu Move</translation>
+    </message>
+    <message>
+        <source>&amp;Move To Put</source>
+        <extracomment>Changes &quot;move&quot; at the start of every line to &quot;put&quot;.</extracomment>
+        <translation>&amp;Move zu Put</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An editor for movement scripts. With --apply, runs Tools commands on a
+script without a window; --where and --map tell where its walk leads.
+Qt&apos;s own options (-platform, -style, -reverse ...) go to the window.</source>
+        <extracomment>The description in --help, three lines within 80 columns; options stay as they are.</extracomment>
+        <translation>Ein Editor für Bewegungsskripte. Mit --apply wendet er Werkzeuge ohne Fenster
+auf ein Skript an; --where und --map sagen, wohin sein Weg führt. Die eigenen
+Optionen von Qt (-platform, -style, -reverse ...) gehen an das Fenster.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Zeigt diese Hilfe.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Zeigt die Version.</translation>
+    </message>
+    <message>
+        <source>Runs TOOL on FILE; given again, the tools run in that order. TOOL is one of: %1.</source>
+        <extracomment>TOOL and FILE are the names of the values in --help; %1 lists the tools&apos; names.</extracomment>
+        <translation>Wendet TOOL auf FILE an; mehrfach angegeben, laufen die Werkzeuge in dieser Reihenfolge. TOOL ist eines von: %1.</translation>
+    </message>
+    <message>
+        <source>Writes the result to OUT instead of replacing FILE.</source>
+        <translation>Schreibt das Ergebnis nach OUT, statt FILE zu ersetzen.</translation>
+    </message>
+    <message>
+        <source>After the result, lists on standard error the lines Reverse Script kept as they were, as &quot;line: text&quot;.</source>
+        <extracomment>&quot;line: text&quot; is the form of the lines listed, which stays as it is.</extracomment>
+        <translation>Listet nach dem Ergebnis auf der Standardfehlerausgabe die Zeilen, die „Skript umkehren“ unverändert ließ, als „line: text“.</translation>
+    </message>
+    <message>
+        <source>Prints where the walk of FILE ends and where its way back, the script Reverse Script would make, ends; exits with 0 when the way back leads to the start and 1 when it does not.</source>
+        <translation>Gibt aus, wo der Weg von FILE endet und wo sein Rückweg endet, das Skript, das „Skript umkehren“ daraus machen würde; endet mit 0, wenn der Rückweg zum Start führt, sonst mit 1.</translation>
+    </message>
+    <message>
+        <source>Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its suffix.</source>
+        <translation>Schreibt die Karte des Wegs von FILE nach OUT, je nach Endung als SVG- oder PNG-Bild.</translation>
+    </message>
+    <message>
+        <source>The script to open, or with --apply to rewrite; - is standard input.</source>
+        <translation>Das zu öffnende Skript oder mit --apply das umzuschreibende; - ist die Standardeingabe.</translation>
+    </message>
+    <message>
+        <source>
+Report problems at &lt;%1&gt;.
+</source>
+        <translation>
+Fehler bitte melden unter &lt;%1&gt;.
+</translation>
+    </message>
+    <message>
+        <source>Only one file can be named: %1</source>
+        <translation>Es kann nur eine Datei angegeben werden: %1</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>Unknown tool &quot;%1&quot;; the tools are: %2</source>
+        <translation>Unbekanntes Werkzeug „%1“; die Werkzeuge sind: %2</translation>
+    </message>
+    <message>
+        <source>--map goes with a FILE alone</source>
+        <translation>--map verlangt FILE und sonst nichts</translation>
+    </message>
+    <message>
+        <source>--map needs a FILE</source>
+        <translation>--map braucht FILE</translation>
+    </message>
+    <message>
+        <source>--map needs a file name</source>
+        <translation>--map braucht einen Dateinamen</translation>
+    </message>
+    <message>
+        <source>--where goes with a FILE alone</source>
+        <translation>--where verlangt FILE und sonst nichts</translation>
+    </message>
+    <message>
+        <source>--where needs a FILE</source>
+        <translation>--where braucht FILE</translation>
+    </message>
+    <message>
+        <source>--output and --report go with --apply</source>
+        <translation>--output und --report gehen nur mit --apply</translation>
+    </message>
+    <message>
+        <source>Standard input can only be read with --apply</source>
+        <translation>Die Standardeingabe kann nur mit --apply gelesen werden</translation>
+    </message>
+    <message>
+        <source>--apply needs a FILE</source>
+        <translation>--apply braucht FILE</translation>
+    </message>
+    <message>
+        <source>--report goes with --apply reverse</source>
+        <translation>--report geht nur mit --apply reverse</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteMenu</name>
+    <message>
+        <source>&amp;Put</source>
+        <extracomment>The prefix &quot;put &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Put</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <extracomment>The prefix &quot;move &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Sneak</source>
+        <extracomment>The prefix &quot;sneak &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Sneak</translation>
+    </message>
+    <message>
+        <source>Move S&amp;neak</source>
+        <extracomment>The prefix &quot;move sneak &quot;: a script&apos;s own words, which may stay as they are.</extracomment>
+        <translation>Move S&amp;neak</translation>
+    </message>
+    <message>
+        <source>&amp;Double Spacing</source>
+        <extracomment>Removes the empty line between each two lines.</extracomment>
+        <translation>&amp;Doppelter Zeilenabstand</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Rückgängig</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>Wieder&amp;herstellen</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>&amp;Ausschneiden</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>Alles a&amp;uswählen</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>&amp;Suchen...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>&amp;Nächstes suchen</translation>
+    </message>
+    <message>
+        <source>Find Pr&amp;evious</source>
+        <translation>&amp;Vorheriges suchen</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace...</source>
+        <translation>Erse&amp;tzen...</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line...</source>
+        <translation>&amp;Gehe zu Zeile...</translation>
+    </message>
+    <message>
+        <source>Next &amp;Kept Line</source>
+        <extracomment>Goes to the next line that Reverse Script could not turn round and kept as it was.</extracomment>
+        <translation>Nächste &amp;behaltene Zeile</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Kept Line</source>
+        <extracomment>Goes to the previous line that Reverse Script kept as it was.</extracomment>
+        <translation>V&amp;orherige behaltene Zeile</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Reason: %1</source>
+        <extracomment>In an error box&apos;s details: %1 is the system&apos;s reason.</extracomment>
+        <translation>Grund: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>In an error box&apos;s details: %1 is the full path of the file.</extracomment>
+        <translation>Datei: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>New Script</source>
+        <extracomment>The title of the save dialog of File &gt; New, which names the new script.</extracomment>
+        <translation>Neues Skript</translation>
+    </message>
+    <message>
+        <source>Save Script As</source>
+        <extracomment>The title of the save dialog of File &gt; Save As.</extracomment>
+        <translation>Skript speichern unter</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Neu</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>Ö&amp;ffnen</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen</source>
+        <extracomment>The submenu of the last five files opened.</extracomment>
+        <translation>&amp;Zuletzt geöffnet</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Closes the script, not the program.</extracomment>
+        <translation>S&amp;chließen</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Speichern</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Speichern &amp;unter</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>&amp;Beenden</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <extracomment>What a screen reader calls the find bar and its search field.</extracomment>
+        <translation>Suchen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>Su&amp;chen:</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace with:</source>
+        <translation>&amp;Ersetzen durch:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Ersetzen durch</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>&amp;Groß/klein beachten</translation>
+    </message>
+    <message>
+        <source>Whole l&amp;ine</source>
+        <translation>Ganze &amp;Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>&amp;Umlaufend suchen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Nächstes</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriges</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>E&amp;rsetzen</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>A&amp;lle ersetzen</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Schließen (Esc)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;About...</source>
+        <translation>Ü&amp;ber...</translation>
+    </message>
+</context>
+<context>
+    <name>InsertMenu</name>
+    <message>
+        <source>&amp;Put</source>
+        <extracomment>The prefix &quot;put &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Put</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <extracomment>The prefix &quot;move &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>Move &amp;Sneak</source>
+        <extracomment>The prefix &quot;move sneak &quot;: a script&apos;s own words, which may stay as they are.</extracomment>
+        <translation>Move &amp;Sneak</translation>
+    </message>
+</context>
+<context>
+    <name>MapFile</name>
+    <message>
+        <source>Unknown map format %1; the formats are svg and png</source>
+        <extracomment>%1 is the file named for the map; the formats&apos; names stay as they are.</extracomment>
+        <translation>Unbekanntes Kartenformat %1; die Formate sind svg und png</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Move</source>
+        <extracomment>The map&apos;s legend: a step of &quot;move&quot;.</extracomment>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Sneak</source>
+        <extracomment>The map&apos;s legend: a step of &quot;move sneak&quot; or &quot;sneak&quot;.</extracomment>
+        <translation>Sneak</translation>
+    </message>
+    <message>
+        <source>Put</source>
+        <extracomment>The map&apos;s legend: a step of &quot;put&quot;.</extracomment>
+        <translation>Put</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The map&apos;s legend: where the walk starts.</extracomment>
+        <translation>Start</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The map&apos;s legend: where the walk ends.</extracomment>
+        <translation>Ende</translation>
+    </message>
+    <message>
+        <source>Up or down</source>
+        <extracomment>The map&apos;s legend: a step to the floor above or below.</extracomment>
+        <translation>Hinauf oder hinab</translation>
+    </message>
+    <message>
+        <source>Floor %1</source>
+        <extracomment>The map&apos;s legend: the shade of one floor; %1 is its number, 0 where the walk starts.</extracomment>
+        <translation>Etage %1</translation>
+    </message>
+    <message>
+        <source>%1 floors in all</source>
+        <extracomment>The map&apos;s legend, after the first five floors; %1 is more than five.</extracomment>
+        <translation>%1 Etagen insgesamt</translation>
+    </message>
+</context>
+<context>
+    <name>MapOut</name>
+    <message>
+        <source>Standard input</source>
+        <extracomment>The map&apos;s title when the script was read from standard input.</extracomment>
+        <translation>Standardeingabe</translation>
+    </message>
+</context>
+<context>
+    <name>MapPane</name>
+    <message>
+        <source>Map pane</source>
+        <extracomment>What a screen reader calls the pane of View &gt; Map.</extracomment>
+        <translation>Kartenbereich</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <extracomment>What a screen reader calls the drawing of the walk.</extracomment>
+        <translation>Karte</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Datei</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>&amp;Bearbeiten</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>&amp;Ansicht</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Optionen</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>&amp;Werkzeuge</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Hilfe</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Stream write error</source>
+        <extracomment>A write to a file failed; the system&apos;s reason follows on its own line.</extracomment>
+        <translation>Fehler beim Schreiben des Datenstroms</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <extracomment>A file or a tool&apos;s result is larger than the script box can hold.</extracomment>
+        <translation>Der Text übersteigt die Kapazität des Textfelds</translation>
+    </message>
+    <message>
+        <source>Save your changes?</source>
+        <extracomment>Asked with Yes, No and Cancel before the modified script is closed.</extracomment>
+        <translation>Änderungen speichern?</translation>
+    </message>
+    <message>
+        <source>The text holds half a character, which no file can hold; nothing was written</source>
+        <extracomment>The script holds a lone half of a UTF-16 surrogate pair.</extracomment>
+        <translation>Der Text enthält ein halbes Zeichen, das keine Datei aufnehmen kann; es wurde nichts geschrieben</translation>
+    </message>
+    <message>
+        <source>The script box holds text that is not UTF-8</source>
+        <translation>Das Skriptfeld enthält Text, der kein UTF-8 ist</translation>
+    </message>
+    <message>
+        <source>The file has been changed by another program. Overwrite it?</source>
+        <extracomment>Asked with Yes and No before a save.</extracomment>
+        <translation>Die Datei wurde von einem anderen Programm geändert. Überschreiben?</translation>
+    </message>
+    <message>
+        <source>The file has been removed by another program. Save it again?</source>
+        <extracomment>Asked with Yes and No before a save.</extracomment>
+        <translation>Die Datei wurde von einem anderen Programm entfernt. Erneut speichern?</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Datei %1 kann nicht geöffnet werden</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Datei %1 kann nicht angelegt werden</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: it holds a NUL byte, which scripts cannot contain</source>
+        <translation>Datei %1 kann nicht geöffnet werden: Sie enthält ein NUL-Byte, das in Skripten nicht vorkommen darf</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings store, which stays as it is.</extracomment>
+        <translation>Ungültiger Datentyp für „%1“</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings in %1: %2</source>
+        <extracomment>%1 is the settings file, %2 the reason.</extracomment>
+        <translation>Die Einstellungen in %1 können nicht gelesen werden: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the settings in %1: %2</source>
+        <extracomment>%1 is the settings file, %2 the reason.</extracomment>
+        <translation>Die Einstellungen können nicht in %1 gespeichert werden: %2</translation>
+    </message>
+    <message>
+        <source>the script box holds at most %1 characters, each line break counted as two</source>
+        <extracomment>The reason shown under &quot;Text exceeds memo capacity&quot;; %1 is a number of characters.</extracomment>
+        <translation>das Skriptfeld fasst höchstens %1 Zeichen, jeder Zeilenumbruch zählt doppelt</translation>
+    </message>
+    <message>
+        <source>%1; the file&apos;s old text is kept in %2</source>
+        <extracomment>%1 is why a save failed, %2 the backup file that keeps the file&apos;s old text.</extracomment>
+        <translation>%1; der alte Text der Datei ist in %2 erhalten</translation>
+    </message>
+    <message>
+        <source>A save of this file did not finish. What the file held before that save is kept in %1</source>
+        <extracomment>Said when a file is opened; %1 is one or more backup files, separated by commas.</extracomment>
+        <translation>Ein Speichern dieser Datei wurde nicht abgeschlossen. Was die Datei davor enthielt, ist in %1 erhalten</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings store, which stays as it is.</extracomment>
+        <translation>Die Daten für „%1“ konnten nicht gesetzt werden</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Start-Up</source>
+        <extracomment>What the program shows when it starts: the submenu&apos;s three choices.</extracomment>
+        <translation>&amp;Programmstart</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuestions</name>
+    <message>
+        <source>Velkar Files (*.vlk, *.cmd)</source>
+        <extracomment>The file type of the Open dialog; the patterns in parentheses stay as they are.</extracomment>
+        <translation>Velkar-Dateien (*.vlk, *.cmd)</translation>
+    </message>
+    <message>
+        <source>Velkar Script File (*.vlk)</source>
+        <extracomment>A file type of the Save dialogs; the pattern in parentheses stays as it is.</extracomment>
+        <translation>Velkar-Skriptdatei (*.vlk)</translation>
+    </message>
+    <message>
+        <source>Velkar Command File (*.cmd)</source>
+        <extracomment>A file type of the Save dialogs; the pattern in parentheses stays as it is.</extracomment>
+        <translation>Velkar-Befehlsdatei (*.cmd)</translation>
+    </message>
+    <message>
+        <source>Open Script</source>
+        <extracomment>The title of File &gt; Open&apos;s dialog.</extracomment>
+        <translation>Skript öffnen</translation>
+    </message>
+</context>
+<context>
+    <name>RegFile</name>
+    <message>
+        <source>it is not UTF-8 or UTF-16 text</source>
+        <extracomment>Why the settings file cannot be read.</extracomment>
+        <translation>die Datei ist kein UTF-8- oder UTF-16-Text</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <extracomment>Why the settings file cannot be read; %1 is the file&apos;s first line, never translated.</extracomment>
+        <translation>die Datei beginnt nicht mit „%1“</translation>
+    </message>
+</context>
+<context>
+    <name>Route</name>
+    <message>
+        <source>at the start</source>
+        <extracomment>Where the walk ends, after &quot;Walk ends&quot;.</extracomment>
+        <translation>am Start</translation>
+    </message>
+    <message>
+        <source>%1 room %2</source>
+        <extracomment>%1 is 1; %2 is a script&apos;s direction (n, s, e or w), which stays as it is.</extracomment>
+        <translation>%1 Raum %2</translation>
+    </message>
+    <message>
+        <source>%1 rooms %2</source>
+        <extracomment>%1 is more than 1; %2 is a script&apos;s direction (n, s, e or w), which stays as it is.</extracomment>
+        <translation>%1 Räume %2</translation>
+    </message>
+    <message>
+        <source>%1 floor %2</source>
+        <extracomment>%1 is 1; %2 is a script&apos;s direction (up or down), which stays as it is.</extracomment>
+        <translation>%1 Etage %2</translation>
+    </message>
+    <message>
+        <source>%1 floors %2</source>
+        <extracomment>%1 is more than 1; %2 is a script&apos;s direction (up or down), which stays as it is.</extracomment>
+        <translation>%1 Etagen %2</translation>
+    </message>
+    <message>
+        <source>Walk ends %1</source>
+        <extracomment>%1 is &quot;at the start&quot; or steps in a script&apos;s own words, such as &quot;2 n, 1 e, 1 up&quot;.</extracomment>
+        <translation>Weg endet %1</translation>
+    </message>
+    <message>
+        <source>Way back ends at the start</source>
+        <translation>Rückweg endet am Start</translation>
+    </message>
+    <message>
+        <source>Way back ends %1 of the start</source>
+        <extracomment>%1 lists how far the way back ends from the start, such as &quot;2 rooms n, 1 floor up&quot;.</extracomment>
+        <translation>Rückweg endet %1 vom Start</translation>
+    </message>
+    <message>
+        <source>: line %1 &apos;%2&apos; was kept</source>
+        <extracomment>Follows &quot;Way back ends ... of the start&quot;; %1 is a line number, %2 that line&apos;s text.</extracomment>
+        <translation>: Zeile %1 „%2“ wurde behalten</translation>
+    </message>
+</context>
+<context>
+    <name>Said</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>After a usage error; %1 is the program&apos;s name.</extracomment>
+        <translation>„%1 --help“ liefert weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpMenu</name>
+    <message>
+        <source>&amp;No Dialog</source>
+        <extracomment>At start-up: no dialog.</extracomment>
+        <translation>&amp;Kein Dialog</translation>
+    </message>
+    <message>
+        <source>&amp;Open File Dialog</source>
+        <extracomment>At start-up: the dialog that opens a file.</extracomment>
+        <translation>Dialog zum Ö&amp;ffnen einer Datei</translation>
+    </message>
+    <message>
+        <source>N&amp;ew File Dialog</source>
+        <extracomment>At start-up: the dialog that names a new file.</extracomment>
+        <translation>Dialog für eine &amp;neue Datei</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAbout</name>
+    <message>
+        <source>About Script Velkar</source>
+        <translation>Über Script Velkar</translation>
+    </message>
+    <message>
+        <source>Free to pass on under GPL 3 or later.</source>
+        <extracomment>The licence line of the About box: the program is free software under the GNU GPL, version 3 or any later version. Keep it short; the box is 254 pixels wide.</extracomment>
+        <translation>Frei weiterzugeben unter GPL 3 oder später.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>Lines: %1</source>
+        <extracomment>Status panel 1: how many lines the script has.</extracomment>
+        <translation>Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <extracomment>Status panel 2, while the script or its comment has changes not saved.</extracomment>
+        <translation>Geändert</translation>
+    </message>
+    <message>
+        <source>Kept: %1</source>
+        <extracomment>Status panel 3 after Reverse Script: how many lines it could not turn round and kept.</extracomment>
+        <translation>Behalten: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <extracomment>Said in the status bar when a search finds nothing.</extracomment>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Comment panel</source>
+        <extracomment>What a screen reader calls the panel that holds the script&apos;s comment line.</extracomment>
+        <translation>Kommentarbereich</translation>
+    </message>
+    <message>
+        <source>Script panel</source>
+        <translation>Skriptbereich</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Skript</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Kommentar</translation>
+    </message>
+    <message>
+        <source>Status panel</source>
+        <translation>Statusbereich</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>What a screen reader calls the status bar.</extracomment>
+        <translation>Status</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <extracomment>Said in the status bar after Replace All; %1 is how many were replaced.</extracomment>
+        <translation>Ersetzt: %1</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <extracomment>The title of Edit &gt; Go to Line&apos;s dialog.</extracomment>
+        <translation>Gehe zu Zeile</translation>
+    </message>
+    <message>
+        <source>&amp;Line (1 to %1):</source>
+        <extracomment>%1 is the script&apos;s number of lines.</extracomment>
+        <translation>&amp;Zeile (1 bis %1):</translation>
+    </message>
+</context>
+<context>
+    <name>TGauge</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>The progress window&apos;s gauge; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>&amp;Reverse Script</source>
+        <extracomment>Rewrites the script as the way back: the last step first, each one turned round.</extracomment>
+        <translation>Skript &amp;umkehren</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <extracomment>The submenu that puts a prefix before every line.</extracomment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Löschen</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>Ä&amp;ndern</translation>
+    </message>
+    <message>
+        <source>&amp;Turbo Scripting</source>
+        <extracomment>The submenu that rewrites the script to run faster, at three speeds.</extracomment>
+        <translation>&amp;Turbo-Scripting</translation>
+    </message>
+</context>
+<context>
+    <name>TurboMenu</name>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Realy Fast</source>
+        <extracomment>Spelt so on purpose, as users know it; the meaning is &quot;Really Fast&quot;.</extracomment>
+        <translation>Seh&amp;r schnell</translation>
+    </message>
+    <message>
+        <source>&amp;Extremely Fast!</source>
+        <translation>&amp;Extrem schnell!</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <translation>&amp;Zeilennummern</translation>
+    </message>
+    <message>
+        <source>Show &amp;Commands</source>
+        <extracomment>Draws every line by what the tools make of it: movements, puts and lines no tool knows.</extracomment>
+        <translation>&amp;Befehle zeigen</translation>
+    </message>
+    <message>
+        <source>Show &amp;Spaces</source>
+        <extracomment>Makes spaces and tabs visible.</extracomment>
+        <translation>&amp;Leerzeichen zeigen</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <extracomment>Shows the map of the script&apos;s walk beside the script.</extracomment>
+        <translation>&amp;Karte</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Schreiben auf die Standardausgabe nicht möglich: %1</translation>
+    </message>
+</context>
+</TS>

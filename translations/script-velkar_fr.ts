@@ -1,0 +1,817 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="fr">
+<context>
+    <name>ChangeMenu</name>
+    <message>
+        <source>&amp;Put To Move</source>
+        <extracomment>Changes &quot;put&quot; at the start of every line to &quot;move&quot;.</extracomment>
+        <translation>&amp;Put en Move</translation>
+    </message>
+    <message>
+        <source>&amp;Move To Put</source>
+        <extracomment>Changes &quot;move&quot; at the start of every line to &quot;put&quot;.</extracomment>
+        <translation>&amp;Move en Put</translation>
+    </message>
+</context>
+<context>
+    <name>CommandLine</name>
+    <message>
+        <source>An editor for movement scripts. With --apply, runs Tools commands on a
+script without a window; --where and --map tell where its walk leads.
+Qt&apos;s own options (-platform, -style, -reverse ...) go to the window.</source>
+        <extracomment>The description in --help, three lines within 80 columns; options stay as they are.</extracomment>
+        <translation>Un éditeur de scripts de déplacement. Avec --apply, applique les outils à un
+script sans fenêtre&#xa0;; --where et --map disent où mène son trajet. Les options
+propres à Qt (-platform, -style, -reverse ...) vont à la fenêtre.</translation>
+    </message>
+    <message>
+        <source>Shows this help.</source>
+        <translation>Affiche cette aide.</translation>
+    </message>
+    <message>
+        <source>Shows the version.</source>
+        <translation>Affiche la version.</translation>
+    </message>
+    <message>
+        <source>Runs TOOL on FILE; given again, the tools run in that order. TOOL is one of: %1.</source>
+        <extracomment>TOOL and FILE are the names of the values in --help; %1 lists the tools&apos; names.</extracomment>
+        <translation>Applique TOOL à FILE&#xa0;; répétée, les outils s’appliquent dans cet ordre. TOOL est l’un de&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Writes the result to OUT instead of replacing FILE.</source>
+        <translation>Écrit le résultat dans OUT au lieu de remplacer FILE.</translation>
+    </message>
+    <message>
+        <source>After the result, lists on standard error the lines Reverse Script kept as they were, as &quot;line: text&quot;.</source>
+        <extracomment>&quot;line: text&quot; is the form of the lines listed, which stays as it is.</extracomment>
+        <translation>Après le résultat, liste sur la sortie d’erreur les lignes qu’«&#xa0;Inverser le script&#xa0;» a laissées telles quelles, sous la forme «&#xa0;line: text&#xa0;».</translation>
+    </message>
+    <message>
+        <source>Prints where the walk of FILE ends and where its way back, the script Reverse Script would make, ends; exits with 0 when the way back leads to the start and 1 when it does not.</source>
+        <translation>Affiche où finit le trajet de FILE et où finit son retour, le script que ferait «&#xa0;Inverser le script&#xa0;»&#xa0;; se termine avec 0 si le retour mène au départ, sinon avec 1.</translation>
+    </message>
+    <message>
+        <source>Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its suffix.</source>
+        <translation>Écrit la carte du trajet de FILE dans OUT, une image SVG ou PNG selon son suffixe.</translation>
+    </message>
+    <message>
+        <source>The script to open, or with --apply to rewrite; - is standard input.</source>
+        <translation>Le script à ouvrir, ou avec --apply à réécrire&#xa0;; - est l’entrée standard.</translation>
+    </message>
+    <message>
+        <source>
+Report problems at &lt;%1&gt;.
+</source>
+        <translation>
+Signalez les problèmes à &lt;%1&gt;.
+</translation>
+    </message>
+    <message>
+        <source>Only one file can be named: %1</source>
+        <translation>Un seul fichier peut être nommé&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>--output needs a file name</source>
+        <translation>--output demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>Unknown tool &quot;%1&quot;; the tools are: %2</source>
+        <translation>Outil inconnu «&#xa0;%1&#xa0;»&#xa0;; les outils sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--map goes with a FILE alone</source>
+        <translation>--map ne va qu’avec FILE seul</translation>
+    </message>
+    <message>
+        <source>--map needs a FILE</source>
+        <translation>--map demande FILE</translation>
+    </message>
+    <message>
+        <source>--map needs a file name</source>
+        <translation>--map demande un nom de fichier</translation>
+    </message>
+    <message>
+        <source>--where goes with a FILE alone</source>
+        <translation>--where ne va qu’avec FILE seul</translation>
+    </message>
+    <message>
+        <source>--where needs a FILE</source>
+        <translation>--where demande FILE</translation>
+    </message>
+    <message>
+        <source>--output and --report go with --apply</source>
+        <translation>--output et --report vont avec --apply</translation>
+    </message>
+    <message>
+        <source>Standard input can only be read with --apply</source>
+        <translation>L’entrée standard ne peut être lue qu’avec --apply</translation>
+    </message>
+    <message>
+        <source>--apply needs a FILE</source>
+        <translation>--apply demande FILE</translation>
+    </message>
+    <message>
+        <source>--report goes with --apply reverse</source>
+        <translation>--report va avec --apply reverse</translation>
+    </message>
+</context>
+<context>
+    <name>DeleteMenu</name>
+    <message>
+        <source>&amp;Put</source>
+        <extracomment>The prefix &quot;put &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Put</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <extracomment>The prefix &quot;move &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>&amp;Sneak</source>
+        <extracomment>The prefix &quot;sneak &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Sneak</translation>
+    </message>
+    <message>
+        <source>Move S&amp;neak</source>
+        <extracomment>The prefix &quot;move sneak &quot;: a script&apos;s own words, which may stay as they are.</extracomment>
+        <translation>Move S&amp;neak</translation>
+    </message>
+    <message>
+        <source>&amp;Double Spacing</source>
+        <extracomment>Removes the empty line between each two lines.</extracomment>
+        <translation>&amp;Double interligne</translation>
+    </message>
+</context>
+<context>
+    <name>EditMenu</name>
+    <message>
+        <source>&amp;Undo</source>
+        <translation>&amp;Annuler</translation>
+    </message>
+    <message>
+        <source>&amp;Redo</source>
+        <translation>&amp;Rétablir</translation>
+    </message>
+    <message>
+        <source>Cu&amp;t</source>
+        <translation>Co&amp;uper</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Paste</source>
+        <translation>C&amp;oller</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>Select &amp;All</source>
+        <translation>&amp;Tout sélectionner</translation>
+    </message>
+    <message>
+        <source>&amp;Find...</source>
+        <translation>Rec&amp;hercher...</translation>
+    </message>
+    <message>
+        <source>Find &amp;Next</source>
+        <translation>Rechercher le suiva&amp;nt</translation>
+    </message>
+    <message>
+        <source>Find Pr&amp;evious</source>
+        <translation>Rechercher le &amp;précédent</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace...</source>
+        <translation>Re&amp;mplacer...</translation>
+    </message>
+    <message>
+        <source>&amp;Go to Line...</source>
+        <translation>A&amp;ller à la ligne...</translation>
+    </message>
+    <message>
+        <source>Next &amp;Kept Line</source>
+        <extracomment>Goes to the next line that Reverse Script could not turn round and kept as it was.</extracomment>
+        <translation>Ligne conser&amp;vée suivante</translation>
+    </message>
+    <message>
+        <source>Pre&amp;vious Kept Line</source>
+        <extracomment>Goes to the previous line that Reverse Script kept as it was.</extracomment>
+        <translation>Lign&amp;e conservée précédente</translation>
+    </message>
+</context>
+<context>
+    <name>Failure</name>
+    <message>
+        <source>Reason: %1</source>
+        <extracomment>In an error box&apos;s details: %1 is the system&apos;s reason.</extracomment>
+        <translation>Raison&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>File: %1</source>
+        <extracomment>In an error box&apos;s details: %1 is the full path of the file.</extracomment>
+        <translation>Fichier&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>FileCommands</name>
+    <message>
+        <source>New Script</source>
+        <extracomment>The title of the save dialog of File &gt; New, which names the new script.</extracomment>
+        <translation>Nouveau script</translation>
+    </message>
+    <message>
+        <source>Save Script As</source>
+        <extracomment>The title of the save dialog of File &gt; Save As.</extracomment>
+        <translation>Enregistrer le script sous</translation>
+    </message>
+</context>
+<context>
+    <name>FileMenu</name>
+    <message>
+        <source>&amp;New</source>
+        <translation>&amp;Nouveau</translation>
+    </message>
+    <message>
+        <source>&amp;Open</source>
+        <translation>&amp;Ouvrir</translation>
+    </message>
+    <message>
+        <source>&amp;Reopen</source>
+        <extracomment>The submenu of the last five files opened.</extracomment>
+        <translation>Fichiers &amp;récents</translation>
+    </message>
+    <message>
+        <source>&amp;Close</source>
+        <extracomment>Closes the script, not the program.</extracomment>
+        <translation>&amp;Fermer</translation>
+    </message>
+    <message>
+        <source>&amp;Save</source>
+        <translation>&amp;Enregistrer</translation>
+    </message>
+    <message>
+        <source>Save &amp;As</source>
+        <translation>Enregistrer &amp;sous</translation>
+    </message>
+    <message>
+        <source>E&amp;xit</source>
+        <extracomment>Ends the program.</extracomment>
+        <translation>&amp;Quitter</translation>
+    </message>
+</context>
+<context>
+    <name>FindBar</name>
+    <message>
+        <source>Find</source>
+        <extracomment>What a screen reader calls the find bar and its search field.</extracomment>
+        <translation>Rechercher</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <translation>Re&amp;chercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rep&amp;lace with:</source>
+        <translation>Remplacer &amp;par&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Replace with</source>
+        <translation>Remplacer par</translation>
+    </message>
+    <message>
+        <source>Match &amp;case</source>
+        <translation>Respecter la ca&amp;sse</translation>
+    </message>
+    <message>
+        <source>Whole l&amp;ine</source>
+        <translation>&amp;Ligne entière</translation>
+    </message>
+    <message>
+        <source>&amp;Wrap around</source>
+        <translation>&amp;Boucler</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>P&amp;récédent</translation>
+    </message>
+    <message>
+        <source>&amp;Replace</source>
+        <translation>Re&amp;mplacer</translation>
+    </message>
+    <message>
+        <source>Replace &amp;All</source>
+        <translation>Remplacer &amp;tout</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Close (Escape)</source>
+        <translation>Fermer (Échap)</translation>
+    </message>
+</context>
+<context>
+    <name>HelpMenu</name>
+    <message>
+        <source>&amp;About...</source>
+        <translation>À &amp;propos...</translation>
+    </message>
+</context>
+<context>
+    <name>InsertMenu</name>
+    <message>
+        <source>&amp;Put</source>
+        <extracomment>The prefix &quot;put &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Put</translation>
+    </message>
+    <message>
+        <source>&amp;Move</source>
+        <extracomment>The prefix &quot;move &quot;: a script&apos;s own word, which may stay as it is.</extracomment>
+        <translation>&amp;Move</translation>
+    </message>
+    <message>
+        <source>Move &amp;Sneak</source>
+        <extracomment>The prefix &quot;move sneak &quot;: a script&apos;s own words, which may stay as they are.</extracomment>
+        <translation>Move &amp;Sneak</translation>
+    </message>
+</context>
+<context>
+    <name>MapFile</name>
+    <message>
+        <source>Unknown map format %1; the formats are svg and png</source>
+        <extracomment>%1 is the file named for the map; the formats&apos; names stay as they are.</extracomment>
+        <translation>Format de carte inconnu %1&#xa0;; les formats sont svg et png</translation>
+    </message>
+</context>
+<context>
+    <name>MapLegend</name>
+    <message>
+        <source>Move</source>
+        <extracomment>The map&apos;s legend: a step of &quot;move&quot;.</extracomment>
+        <translation>Move</translation>
+    </message>
+    <message>
+        <source>Sneak</source>
+        <extracomment>The map&apos;s legend: a step of &quot;move sneak&quot; or &quot;sneak&quot;.</extracomment>
+        <translation>Sneak</translation>
+    </message>
+    <message>
+        <source>Put</source>
+        <extracomment>The map&apos;s legend: a step of &quot;put&quot;.</extracomment>
+        <translation>Put</translation>
+    </message>
+    <message>
+        <source>Start</source>
+        <extracomment>The map&apos;s legend: where the walk starts.</extracomment>
+        <translation>Départ</translation>
+    </message>
+    <message>
+        <source>End</source>
+        <extracomment>The map&apos;s legend: where the walk ends.</extracomment>
+        <translation>Arrivée</translation>
+    </message>
+    <message>
+        <source>Up or down</source>
+        <extracomment>The map&apos;s legend: a step to the floor above or below.</extracomment>
+        <translation>Montée ou descente</translation>
+    </message>
+    <message>
+        <source>Floor %1</source>
+        <extracomment>The map&apos;s legend: the shade of one floor; %1 is its number, 0 where the walk starts.</extracomment>
+        <translation>Étage %1</translation>
+    </message>
+    <message>
+        <source>%1 floors in all</source>
+        <extracomment>The map&apos;s legend, after the first five floors; %1 is more than five.</extracomment>
+        <translation>%1 étages en tout</translation>
+    </message>
+</context>
+<context>
+    <name>MapOut</name>
+    <message>
+        <source>Standard input</source>
+        <extracomment>The map&apos;s title when the script was read from standard input.</extracomment>
+        <translation>Entrée standard</translation>
+    </message>
+</context>
+<context>
+    <name>MapPane</name>
+    <message>
+        <source>Map pane</source>
+        <extracomment>What a screen reader calls the pane of View &gt; Map.</extracomment>
+        <translation>Volet de la carte</translation>
+    </message>
+</context>
+<context>
+    <name>MapView</name>
+    <message>
+        <source>Map</source>
+        <extracomment>What a screen reader calls the drawing of the walk.</extracomment>
+        <translation>Carte</translation>
+    </message>
+</context>
+<context>
+    <name>MenuBar</name>
+    <message>
+        <source>&amp;File</source>
+        <translation>&amp;Fichier</translation>
+    </message>
+    <message>
+        <source>&amp;Edit</source>
+        <translation>É&amp;dition</translation>
+    </message>
+    <message>
+        <source>&amp;View</source>
+        <translation>Affic&amp;hage</translation>
+    </message>
+    <message>
+        <source>&amp;Options</source>
+        <translation>&amp;Options</translation>
+    </message>
+    <message>
+        <source>&amp;Tools</source>
+        <translation>O&amp;utils</translation>
+    </message>
+    <message>
+        <source>&amp;Help</source>
+        <translation>&amp;Aide</translation>
+    </message>
+</context>
+<context>
+    <name>Messages</name>
+    <message>
+        <source>Stream write error</source>
+        <extracomment>A write to a file failed; the system&apos;s reason follows on its own line.</extracomment>
+        <translation>Erreur d’écriture du flux</translation>
+    </message>
+    <message>
+        <source>Text exceeds memo capacity</source>
+        <extracomment>A file or a tool&apos;s result is larger than the script box can hold.</extracomment>
+        <translation>Le texte dépasse la capacité de la zone de texte</translation>
+    </message>
+    <message>
+        <source>Save your changes?</source>
+        <extracomment>Asked with Yes, No and Cancel before the modified script is closed.</extracomment>
+        <translation>Enregistrer les modifications&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The text holds half a character, which no file can hold; nothing was written</source>
+        <extracomment>The script holds a lone half of a UTF-16 surrogate pair.</extracomment>
+        <translation>Le texte contient un demi-caractère, qu’aucun fichier ne peut contenir&#xa0;; rien n’a été écrit</translation>
+    </message>
+    <message>
+        <source>The script box holds text that is not UTF-8</source>
+        <translation>La zone du script contient du texte qui n’est pas en UTF-8</translation>
+    </message>
+    <message>
+        <source>The file has been changed by another program. Overwrite it?</source>
+        <extracomment>Asked with Yes and No before a save.</extracomment>
+        <translation>Le fichier a été modifié par un autre programme. L’écraser&#xa0;?</translation>
+    </message>
+    <message>
+        <source>The file has been removed by another program. Save it again?</source>
+        <extracomment>Asked with Yes and No before a save.</extracomment>
+        <translation>Le fichier a été supprimé par un autre programme. L’enregistrer de nouveau&#xa0;?</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1</source>
+        <translation>Impossible d’ouvrir le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot create file %1</source>
+        <translation>Impossible de créer le fichier %1</translation>
+    </message>
+    <message>
+        <source>Cannot open file %1: it holds a NUL byte, which scripts cannot contain</source>
+        <translation>Impossible d’ouvrir le fichier %1&#xa0;: il contient un octet NUL, qu’un script ne peut pas contenir</translation>
+    </message>
+    <message>
+        <source>Invalid data type for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings store, which stays as it is.</extracomment>
+        <translation>Type de données non valide pour «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Cannot read the settings in %1: %2</source>
+        <extracomment>%1 is the settings file, %2 the reason.</extracomment>
+        <translation>Impossible de lire les paramètres dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Cannot keep the settings in %1: %2</source>
+        <extracomment>%1 is the settings file, %2 the reason.</extracomment>
+        <translation>Impossible de conserver les paramètres dans %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>the script box holds at most %1 characters, each line break counted as two</source>
+        <extracomment>The reason shown under &quot;Text exceeds memo capacity&quot;; %1 is a number of characters.</extracomment>
+        <translation>la zone du script contient au plus %1 caractères, chaque saut de ligne comptant pour deux</translation>
+    </message>
+    <message>
+        <source>%1; the file&apos;s old text is kept in %2</source>
+        <extracomment>%1 is why a save failed, %2 the backup file that keeps the file&apos;s old text.</extracomment>
+        <translation>%1&#xa0;; l’ancien texte du fichier est conservé dans %2</translation>
+    </message>
+    <message>
+        <source>A save of this file did not finish. What the file held before that save is kept in %1</source>
+        <extracomment>Said when a file is opened; %1 is one or more backup files, separated by commas.</extracomment>
+        <translation>Un enregistrement de ce fichier ne s’est pas terminé. Ce que le fichier contenait avant cet enregistrement est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>Failed to set data for &apos;%1&apos;</source>
+        <extracomment>%1 is the name of a value in the settings store, which stays as it is.</extracomment>
+        <translation>Impossible d’écrire les données de «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>OptionsMenu</name>
+    <message>
+        <source>&amp;Start-Up</source>
+        <extracomment>What the program shows when it starts: the submenu&apos;s three choices.</extracomment>
+        <translation>Au &amp;démarrage</translation>
+    </message>
+</context>
+<context>
+    <name>QtQuestions</name>
+    <message>
+        <source>Velkar Files (*.vlk, *.cmd)</source>
+        <extracomment>The file type of the Open dialog; the patterns in parentheses stay as they are.</extracomment>
+        <translation>Fichiers Velkar (*.vlk, *.cmd)</translation>
+    </message>
+    <message>
+        <source>Velkar Script File (*.vlk)</source>
+        <extracomment>A file type of the Save dialogs; the pattern in parentheses stays as it is.</extracomment>
+        <translation>Fichier de script Velkar (*.vlk)</translation>
+    </message>
+    <message>
+        <source>Velkar Command File (*.cmd)</source>
+        <extracomment>A file type of the Save dialogs; the pattern in parentheses stays as it is.</extracomment>
+        <translation>Fichier de commandes Velkar (*.cmd)</translation>
+    </message>
+    <message>
+        <source>Open Script</source>
+        <extracomment>The title of File &gt; Open&apos;s dialog.</extracomment>
+        <translation>Ouvrir un script</translation>
+    </message>
+</context>
+<context>
+    <name>RegFile</name>
+    <message>
+        <source>it is not UTF-8 or UTF-16 text</source>
+        <extracomment>Why the settings file cannot be read.</extracomment>
+        <translation>le fichier n’est pas du texte UTF-8 ou UTF-16</translation>
+    </message>
+    <message>
+        <source>it does not begin with &quot;%1&quot;</source>
+        <extracomment>Why the settings file cannot be read; %1 is the file&apos;s first line, never translated.</extracomment>
+        <translation>le fichier ne commence pas par «&#xa0;%1&#xa0;»</translation>
+    </message>
+</context>
+<context>
+    <name>Route</name>
+    <message>
+        <source>at the start</source>
+        <extracomment>Where the walk ends, after &quot;Walk ends&quot;.</extracomment>
+        <translation>au départ</translation>
+    </message>
+    <message>
+        <source>%1 room %2</source>
+        <extracomment>%1 is 1; %2 is a script&apos;s direction (n, s, e or w), which stays as it is.</extracomment>
+        <translation>%1 salle %2</translation>
+    </message>
+    <message>
+        <source>%1 rooms %2</source>
+        <extracomment>%1 is more than 1; %2 is a script&apos;s direction (n, s, e or w), which stays as it is.</extracomment>
+        <translation>%1 salles %2</translation>
+    </message>
+    <message>
+        <source>%1 floor %2</source>
+        <extracomment>%1 is 1; %2 is a script&apos;s direction (up or down), which stays as it is.</extracomment>
+        <translation>%1 étage %2</translation>
+    </message>
+    <message>
+        <source>%1 floors %2</source>
+        <extracomment>%1 is more than 1; %2 is a script&apos;s direction (up or down), which stays as it is.</extracomment>
+        <translation>%1 étages %2</translation>
+    </message>
+    <message>
+        <source>Walk ends %1</source>
+        <extracomment>%1 is &quot;at the start&quot; or steps in a script&apos;s own words, such as &quot;2 n, 1 e, 1 up&quot;.</extracomment>
+        <translation>Fin du trajet&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Way back ends at the start</source>
+        <translation>Fin du retour&#xa0;: au départ</translation>
+    </message>
+    <message>
+        <source>Way back ends %1 of the start</source>
+        <extracomment>%1 lists how far the way back ends from the start, such as &quot;2 rooms n, 1 floor up&quot;.</extracomment>
+        <translation>Fin du retour&#xa0;: à %1 du départ</translation>
+    </message>
+    <message>
+        <source>: line %1 &apos;%2&apos; was kept</source>
+        <extracomment>Follows &quot;Way back ends ... of the start&quot;; %1 is a line number, %2 that line&apos;s text.</extracomment>
+        <translation>&#xa0;: la ligne %1 «&#xa0;%2&#xa0;» a été conservée</translation>
+    </message>
+</context>
+<context>
+    <name>Said</name>
+    <message>
+        <source>Try &apos;%1 --help&apos; for more information.</source>
+        <extracomment>After a usage error; %1 is the program&apos;s name.</extracomment>
+        <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
+    <name>StartUpMenu</name>
+    <message>
+        <source>&amp;No Dialog</source>
+        <extracomment>At start-up: no dialog.</extracomment>
+        <translation>&amp;Aucune boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>&amp;Open File Dialog</source>
+        <extracomment>At start-up: the dialog that opens a file.</extracomment>
+        <translation>Boîte d’&amp;ouverture de fichier</translation>
+    </message>
+    <message>
+        <source>N&amp;ew File Dialog</source>
+        <extracomment>At start-up: the dialog that names a new file.</extracomment>
+        <translation>Boîte de &amp;nouveau fichier</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmAbout</name>
+    <message>
+        <source>About Script Velkar</source>
+        <translation>À propos de Script Velkar</translation>
+    </message>
+    <message>
+        <source>Free to pass on under GPL 3 or later.</source>
+        <extracomment>The licence line of the About box: the program is free software under the GNU GPL, version 3 or any later version. Keep it short; the box is 254 pixels wide.</extracomment>
+        <translation>Libre de diffusion sous GPL 3 ou ultérieure.</translation>
+    </message>
+    <message>
+        <source>OK</source>
+        <translation>OK</translation>
+    </message>
+</context>
+<context>
+    <name>TFrmMain</name>
+    <message>
+        <source>Lines: %1</source>
+        <extracomment>Status panel 1: how many lines the script has.</extracomment>
+        <translation>Lignes&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Modified</source>
+        <extracomment>Status panel 2, while the script or its comment has changes not saved.</extracomment>
+        <translation>Modifié</translation>
+    </message>
+    <message>
+        <source>Kept: %1</source>
+        <extracomment>Status panel 3 after Reverse Script: how many lines it could not turn round and kept.</extracomment>
+        <translation>Conservées&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
+        <translation>et %1 de plus</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <extracomment>Said in the status bar when a search finds nothing.</extracomment>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Comment panel</source>
+        <extracomment>What a screen reader calls the panel that holds the script&apos;s comment line.</extracomment>
+        <translation>Volet du commentaire</translation>
+    </message>
+    <message>
+        <source>Script panel</source>
+        <translation>Volet du script</translation>
+    </message>
+    <message>
+        <source>Script</source>
+        <translation>Script</translation>
+    </message>
+    <message>
+        <source>Comment</source>
+        <translation>Commentaire</translation>
+    </message>
+    <message>
+        <source>Status panel</source>
+        <translation>Volet d’état</translation>
+    </message>
+    <message>
+        <source>Status</source>
+        <extracomment>What a screen reader calls the status bar.</extracomment>
+        <translation>État</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <extracomment>Said in the status bar after Replace All; %1 is how many were replaced.</extracomment>
+        <translation>Remplacements&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Go to Line</source>
+        <extracomment>The title of Edit &gt; Go to Line&apos;s dialog.</extracomment>
+        <translation>Aller à la ligne</translation>
+    </message>
+    <message>
+        <source>&amp;Line (1 to %1):</source>
+        <extracomment>%1 is the script&apos;s number of lines.</extracomment>
+        <translation>&amp;Ligne (1 à %1)&#xa0;:</translation>
+    </message>
+</context>
+<context>
+    <name>TGauge</name>
+    <message>
+        <source>%1%</source>
+        <extracomment>The progress window&apos;s gauge; %1 is a whole number from 0 to 100.</extracomment>
+        <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ToolsMenu</name>
+    <message>
+        <source>&amp;Reverse Script</source>
+        <extracomment>Rewrites the script as the way back: the last step first, each one turned round.</extracomment>
+        <translation>&amp;Inverser le script</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <extracomment>The submenu that puts a prefix before every line.</extracomment>
+        <translation>I&amp;nsérer</translation>
+    </message>
+    <message>
+        <source>&amp;Delete</source>
+        <translation>&amp;Supprimer</translation>
+    </message>
+    <message>
+        <source>&amp;Change</source>
+        <translation>&amp;Modifier</translation>
+    </message>
+    <message>
+        <source>&amp;Turbo Scripting</source>
+        <extracomment>The submenu that rewrites the script to run faster, at three speeds.</extracomment>
+        <translation>&amp;Turbo Scripting</translation>
+    </message>
+</context>
+<context>
+    <name>TurboMenu</name>
+    <message>
+        <source>&amp;Fast</source>
+        <translation>&amp;Rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Realy Fast</source>
+        <extracomment>Spelt so on purpose, as users know it; the meaning is &quot;Really Fast&quot;.</extracomment>
+        <translation>&amp;Très rapide</translation>
+    </message>
+    <message>
+        <source>&amp;Extremely Fast!</source>
+        <translation>&amp;Extrêmement rapide&#xa0;!</translation>
+    </message>
+</context>
+<context>
+    <name>ViewMenu</name>
+    <message>
+        <source>&amp;Line Numbers</source>
+        <translation>&amp;Numéros de ligne</translation>
+    </message>
+    <message>
+        <source>Show &amp;Commands</source>
+        <extracomment>Draws every line by what the tools make of it: movements, puts and lines no tool knows.</extracomment>
+        <translation>Afficher les &amp;commandes</translation>
+    </message>
+    <message>
+        <source>Show &amp;Spaces</source>
+        <extracomment>Makes spaces and tabs visible.</extracomment>
+        <translation>Afficher les &amp;espaces</translation>
+    </message>
+    <message>
+        <source>&amp;Map</source>
+        <extracomment>Shows the map of the script&apos;s walk beside the script.</extracomment>
+        <translation>Ca&amp;rte</translation>
+    </message>
+</context>
+<context>
+    <name>main</name>
+    <message>
+        <source>Cannot write to standard output: %1</source>
+        <extracomment>%1 is the system&apos;s reason, such as &quot;No space left on device&quot;.</extracomment>
+        <translation>Impossible d’écrire sur la sortie standard&#xa0;: %1</translation>
+    </message>
+</context>
+</TS>

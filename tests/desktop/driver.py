@@ -123,10 +123,15 @@ class Editor:
 
     running = []
 
-    def __init__(self, program, home, args=(), wait_focus=True, cwd=None):
+    def __init__(self, program, home, args=(), wait_focus=True, cwd=None, lang=None):
+        """lang, when given, is the only locale setting the program starts with."""
         self.home = home
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
         env.pop("QT_QPA_PLATFORM", None)
+        if lang:
+            for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):
+                env.pop(name, None)
+            env["LANG"] = lang
         self.proc = subprocess.Popen([program, *args], env=env, cwd=cwd,
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         Editor.running.append(self)

@@ -15,6 +15,9 @@ PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/script-ve
 RESULTS = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/desktop-results")
 SCREEN = (1024, 768)
 CAPTION = "Morvane's Script Velkar"
+# The top of the maximised window: its title bar, white on blue, which the OCR leaves out, and its
+# menu bar.
+MENU_BAR = (0, 0, 480, 60)
 # The status bar's panel: 28 pixels high in the style the suite runs with, which its text needs.
 STATUS_BAR = (0, SCREEN[1] - 28, 420, 28)
 
@@ -555,6 +558,30 @@ def the_map_is_drawn_by_f9(home):
     editor.stop()
 
 
+def reads(region, *words):
+    """Whether the region of the screen shows each of the words."""
+    text = read_text(*region)
+    return all(word in text for word in words)
+
+
+def a_german_desktop_gets_german_menus_and_dialogs(home):
+    """Under LANG=de_DE.UTF-8 the menu bar and Qt's file dialog speak German, and the German
+    access keys open a file."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home, lang="de_DE.UTF-8")
+    wait_for(lambda: reads(MENU_BAR, "Datei", "Bearbeiten", "Werkzeuge"),
+             "the menu bar to read Datei, Bearbeiten ... Werkzeuge")
+    editor.keys("alt+d", "f")  # Datei > Öffnen
+    editor.wait_active("^Skript öffnen$")
+    dialog = editor.geometry(editor.window_titled("^Skript öffnen$"))
+    wait_for(lambda: reads(dialog, "Dateien des Typs", "Abbrechen"),
+             "Qt's own Dateien des Typs and Abbrechen in the dialog")
+    editor.type(path)
+    editor.keys("Return")
+    editor.wait_title(re.escape("[a.vlk]"))
+    editor.stop()
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -575,6 +602,7 @@ SCENARIOS = [
     a_backup_left_by_a_save_is_told_at_open,
     find_go_to_a_line_and_the_kept_lines,
     the_map_is_drawn_by_f9,
+    a_german_desktop_gets_german_menus_and_dialogs,
 ]
 
 

@@ -35,8 +35,10 @@ struct Run {
     QByteArray errors;
 };
 
-Run Program(const QStringList& arguments, const QByteArray& input = {}) {
+Run Program(const QStringList& arguments, const QByteArray& input = {},
+            const QProcessEnvironment& environment = QProcessEnvironment::systemEnvironment()) {
     QProcess process;
+    process.setProcessEnvironment(environment);
     process.start(QStringLiteral(VELKAR_PROGRAM), arguments);
     process.write(input);
     process.closeWriteChannel();
@@ -76,6 +78,8 @@ private slots:
     void whereTellsWhereTheWalkAndItsWayBackEnd();
     void mapWritesTheDrawingByItsSuffixWithoutADisplay();
     void helpFitsATerminalAndAFailedWriteIsSaid();
+    void helpAndMessagesSpeakTheLocalesLanguage_data();
+    void helpAndMessagesSpeakTheLocalesLanguage();
     void qtOptionsStartTheWindow();
     void helpAndVersionAnswerWithoutAWindow();
     void aReportListsTheKeptLinesAfterTheResult();
@@ -365,6 +369,48 @@ void CommandLineTest::helpFitsATerminalAndAFailedWriteIsSaid() {
                  QByteArray("script-velkar: Cannot write to standard output: No space left on "
                             "device\n"));
     }
+}
+
+void CommandLineTest::helpAndMessagesSpeakTheLocalesLanguage_data() {
+    QTest::addColumn<QString>("lang");
+    QTest::addColumn<QString>("usage");
+    QTest::addColumn<QString>("reportLine");
+    QTest::addColumn<QString>("usageError");
+    QTest::newRow("German") << "de_DE.UTF-8"
+                            << "Aufruf: "
+                            << "Fehler bitte melden unter <"
+                            << "script-velkar: --where braucht FILE\n"
+                               "script-velkar: „script-velkar --help“ liefert weitere "
+                               "Informationen.\n";
+    QTest::newRow("French") << "fr_FR.UTF-8"
+                            << "Utilisation"
+                            << "Signalez les problèmes à <"
+                            << "script-velkar: --where demande FILE\n"
+                               "script-velkar: Saisissez «\u00A0script-velkar --help\u00A0» pour "
+                               "plus d’informations.\n";
+}
+
+// The help, Qt's part of it included, and the messages come in the language of LANG, in lines
+// that still fit a terminal.
+void CommandLineTest::helpAndMessagesSpeakTheLocalesLanguage() {
+    QFETCH(QString, lang);
+    QFETCH(QString, usage);
+    QFETCH(QString, reportLine);
+    QFETCH(QString, usageError);
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"LANGUAGE", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANG"), lang);
+    const Run help = Program({QStringLiteral("--help")}, {}, environment);
+    QCOMPARE(help.status, 0);
+    const QString text = QString::fromUtf8(help.out);
+    QVERIFY2(text.startsWith(usage), qPrintable(text));
+    QVERIFY2(text.contains(reportLine), qPrintable(text));
+    for (const QString& line : text.split(QLatin1Char('\n')))
+        QVERIFY2(line.size() <= 80, qPrintable(line));
+    const Run error = Program({QStringLiteral("--where")}, {}, environment);
+    QCOMPARE(error.status, 2);
+    QCOMPARE(QString::fromUtf8(error.errors), usageError);
 }
 
 // Qt's own options go to the window as in every Qt program: the platform named here is the one

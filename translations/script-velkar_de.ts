@@ -653,6 +653,7 @@ Fehler bitte melden unter &lt;%1&gt;.
     <name>TFrmAbout</name>
     <message>
         <source>About Script Velkar</source>
+        <extracomment>The About box&apos;s title; the box is 262 pixels wide, so a long title is cut short.</extracomment>
         <translation>Über Script Velkar</translation>
     </message>
     <message>

@@ -653,7 +653,8 @@ Signalez les problèmes à &lt;%1&gt;.
     <name>TFrmAbout</name>
     <message>
         <source>About Script Velkar</source>
-        <translation>À propos de Script Velkar</translation>
+        <extracomment>The About box&apos;s title; the box is 262 pixels wide, so a long title is cut short.</extracomment>
+        <translation>À propos</translation>
     </message>
     <message>
         <source>Free to pass on under GPL 3 or later.</source>

@@ -42,6 +42,7 @@ TFrmAbout::TFrmAbout(QWidget* parent)
     : QDialog(parent, DialogFrame | Qt::WindowCloseButtonHint), client_(new QWidget(this)) {
     setObjectName(QStringLiteral("FrmAbout"));
     setWindowIcon(ProgramIcon());
+    //: The About box's title; the box is 262 pixels wide, so a long title is cut short.
     setWindowTitle(tr("About Script Velkar"));
     setFont(SansFont());
     setFixedSize(262, 145);

@@ -44,7 +44,23 @@ xmllint --noout "$share/icons/hicolor/scalable/apps/script-velkar.svg"
 
 desktop-file-validate "$desktop"
 grep -qx 'Exec=script-velkar %f' "$desktop" || fail "the desktop entry does not pass the file"
-appstreamcli validate --no-net "$metainfo"
+# Pedantic, with one hint let stand: the component ID keeps its capitals, as the installed
+# desktop entry's name and every launcher and MIME default that refers to it do.
+appstreamcli validate --pedantic --no-net "$metainfo" >"$work/appstream.txt" ||
+    fail "appstreamcli refuses the metadata: $(cat "$work/appstream.txt")"
+remarks=$(grep -E '^[EWIP]: ' "$work/appstream.txt" | grep -v 'cid-contains-uppercase-letter' || true)
+[ -z "$remarks" ] || fail "appstreamcli --pedantic remarks: $remarks"
+# German and French beside the English of each text a software centre or a menu shows.
+for lang in de fr; do
+    for key in GenericName Comment Keywords; do
+        grep -q "^$key\[$lang\]=" "$desktop" || fail "the desktop entry has no $key[$lang]"
+    done
+    for element in summary p caption; do
+        [ "$(xmllint --xpath "count(//$element[@xml:lang='$lang'])" "$metainfo")" = \
+          "$(xmllint --xpath "count(//$element[not(@xml:lang)])" "$metainfo")" ] ||
+            fail "the metadata does not give every $element in $lang"
+    done
+done
 
 # The MIME package: the shared-mime-info namespace, and each type a sub-class of text/plain with
 # its glob and a comment.
@@ -144,4 +160,9 @@ grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
 version=$("$work/root/usr/bin/script-velkar" --version)
 [ "$version" = "script-velkar $("$prefix/bin/script-velkar" --version | cut -d' ' -f2)" ] ||
     fail "the unpacked program answers: $version"
+# Its translations are built in; Qt's own come from the packages it recommends.
+LANG=de_DE.UTF-8 LANGUAGE= LC_ALL= "$work/root/usr/bin/script-velkar" --help |
+    grep -q '^Fehler bitte melden unter <' || fail "the packaged program speaks no German"
+dpkg-deb -f "$deb" Recommends | grep -q 'qt6-translations-l10n' ||
+    fail "the package does not recommend Qt's translations"
 echo "installed, validated and packaged: $(basename "$deb")"

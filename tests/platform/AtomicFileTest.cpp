@@ -51,8 +51,7 @@ TEST(AtomicFile, ADeviceIsWrittenNotReplaced) {
         WriteFileAtomically(QStringLiteral("/dev/full"), New);
         ADD_FAILURE() << "a full device took the bytes";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.OneLine(),
-                  QStringLiteral("Stream write error: No space left on device"));
+        EXPECT_EQ(failure.OneLine(), QStringLiteral("Stream write error: No space left on device"));
         EXPECT_EQ(failure.Path(), QStringLiteral("/dev/full"));
     }
     EXPECT_TRUE(S_ISCHR(StatusOf(QStringLiteral("/dev/full")).st_mode));
@@ -131,8 +130,7 @@ TEST(AtomicFile, AFileWithTwoNamesKeepsItsOldBytesOnAFullDisk) {
         WriteFileAtomically(path, New);
         ADD_FAILURE() << "more bytes than the disk holds";
     } catch (const Failure& failure) {
-        EXPECT_EQ(failure.OneLine(),
-                  QStringLiteral("Stream write error: No space left on device"));
+        EXPECT_EQ(failure.OneLine(), QStringLiteral("Stream write error: No space left on device"));
     }
     EXPECT_EQ(ReadBytes(path), Old);
     EXPECT_EQ(ReadBytes(other), Old);

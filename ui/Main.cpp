@@ -112,10 +112,10 @@ QString KeptLines(const std::vector<KeptLine>& kept) {
         lines << QStringLiteral("%1: %2")
                      .arg(kept[k].line)
                      .arg(WithTrailingSpacesShown(kept[k].text));
-    if (kept.size() > KeptListed)
+    const size_t more = kept.size() > KeptListed ? kept.size() - KeptListed : 0;
+    if (more > 0)
         //: The last line of the kept lines' tooltip, after the first twenty.
-        lines
-            << QCoreApplication::translate("TFrmMain", "and %1 more").arg(kept.size() - KeptListed);
+        lines << QCoreApplication::translate("TFrmMain", "and %1 more").arg(more);
     return lines.join(QLatin1Char('\n'));
 }
 
@@ -261,7 +261,8 @@ void TFrmMain::BuildStatusBar() {
     //: What a screen reader calls the status bar.
     bar->setAccessibleName(tr("Status"));
     bar->setSizeGripEnabled(false);
-    // Panels 0 and 2 grow from their design widths to hold the largest counts the box can have.
+    // The panels grow from their design widths to hold their longest texts: the largest counts the
+    // box can have, and Modified in the language shown.
     const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))),
                            std::max(65, FittingWidth(bar, ModifiedText())),
                            std::max(50, FittingWidth(bar, KeptText(MemoCapacity)))};

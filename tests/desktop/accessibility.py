@@ -111,6 +111,22 @@ def reads_the_script_and_follows_the_caret(pyatspi, editor, box):
              "the reversed script")
 
 
+def a_german_screen_reader_hears_german(pyatspi, home, path):
+    """Under LANG=de_DE.UTF-8 the names a screen reader speaks are German too."""
+    wait_for(lambda: application(pyatspi) is None, "the English window to leave the registry",
+             every=0.5)
+    editor = Editor(PROGRAM, home, args=[path], lang="de_DE.UTF-8")
+    try:
+        app = wait_for(lambda: application(pyatspi), "the German window in the registry",
+                       every=0.5)
+        for name, role in [("Skript", "text"), ("Kommentar", "text"),
+                           ("Kommentarbereich", "panel"), ("Statusbereich", "panel"),
+                           ("Zeilen: 3", "label")]:
+            wait_for(lambda: named(pyatspi, app, name, role), f"a {role} named {name!r}")
+    finally:
+        editor.stop()
+
+
 def main():
     os.makedirs(RESULTS, exist_ok=True)
     # Qt's bridge speaks to the accessibility bus whether or not a screen reader runs.
@@ -128,6 +144,8 @@ def main():
                                every=0.5)
                 reads_the_script_and_follows_the_caret(pyatspi, editor, box)
                 every_control_has_a_role_and_a_name(pyatspi, editor)
+                editor.stop()
+                a_german_screen_reader_hears_german(pyatspi, home, path)
             except Exception as error:
                 shot = os.path.join(RESULTS, "accessibility.png")
                 screenshot(shot)
@@ -138,7 +156,8 @@ def main():
                 Editor.stop_all()
     finally:
         bus.terminate()
-    print("ok   reads_the_script_and_follows_the_caret, every_control_has_a_role_and_a_name")
+    print("ok   reads_the_script_and_follows_the_caret, every_control_has_a_role_and_a_name, "
+          "a_german_screen_reader_hears_german")
     return 0
 
 

@@ -5,7 +5,8 @@
 #include <QLibraryInfo>
 
 Translations::Translations(const QLocale& locale) {
-    if (!Install(locale, QStringLiteral("script-velkar"), Folder()))
+    // The program's own are built in, under the resource prefix the build gives them.
+    if (!Install(locale, QStringLiteral("script-velkar"), QStringLiteral(":/i18n")))
         return;
     language_ = installed_.back()->language();
     const QLocale chosen(language_);
@@ -18,8 +19,6 @@ Translations::~Translations() {
     for (const auto& translator : installed_)
         QCoreApplication::removeTranslator(translator.get());
 }
-
-QString Translations::Folder() { return QStringLiteral(":/i18n"); }
 
 bool Translations::Install(const QLocale& locale, const QString& name, const QString& folder) {
     auto translator = std::make_unique<QTranslator>();

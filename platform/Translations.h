@@ -21,9 +21,6 @@ public:
     // The language of the program's translation, such as "de"; empty for English.
     const QString& Language() const { return language_; }
 
-    // Where the program's translations are built in.
-    static QString Folder();
-
 private:
     bool Install(const QLocale& locale, const QString& name, const QString& folder);
 

@@ -6,7 +6,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
-#include "platform/SaveBackup.h"
+#include "platform/SaveLeftovers.h"
 #include "tools/ReverseScript.h"
 
 #include <QTextStream>
@@ -37,10 +37,8 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         const bool fromInput = line.file == StandardStream;
         ScriptFile file =
             fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);
-        if (const QStringList backups = fromInput ? QStringList() : LeftSaveBackups(line.file);
-            !backups.isEmpty()) {
-            Say(errors, Messages::SaveBackupLeft(backups.join(QStringLiteral(", "))));
-        }
+        for (const QString& note : fromInput ? QStringList() : SaveLeftoverNotes(line.file))
+            Say(errors, note);
         const QString target = line.output.isEmpty() ? line.file : line.output;
         const QString header = SaveHeader(file.comment, target);
         SilentMeter meter;
@@ -59,7 +57,7 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
             WriteFileAtomically(target, bytes);
         if (line.report) {
             for (const KeptLine& k : kept)
-                errors << k.line << ": " << k.text << '\n';
+                errors << k.line << ": " << Printable(k.text) << '\n';
             errors.flush();
         }
         return 0;

@@ -5,6 +5,7 @@
 #include "document/ScriptFile.h"
 #include "map/MapFile.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -20,7 +21,7 @@ int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
         const QString title =
             //: The map's title when the script was read from standard input.
             standardInput ? QCoreApplication::translate("MapOut", "Standard input")
-                          : QFileInfo(line.file).fileName();
+                          : ShownFileName(QFileInfo(line.file).fileName());
         MapFile::Write(line.output, MakeMapScene(ReadRoute(file.script)), title);
         return 0;
     } catch (const Failure& failure) {

@@ -2,12 +2,31 @@
 #include "cli/Said.h"
 
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
+#include <cerrno>
+#include <cstdio>
+
+QString Printable(const QString& text) {
+    QString shown;
+    shown.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t unit = c.unicode();
+        const int byte = (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit < 0xA0)
+                             ? int(unit)
+                             : EscapedByteOf(c);
+        if (byte >= 0)
+            shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
+        else
+            shown += c;
+    }
+    return shown;
+}
 
 void Say(QTextStream& errors, const QString& message) {
-    errors << ProgramName << ": " << message << '\n';
+    errors << ProgramName << ": " << Printable(message) << '\n';
     errors.flush();
 }
 
@@ -19,4 +38,16 @@ void SayUsageError(QTextStream& errors, const QString& message) {
         //: After a usage error; %1 is the program's name.
         QCoreApplication::translate("Said", "Try '%1 --help' for more information.")
             .arg(QLatin1String(ProgramName)));
+}
+
+bool PrintOut(QTextStream& out, const QString& text, QTextStream& errors) {
+    errno = 0;
+    out << text;
+    out.flush();
+    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
+        return true;
+    //: %1 is the system's reason, such as "No space left on device".
+    Say(errors, QCoreApplication::translate("main", "Cannot write to standard output: %1")
+                    .arg(SystemReason(errno != 0 ? errno : EIO)));
+    return false;
 }

@@ -11,5 +11,12 @@ class QTextStream;
 inline constexpr const char* ProgramName = "script-velkar";
 void Say(QTextStream& errors, const QString& message);
 void SayFailure(QTextStream& errors, const Failure& failure);
+// Text as a terminal may be given it: each control character but tab, and each byte of a file
+// name that is not UTF-8, written as \xNN, so that no script line or name can move the cursor,
+// retitle the window or clear the screen.
+QString Printable(const QString& text);
 // A wrong argument, and where to look for the right ones.
 void SayUsageError(QTextStream& errors, const QString& message);
+// Writes the text to standard output through `out` and flushes it; a write that fails (to a full
+// disk, a closed stream) is said with its reason and gives false, never taken for done.
+bool PrintOut(QTextStream& out, const QString& text, QTextStream& errors);

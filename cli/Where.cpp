@@ -17,9 +17,11 @@ int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& err
                                     : ReadScriptFile(line.file);
         const Route route = ReadRoute(file.script);
         const WayBack back = ReadWayBack(route);
-        for (const QString& said : WhereItEnds(route, back))
-            out << said << '\n';
-        out.flush();
+        QString said;
+        for (const QString& line : WhereItEnds(route, back))
+            said += Printable(line) + QLatin1Char('\n');
+        if (!PrintOut(out, said, errors))
+            return 1;
         return back.AtTheStart() ? 0 : 1;
     } catch (const Failure& failure) {
         SayFailure(errors, failure);

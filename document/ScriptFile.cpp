@@ -4,6 +4,7 @@
 #include "document/BreakSplitter.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/FileRead.h"
 #include "platform/Messages.h"
 
@@ -12,6 +13,10 @@
 #include <algorithm>
 #include <cerrno>
 #include <memory>
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -31,8 +36,6 @@ qsizetype PieceEnd(QByteArrayView buffer, qsizetype from) {
 }
 
 Failure ReadError(const QString& path, const QFile& file) {
-    if (QFileInfo(path).isDir())
-        return FileFailure(Messages::CannotOpenFile(path), path, EISDIR);
     return Failure(Messages::CannotOpenFile(path), file.errorString(),
                    QFileInfo(path).absoluteFilePath());
 }
@@ -145,13 +148,22 @@ ScriptText StreamScript(int fd, const QString& name, TextEncoding& encoding, qsi
 } // namespace
 
 ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype capacity) {
-    // A larger file cannot fit: it is refused before it is read.
-    const QFileInfo info(path);
-    if (info.isFile() && info.size() > ByteLimit(capacity))
-        throw ExceedsCapacity(capacity, path);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly | QIODevice::Unbuffered))
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0)
+        throw FileFailure(Messages::CannotOpenFile(path), path, errno);
+    QFile file;
+    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
         throw ReadError(path, file);
+    }
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw FileFailure(Messages::CannotOpenFile(path), path, errno);
+    if (S_ISDIR(status.st_mode))
+        throw FileFailure(Messages::CannotOpenFile(path), path, EISDIR);
+    // A larger file cannot fit: it is refused before it is read.
+    if (S_ISREG(status.st_mode) && status.st_size > ByteLimit(capacity))
+        throw ExceedsCapacity(capacity, path);
     if (file.isSequential())
         return StreamScript(file.handle(), path, encoding, capacity);
     char start[2];
@@ -214,7 +226,7 @@ void SplitHeader(ScriptFile& file, const QString& path) {
         file.comment = headerLine.mid(1);
         file.script.Delete(0);
     } else {
-        file.comment = FileNameOf(path);
+        file.comment = NameAsComment(path);
     }
 }
 
@@ -252,7 +264,7 @@ QByteArray FileBytes(const QString& header, const ScriptText& script, TextEncodi
 }
 
 QString SaveHeader(const QString& crlfComment, const QString& target) {
-    return crlfComment.isEmpty() ? FileNameOf(target) : FirstLineOf(crlfComment);
+    return crlfComment.isEmpty() ? NameAsComment(target) : FirstLineOf(crlfComment);
 }
 
 QString FirstLineOf(const QString& crlfText) {
@@ -260,3 +272,11 @@ QString FirstLineOf(const QString& crlfText) {
 }
 
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
+
+QString NameAsComment(const QString& path) {
+    QString name = ShownFileName(FileNameOf(path));
+    for (QChar& c : name)
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+            c = QLatin1Char(' ');
+    return name;
+}

@@ -34,7 +34,7 @@ ScriptFile ReadScriptFile(const QString& path, qsizetype capacity = MemoCapacity
 ScriptFile ReadScriptStream(int fd, const QString& name, qsizetype capacity = MemoCapacity);
 // What ReadScriptFile makes of the bytes of the file at path.
 ScriptFile ScriptFileFromBytes(const QByteArray& bytes, const QString& path);
-// Takes the script's "#" header line off as the comment, or gives the file's name as comment.
+// Takes the script's "#" header line off as the comment, or gives NameAsComment as comment.
 void SplitHeader(ScriptFile& file, const QString& path);
 
 // Writes the bytes "#" + header + CR LF + script, no final break added, to the target in one
@@ -47,7 +47,7 @@ void ComposeFileText(const QString& header, const QString& crlfScript, const QSt
 void CheckFileCapacity(const QString& header, const ScriptText& script,
                        qsizetype capacity = MemoCapacity);
 
-// The header a save writes: the comment's first line, or the target's file name when the
+// The header a save writes: the comment's first line, or NameAsComment of the target when the
 // comment is empty.
 QString SaveHeader(const QString& crlfComment, const QString& target);
 // The text up to its first CR LF.
@@ -60,3 +60,6 @@ QByteArray FileBytes(const QString& header, const ScriptText& script, TextEncodi
 
 // The file name without its folder.
 QString FileNameOf(const QString& path);
+// The file name as a comment: a line break in it becomes a space, so that a name never adds a
+// line to the script, and a byte that is not UTF-8 becomes U+FFFD, so that it is text.
+QString NameAsComment(const QString& path);

@@ -3,8 +3,9 @@
 
 #include "document/ScriptFile.h"
 #include "files/Settings.h"
+#include "platform/FileName.h"
 #include "platform/Messages.h"
-#include "platform/SaveBackup.h"
+#include "platform/SaveLeftovers.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
@@ -34,7 +35,8 @@ FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions, Edi
 QString FileCommands::Caption(const QString& path) {
     if (path.isEmpty())
         return PlainCaption;
-    return PlainCaption + QStringLiteral(" - [") + FileNameOf(path) + QLatin1Char(']');
+    return PlainCaption + QStringLiteral(" - [") + ShownFileName(FileNameOf(path)) +
+           QLatin1Char(']');
 }
 
 QString FileCommands::FolderOf(const QString& path) {
@@ -70,10 +72,9 @@ void FileCommands::WriteCurrent(const QString& header) {
 
 void FileCommands::TakeFolderOf(const QString& path) { SetLastFolder(state_, FolderOf(path)); }
 
-void FileCommands::TellOfSaveBackup(const QString& path) {
-    const QStringList backups = LeftSaveBackups(path);
-    if (!backups.isEmpty())
-        questions_.Tell(Messages::SaveBackupLeft(backups.join(QStringLiteral(", "))));
+void FileCommands::TellOfSaveLeftovers(const QString& path) {
+    for (const QString& note : SaveLeftoverNotes(path))
+        questions_.Tell(note);
 }
 
 void FileCommands::New() {
@@ -85,7 +86,7 @@ void FileCommands::New() {
         return;
     // The new file is written before the boxes change, so a failed write leaves the editor, and
     // the file it had open, exactly as they were.
-    const QString name = FileNameOf(*path);
+    const QString name = NameAsComment(*path);
     TextEncoding encoding = TextEncoding::Utf8;
     ComposeFileText(name, QString(), *path, encoding);
     state_.CurrentStamp = StampOf(*path);
@@ -133,7 +134,7 @@ void FileCommands::OpenFile(const QString& path) {
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
     window_.SetModified(false);
-    TellOfSaveBackup(path);
+    TellOfSaveLeftovers(path);
 }
 
 void FileCommands::Reopen(int slot) {
@@ -146,7 +147,7 @@ void FileCommands::Reopen(int slot) {
     window_.SetStatus(1, QString());
     window_.SetModified(false);
     window_.FocusScript();
-    TellOfSaveBackup(path);
+    TellOfSaveLeftovers(path);
 }
 
 void FileCommands::Close() {

@@ -36,7 +36,7 @@ private:
     void WriteCurrent(const QString& header);
     void TakeFolderOf(const QString& path);
     // Says where the old text is kept when the last save of the file did not finish.
-    void TellOfSaveBackup(const QString& path);
+    void TellOfSaveLeftovers(const QString& path);
 
     EditorWindow& window_;
     EditorQuestions& questions_;

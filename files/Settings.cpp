@@ -116,6 +116,8 @@ void WriteSettings(RegistryKey& key, const EditorState& state) {
     if (!key.Open())
         throw Failure(key.Problem());
     const auto keep = [&state](const QString& name) { return state.UnreadSettings.contains(name); };
+    // One rewrite of the store for them all, however many there are.
+    key.BeginWrites();
     if (!keep(SettingNames::Path))
         key.WriteString(SettingNames::Path, state.LastFolder);
     if (!keep(SettingNames::StartUp))
@@ -129,6 +131,7 @@ void WriteSettings(RegistryKey& key, const EditorState& state) {
     for (size_t slot = 0; slot < written.size(); ++slot)
         if (written[slot])
             key.WriteString(SettingNames::Reopen[slot], *written[slot]);
+    key.EndWrites();
     key.Close();
 }
 

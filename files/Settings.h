@@ -36,8 +36,8 @@ void ReadSettings(RegistryKey& key, EditorState& state);
 // Writes them in the same order, but for a value that could not be read and was not set since,
 // which stays as stored. The recent files are merged with what the store holds now: the files
 // recorded in this run first, then the store's, so that another copy's files are kept. A key
-// that cannot be opened fails as in ReadSettings; a value that cannot be written fails with
-// "Failed to set data", the ones before it stored.
+// that cannot be opened fails as in ReadSettings. The values reach the store in one rewrite; one
+// that fails says "Failed to set data" for the first value, and none of them is stored.
 void WriteSettings(RegistryKey& key, const EditorState& state);
 
 // What the commands set, so that a setting that could not be read is written again.

@@ -45,6 +45,25 @@ QSize MapSize(const MapScene& scene) {
     return {side(scene.bounds.width()), side(scene.bounds.height())};
 }
 
+// The text without the characters XML cannot hold (control characters but tab and line breaks,
+// lone surrogates, U+FFFE and U+FFFF).
+QString XmlChars(const QString& text) {
+    QString kept;
+    kept.reserve(text.size());
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t unit = text[k].unicode();
+        if (QChar::isHighSurrogate(unit) && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
+            kept += text.mid(k++, 2);
+            continue;
+        }
+        const bool allowed = unit == u'\t' || unit == u'\n' || unit == u'\r' ||
+                             (unit >= 0x20 && !QChar::isSurrogate(unit) && unit < 0xFFFE);
+        if (allowed)
+            kept += QChar(unit);
+    }
+    return kept;
+}
+
 } // namespace
 
 QSize MapFile::PageSize(const MapScene& scene) {
@@ -84,7 +103,7 @@ void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& 
     int y = int(legendPlace.bottom()) + Margin;
     for (const QString& line : WhereItEnds(scene.route, scene.back)) {
         painter.drawText(QRect(Margin, y, page.width() - 2 * Margin, TextLine(TextPixels)),
-                         Qt::AlignLeft | Qt::AlignVCenter, line);
+                         Qt::AlignLeft | Qt::AlignVCenter, XmlChars(line));
         y += TextLine(TextPixels);
     }
 }
@@ -97,10 +116,14 @@ QByteArray MapFile::Svg(const MapScene& scene, const QString& title) {
     svg.setOutputDevice(&buffer);
     svg.setSize(page);
     svg.setViewBox(QRect(QPoint(), page));
-    svg.setTitle(title);
-    svg.setDescription(WhereItEnds(scene.route, scene.back).join(QLatin1Char('\n')));
+    // The generator writes its title and description into the file as they are: they are made
+    // well-formed here. What is drawn it escapes itself, but keeps every character.
+    const QString shown = XmlChars(title);
+    svg.setTitle(shown.toHtmlEscaped());
+    svg.setDescription(
+        XmlChars(WhereItEnds(scene.route, scene.back).join(QLatin1Char('\n'))).toHtmlEscaped());
     QPainter painter(&svg);
-    DrawPage(painter, scene, title, page);
+    DrawPage(painter, scene, shown, page);
     painter.end();
     return buffer.data();
 }

@@ -1,16 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/AtomicFile.h"
 
+#include "platform/Descriptor.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/FileRead.h"
 #include "platform/Messages.h"
-#include "platform/SaveBackup.h"
+#include "platform/SaveLeftovers.h"
 
-#include <QDir>
-#include <QFile>
 #include <QFileInfo>
-#include <QSaveFile>
 #include <cerrno>
+#include <cstdlib>
+#include <limits>
+#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -28,24 +30,20 @@ struct Ownership {
     gid_t group;
 };
 
-// Closes the descriptor however the write ends.
-class Descriptor {
-public:
-    explicit Descriptor(int fd) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
-    Descriptor(const Descriptor&) = delete;
-    Descriptor& operator=(const Descriptor&) = delete;
-    int Fd() const { return fd_; }
-
-private:
-    int fd_;
+// Where the file is: its folder, held open so that every step names the same folder even if
+// another program puts a link in its place meanwhile, and its name in that folder.
+struct Place {
+    Descriptor folder;
+    QByteArray name;
+    QString path; // as the user named it, for messages
 };
 
 Failure WriteError(const QString& path, int error) {
     return FileFailure(Messages::StreamWriteError(), path, error);
+}
+
+Failure CreateError(const QString& path, int error) {
+    return FileFailure(Messages::CannotCreateFile(path), path, error);
 }
 
 // Every byte at its offset from the start; false with errno set when the file takes no more.
@@ -83,37 +81,125 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-bool Writable(const QByteArray& name) { return ::access(name.constData(), W_OK) == 0; }
+// The file a link leads to, since a save writes the file and keeps the link; a link that leads
+// nowhere is itself the name to write.
+QByteArray FinalName(const QByteArray& name) {
+    struct stat status {};
+    if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
+        return name;
+    const std::unique_ptr<char, void (*)(void*)> real(::realpath(name.constData(), nullptr),
+                                                      std::free);
+    return real ? QByteArray(real.get()) : name;
+}
 
-void SyncFolder(const QString& folder) {
-    const Descriptor dir(::open(QFile::encodeName(folder).constData(), O_RDONLY | O_DIRECTORY));
-    if (dir.Fd() >= 0)
-        ::fsync(dir.Fd());
+Place PlaceOf(const QString& path) {
+    const QByteArray whole = FinalName(EncodeFileName(path));
+    const qsizetype slash = whole.lastIndexOf('/');
+    const QByteArray folder = slash < 0    ? QByteArray(".")
+                              : slash == 0 ? QByteArray("/")
+                                           : whole.left(slash);
+    Place place{Descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
+                whole.mid(slash + 1), path};
+    if (!place.folder.Valid())
+        throw CreateError(path, errno);
+    if (place.name.isEmpty())
+        throw CreateError(path, EISDIR);
+    return place;
+}
+
+// Names an unnamed file (O_TMPFILE) in the folder; false with errno set when it cannot.
+bool LinkUnnamed(int fd, int folder, const QByteArray& name) {
+    if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
+        return true;
+    // Without the right to link by descriptor, through the process's own view of it.
+    if (errno != ENOENT && errno != EPERM)
+        return false;
+    const QByteArray self = "/proc/self/fd/" + QByteArray::number(fd);
+    return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
+}
+
+// A new file the folder does not name yet, for the user alone until it is given its mode: an
+// unnamed one where the file system has them, else one under the first free name from `first`
+// (then `named` is set to it). Nothing that stands at a name is followed or overwritten.
+Descriptor CreateUnnamed(int folder, const QByteArray& first, mode_t mode,
+                         std::optional<QByteArray>& named) {
+    const int unnamed = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);
+    if (unnamed >= 0 || (errno != EOPNOTSUPP && errno != EISDIR && errno != EINVAL))
+        return Descriptor(unnamed);
+    for (int number = 1;; ++number) {
+        const QByteArray name = Numbered(first, number);
+        const int fd = ::openat(folder, name.constData(),
+                                O_CREAT | O_EXCL | O_NOFOLLOW | O_WRONLY | O_CLOEXEC, mode);
+        if (fd >= 0) {
+            named = name;
+            return Descriptor(fd);
+        }
+        if (errno != EEXIST)
+            return Descriptor();
+    }
+}
+
+// Gives a file made by CreateUnnamed the first free name from `first`, and returns it.
+QByteArray Name(int fd, int folder, const QByteArray& first, std::optional<QByteArray>& named) {
+    if (named)
+        return *named;
+    for (int number = 1;; ++number) {
+        const QByteArray name = Numbered(first, number);
+        if (LinkUnnamed(fd, folder, name)) {
+            named = name;
+            return name;
+        }
+        if (errno != EEXIST)
+            return QByteArray();
+    }
 }
 
 // A FIFO or a device takes the bytes as they come; it has no old content to keep.
-void WriteStream(const QString& path, const QByteArray& bytes) {
-    const Descriptor file(
-        ::open(QFile::encodeName(path).constData(), O_WRONLY | O_NOCTTY | O_CLOEXEC));
-    if (file.Fd() < 0)
-        throw FileFailure(Messages::CannotCreateFile(path), path, errno);
+void WriteStream(const Place& place, const QByteArray& bytes) {
+    const Descriptor file(::openat(place.folder.Fd(), place.name.constData(),
+                                   O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+    if (!file.Valid())
+        throw CreateError(place.path, errno);
     if (!WriteAll(file.Fd(), bytes))
-        throw WriteError(path, errno);
+        throw WriteError(place.path, errno);
 }
 
-// The old bytes, whole and on the disk, before the file is touched. Written in one step, so that
-// a backup that is there is always whole.
-void WriteBackup(const QString& backup, const QString& path, const QByteArray& old) {
-    const QString folder = QFileInfo(backup).absolutePath();
-    QDir().mkpath(folder);
-    QSaveFile copy(backup);
-    // Whoever may read the file, only its user reads the copy.
-    if (!copy.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
-        !copy.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        copy.write(old) != old.size() || !copy.commit())
-        throw Failure(Messages::StreamWriteError(), copy.errorString(),
-                      QFileInfo(path).absoluteFilePath());
-    SyncFolder(folder);
+// A backup written: its folder and its name there, to remove it once the save is done.
+struct Backup {
+    Descriptor folder;
+    QByteArray name;
+    QString path;
+};
+
+// The old bytes, whole and on the disk, before the file is touched: written unnamed and then
+// given a free name, so that a backup that is there is always whole, and nothing that stands at
+// a name (another user's link, say) is followed or overwritten.
+Backup WriteBackup(const Place& place, const QByteArray& old, bool besideTheFile) {
+    const QString first = SaveBackupPath(place.path, besideTheFile);
+    Backup backup{Descriptor(besideTheFile ? ::dup(place.folder.Fd()) : OpenBackupCache()),
+                  EncodeFileName(QFileInfo(first).fileName()), QString()};
+    const auto failed = [&place](int error) { return WriteError(place.path, error); };
+    if (!backup.folder.Valid())
+        throw failed(errno);
+    std::optional<QByteArray> named;
+    const Descriptor copy = CreateUnnamed(backup.folder.Fd(), backup.name, 0600, named);
+    if (!copy.Valid())
+        throw failed(errno);
+    const auto drop = [&] {
+        if (named)
+            ::unlinkat(backup.folder.Fd(), named->constData(), 0);
+    };
+    if (!WriteAll(copy.Fd(), old) || ::fsync(copy.Fd()) != 0) {
+        const int error = errno;
+        drop();
+        throw failed(error);
+    }
+    backup.name = Name(copy.Fd(), backup.folder.Fd(), backup.name, named);
+    if (backup.name.isEmpty())
+        throw failed(errno);
+    ::fsync(backup.folder.Fd());
+    backup.path = QFileInfo(first).absolutePath() + QLatin1Char('/') + DecodeFileName(backup.name);
+    return backup;
 }
 
 // Makes room for the new bytes before the old ones are touched, so that a full disk or a size
@@ -132,97 +218,119 @@ int Reserve(int fd, qsizetype oldSize, qsizetype newSize) {
     return errno == EOPNOTSUPP || errno == ENOSYS ? 0 : errno;
 }
 
-void WriteInPlace(const QString& path, const QByteArray& bytes, bool folderWritable) {
-    const Descriptor file(::open(QFile::encodeName(path).constData(), O_RDWR | O_CLOEXEC));
-    if (file.Fd() < 0)
-        throw FileFailure(Messages::CannotCreateFile(path), path, errno);
+void WriteInPlace(const Place& place, const struct stat& was, const QByteArray& bytes,
+                  bool besideTheFile) {
+    const Descriptor file(::openat(place.folder.Fd(), place.name.constData(),
+                                   O_RDWR | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!file.Valid())
+        throw CreateError(place.path, errno);
+    // The file that was looked at, not one put in its place since.
+    struct stat status {};
+    if (::fstat(file.Fd(), &status) != 0 || status.st_dev != was.st_dev ||
+        status.st_ino != was.st_ino)
+        throw CreateError(place.path, ESTALE);
     const int fd = file.Fd();
-    const QByteArray old = ReadStream(fd, path, std::numeric_limits<qsizetype>::max() / 2);
+    const QByteArray old = ReadStream(fd, place.path, std::numeric_limits<qsizetype>::max() / 2);
     if (old == bytes)
         return;
-    const QString backup = FreeSaveBackupPath(path, folderWritable);
-    WriteBackup(backup, path, old);
-    const QByteArray backupName = QFile::encodeName(backup);
+    const Backup backup = WriteBackup(place, old, besideTheFile);
+    const auto dropBackup = [&backup] {
+        ::unlinkat(backup.folder.Fd(), backup.name.constData(), 0);
+    };
     if (const int error = Reserve(fd, old.size(), bytes.size()); error != 0) {
         // Gives back what a part of the reservation may hold past the end.
         (void)!::ftruncate(fd, off_t(old.size()));
-        ::unlink(backupName.constData());
-        throw WriteError(path, error);
+        dropBackup();
+        throw WriteError(place.path, error);
     }
     if (WriteAllAt(fd, bytes) && ::ftruncate(fd, off_t(bytes.size())) == 0 && ::fsync(fd) == 0) {
-        ::unlink(backupName.constData());
+        dropBackup();
         return;
     }
     const int error = errno;
     if (WriteAllAt(fd, old) && ::ftruncate(fd, off_t(old.size())) == 0 && ::fsync(fd) == 0) {
-        ::unlink(backupName.constData());
-        throw WriteError(path, error);
+        dropBackup();
+        throw WriteError(place.path, error);
     }
     throw Failure(Messages::StreamWriteError(),
-                  Messages::OldTextKeptIn(SystemReason(error), backup),
-                  QFileInfo(path).absoluteFilePath());
+                  Messages::OldTextKeptIn(SystemReason(error), backup.path),
+                  QFileInfo(place.path).absoluteFilePath());
 }
 
-// As far as the user may set them: the group alone where the owner cannot be given.
-void Restore(const QByteArray& name, const Ownership& was) {
-    if (::chown(name.constData(), was.owner, was.group) != 0)
-        (void)!::chown(name.constData(), uid_t(-1), was.group);
-    (void)!::chmod(name.constData(), was.mode);
-}
-
-void WriteReplacing(const QString& path, const QByteArray& bytes,
+// The new bytes go to a file of their own, which is given the old file's owner, group and mode
+// through its descriptor while no other name leads to it, and is then renamed over the old one.
+void WriteReplacing(const Place& place, const QByteArray& bytes,
                     const std::optional<Ownership>& was) {
-    QSaveFile file(path);
-    // Unbuffered, so that write() reports what actually reached the file.
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered))
-        throw Failure(Messages::CannotCreateFile(path), file.errorString(),
-                      QFileInfo(path).absoluteFilePath());
-    // A short write on a full disk reports no error of its own, and commit() would then succeed;
-    // writing the rest again gives the reason.
-    qsizetype done = 0;
-    for (qint64 written; done < bytes.size(); done += written) {
-        written = file.write(bytes.constData() + done, bytes.size() - done);
-        if (written <= 0)
-            break;
+    const int folder = place.folder.Fd();
+    const QByteArray first = NameBeside(QByteArrayLiteral("."), place.name, ".velkar-new");
+    std::optional<QByteArray> named;
+    // Made as a new file is, so that its mode tells what the user's umask gives one.
+    const Descriptor file = CreateUnnamed(folder, first, 0666, named);
+    if (!file.Valid())
+        throw CreateError(place.path, errno);
+    const int fd = file.Fd();
+    struct stat made {};
+    const bool kept = ::fstat(fd, &made) == 0 && ::fchmod(fd, 0600) == 0;
+    const auto fail = [&](int error) {
+        if (named)
+            ::unlinkat(folder, named->constData(), 0);
+        return WriteError(place.path, error);
+    };
+    if (!kept || !WriteAll(fd, bytes) || ::fsync(fd) != 0)
+        throw fail(errno);
+    if (was) {
+        // As far as the user may set them: the group alone where the owner cannot be given.
+        if (::fchown(fd, was->owner, was->group) != 0)
+            (void)!::fchown(fd, uid_t(-1), was->group);
     }
-    if (done != bytes.size()) {
-        const QString reason =
-            file.error() == QFileDevice::NoError ? SystemReason(ENOSPC) : file.errorString();
-        file.cancelWriting();
-        throw Failure(Messages::StreamWriteError(), reason, QFileInfo(path).absoluteFilePath());
-    }
-    if (!file.commit())
-        throw Failure(Messages::StreamWriteError(), file.errorString(),
-                      QFileInfo(path).absoluteFilePath());
-    if (was)
-        Restore(QFile::encodeName(path), *was);
+    if (::fchmod(fd, was ? was->mode : made.st_mode & 07777) != 0)
+        throw fail(errno);
+    const QByteArray name = Name(fd, folder, first, named);
+    if (name.isEmpty())
+        throw fail(errno);
+    if (::renameat(folder, name.constData(), folder, place.name.constData()) != 0)
+        throw fail(errno);
+    ::fsync(folder);
+}
+
+// Whether the file may be replaced by a new one: its folder may be written, and the new file can
+// be given the old one's owner and is not kept from the rename by a sticky folder. Otherwise the
+// file is written where it stands, with a backup, as one with several names is.
+bool MayReplace(int folder, const struct stat& file) {
+    return ::faccessat(folder, ".", W_OK | X_OK, 0) == 0 &&
+           (::geteuid() == 0 || file.st_uid == ::geteuid());
 }
 
 } // namespace
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
-    const QByteArray name = QFile::encodeName(path);
+    const Place place = PlaceOf(path);
     struct stat status {};
-    if (::stat(name.constData(), &status) != 0) {
+    if (::fstatat(place.folder.Fd(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
-            throw FileFailure(Messages::CannotCreateFile(path), path, errno);
-        WriteReplacing(path, bytes, std::nullopt);
+            throw CreateError(path, errno);
+        WriteReplacing(place, bytes, std::nullopt);
+        return;
+    }
+    // A link that leads nowhere is replaced by the file, never written through.
+    if (S_ISLNK(status.st_mode)) {
+        WriteReplacing(place, bytes, std::nullopt);
         return;
     }
     if (S_ISDIR(status.st_mode))
-        throw FileFailure(Messages::CannotCreateFile(path), path, EISDIR);
+        throw CreateError(path, EISDIR);
     if (!S_ISREG(status.st_mode)) {
-        WriteStream(path, bytes);
+        WriteStream(place, bytes);
         return;
     }
     // A file the user may not write is not replaced behind its back (for root the bits stop
     // nothing, as they would not stop a write in place).
-    if (!Writable(name))
-        throw FileFailure(Messages::CannotCreateFile(path), path, errno);
-    const bool folderWritable = Writable(QFile::encodeName(QFileInfo(path).absolutePath()));
-    if (status.st_nlink > 1 || !folderWritable) {
-        WriteInPlace(path, bytes, folderWritable);
+    if (::faccessat(place.folder.Fd(), place.name.constData(), W_OK, 0) != 0)
+        throw CreateError(path, errno);
+    const bool folderWritable = ::faccessat(place.folder.Fd(), ".", W_OK | X_OK, 0) == 0;
+    if (status.st_nlink > 1 || !MayReplace(place.folder.Fd(), status)) {
+        WriteInPlace(place, status, bytes, folderWritable);
         return;
     }
-    WriteReplacing(path, bytes, Ownership{status.st_mode & 07777, status.st_uid, status.st_gid});
+    WriteReplacing(place, bytes, Ownership{status.st_mode & 07777, status.st_uid, status.st_gid});
 }

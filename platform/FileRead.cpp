@@ -2,9 +2,9 @@
 #include "platform/FileRead.h"
 
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/Messages.h"
 
-#include <QFile>
 #include <cerrno>
 #include <limits>
 
@@ -13,7 +13,7 @@
 #include <unistd.h>
 
 QByteArray ReadWholeFile(const QString& path) {
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_CLOEXEC);
     if (fd < 0)
         throw FileFailure(Messages::CannotOpenFile(path), path, errno);
     try {

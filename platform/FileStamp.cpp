@@ -1,13 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileStamp.h"
 
-#include <QFile>
+#include "platform/FileName.h"
 
 #include <sys/stat.h>
 
 FileStamp StampOf(const QString& path) {
     struct stat status {};
-    if (::stat(QFile::encodeName(path).constData(), &status) != 0)
+    if (::stat(EncodeFileName(path).constData(), &status) != 0)
         return FileStamp();
     return FileStamp{true,
                      S_ISREG(status.st_mode),

@@ -99,6 +99,25 @@ QString FailedToSetData(const QString& valueName) {
     return QCoreApplication::translate("Messages", "Failed to set data for '%1'").arg(valueName);
 }
 
+QString SaveNewCopyLeft(const QString& copy) {
+    //: Said when a file is opened; %1 is one or more hidden files, separated by commas.
+    return QCoreApplication::translate("Messages",
+                                       "A save of this file did not finish. The text it was "
+                                       "saving is kept in %1")
+        .arg(copy);
+}
+
+QString NotARegularFile() {
+    //: Why the settings file is not read: something else than a file stands at its name.
+    return QCoreApplication::translate("Messages", "it is not a regular file");
+}
+
+QString StoreTooLarge(qsizetype limit) {
+    //: Why the settings file is not read; %1 is a size in MiB.
+    return QCoreApplication::translate("Messages", "it is larger than %1 MiB")
+        .arg(limit / (1024 * 1024));
+}
+
 QString WithFullStop(const QString& message) {
     if (!message.isEmpty() && message.back() > QLatin1Char('.'))
         return message + QLatin1Char('.');

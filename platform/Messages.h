@@ -29,6 +29,11 @@ QString CapacityReason(qsizetype capacity);
 QString OldTextKeptIn(const QString& reason, const QString& backup);
 // Said when a file opens beside the backup of a save of it that did not finish.
 QString SaveBackupLeft(const QString& backup);
+// Said when a file opens beside the new bytes of a save of it that did not finish.
+QString SaveNewCopyLeft(const QString& copy);
+// Why a settings store is not read.
+QString NotARegularFile();
+QString StoreTooLarge(qsizetype limit);
 
 // The error box adds a full stop only after a character whose code is above that of ".".
 QString WithFullStop(const QString& message);

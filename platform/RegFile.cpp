@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QRegularExpression>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <QtEndian>
@@ -147,15 +148,18 @@ RegFile RegFile::Parse(const QByteArray& bytes) {
         } else if (trimmed.startsWith(QLatin1Char('"')) && !currentKey.isEmpty()) {
             // A hex list goes on over the following lines while a line ends with a backslash.
             // Nothing else does: a value cut off after a backslash never swallows what follows.
+            // Only the first line is matched as a whole; a continuation goes on while the joined
+            // text ends in ",\", which its own end tells, so a long list is read in one pass.
             QString logical = trimmed;
-            while (ContinuesAsHexList(logical) && i + 1 < lines.size() &&
-                   IsHexContinuation(lines[i + 1])) {
+            bool continues = ContinuesAsHexList(logical);
+            while (continues && i + 1 < lines.size() && IsHexContinuation(lines[i + 1])) {
                 QString next = lines[++i];
                 if (next.endsWith(QLatin1Char('\r')))
                     next.chop(1);
                 entry.lines << next;
                 logical.chop(1);
                 logical += next.trimmed();
+                continues = logical.endsWith(QLatin1String(",\\"));
             }
             entry.key = currentKey;
             entry.value = ParseValue(logical);
@@ -282,10 +286,19 @@ std::optional<RegValue> RegFile::Value(const QString& key, const QString& name) 
 }
 
 std::vector<std::pair<QString, RegValue>> RegFile::Values() const {
+    // The last of each name counts, as Value finds it: one pass from the end.
     std::vector<std::pair<QString, RegValue>> values;
-    for (const Entry& entry : entries_)
-        if (entry.value && *Value(entry.key, entry.value->name) == *entry.value)
-            values.emplace_back(entry.key, *entry.value);
+    QSet<QString> seen;
+    for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
+        if (!it->value)
+            continue;
+        const QString name = it->key.toLower() + QChar(0) + it->value->name.toLower();
+        if (seen.contains(name))
+            continue;
+        seen.insert(name);
+        values.emplace_back(it->key, *it->value);
+    }
+    std::reverse(values.begin(), values.end());
     return values;
 }
 

@@ -2,7 +2,9 @@
 #include "platform/RegistryKey.h"
 
 #include "platform/AtomicFile.h"
+#include "platform/Descriptor.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/FileRead.h"
 #include "platform/Messages.h"
 
@@ -13,6 +15,7 @@
 
 #include <cerrno>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 
 namespace {
@@ -25,6 +28,34 @@ QString FolderProblem(const QString& folder) {
         return QString();
     // The folder's own name taken by a file.
     return SystemReason(errno == EEXIST ? ENOTDIR : errno);
+}
+
+// The store's bytes; none when there is no store yet. Only a regular file is read, and no more of
+// it than a store of this program's holds: a FIFO, a device or an endless file at its name would
+// hold the start up.
+QByteArray ReadStore(const QString& path) {
+    const int fd =
+        ::open(EncodeFileName(path).constData(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        if (errno == ENOENT)
+            return QByteArray();
+        throw FileFailure(Messages::CannotOpenFile(path), path, errno);
+    }
+    const Descriptor store(fd);
+    struct stat status {};
+    if (::fstat(fd, &status) != 0)
+        throw FileFailure(Messages::CannotOpenFile(path), path, errno);
+    if (S_ISDIR(status.st_mode))
+        throw FileFailure(Messages::CannotOpenFile(path), path, EISDIR);
+    if (!S_ISREG(status.st_mode))
+        throw Failure(Messages::CannotOpenFile(path), Messages::NotARegularFile(), path);
+    const QByteArray bytes = status.st_size > RegistryKey::MostBytes
+                                 ? QByteArray()
+                                 : ReadStream(fd, path, RegistryKey::MostBytes);
+    if (status.st_size > RegistryKey::MostBytes || bytes.size() > RegistryKey::MostBytes)
+        throw Failure(Messages::CannotOpenFile(path),
+                      Messages::StoreTooLarge(RegistryKey::MostBytes), path);
+    return bytes;
 }
 
 } // namespace
@@ -45,13 +76,8 @@ bool RegistryKey::Open() {
         problem_ = Messages::UnreadableStore(storePath_, FolderProblem(folder));
         return false;
     }
-    if (info.isDir()) {
-        problem_ = Messages::UnreadableStore(storePath_, SystemReason(EISDIR));
-        return false;
-    }
     try {
-        const QByteArray bytes = info.exists() ? ReadWholeFile(storePath_) : QByteArray();
-        file_ = RegFile::Parse(bytes);
+        file_ = RegFile::Parse(ReadStore(storePath_));
     } catch (const Failure& unreadable) {
         // Kept byte for byte: a store we cannot read is one we do not write either.
         problem_ = Messages::UnreadableStore(
@@ -100,12 +126,34 @@ void RegistryKey::WriteInteger(const QString& name, qint32 number) {
 void RegistryKey::Write(const RegValue& value) {
     if (!open_)
         throw Failure(Messages::FailedToSetData(value.name));
+    if (pending_) {
+        if (firstPending_.isEmpty())
+            firstPending_ = value.name;
+        pending_->SetValue(Key, value);
+        return;
+    }
     RegFile updated = file_;
     updated.SetValue(Key, value);
+    Store(std::move(updated), value.name);
+}
+
+void RegistryKey::BeginWrites() {
+    pending_ = file_;
+    firstPending_.clear();
+}
+
+void RegistryKey::EndWrites() {
+    std::optional<RegFile> updated = std::move(pending_);
+    pending_.reset();
+    if (updated && !firstPending_.isEmpty())
+        Store(std::move(*updated), firstPending_);
+}
+
+void RegistryKey::Store(RegFile updated, const QString& firstName) {
     try {
         WriteFileAtomically(storePath_, updated.Compose());
     } catch (const Failure& failure) {
-        throw Failure(Messages::FailedToSetData(value.name), failure.Reason(), failure.Path());
+        throw Failure(Messages::FailedToSetData(firstName), failure.Reason(), failure.Path());
     }
     file_ = std::move(updated);
 }

@@ -29,15 +29,25 @@ public:
     QString ReadString(const QString& name) const;
     // Only a 32-bit integer reads; a missing value or another type fails.
     qint32 ReadInteger(const QString& name) const;
-    // Each written value reaches the file before the call returns.
+    // Each written value reaches the file before the call returns, but between BeginWrites and
+    // EndWrites, where the values reach it together in one rewrite. Until then reading gives
+    // what the file holds; a rewrite that fails fails as the write of the first value would.
     void WriteString(const QString& name, const QString& text);
     void WriteInteger(const QString& name, qint32 number);
+    void BeginWrites();
+    void EndWrites();
+
+    // The largest store read; a larger one is no store of this program's.
+    static constexpr qsizetype MostBytes = 16 * 1024 * 1024;
 
 private:
     void Write(const RegValue& value);
+    void Store(RegFile updated, const QString& firstName);
 
     QString storePath_;
     RegFile file_;
     bool open_ = false;
     QString problem_;
+    std::optional<RegFile> pending_;
+    QString firstPending_;
 };

@@ -531,6 +531,21 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>%1 is the name of a value in the settings store, which stays as it is.</extracomment>
         <translation>Die Daten für „%1“ konnten nicht gesetzt werden</translation>
     </message>
+    <message>
+        <source>A save of this file did not finish. The text it was saving is kept in %1</source>
+        <extracomment>Said when a file is opened; %1 is one or more hidden files, separated by commas.</extracomment>
+        <translation>Ein Speichern dieser Datei wurde nicht abgeschlossen. Der Text, der gespeichert werden sollte, ist in %1 erhalten</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the settings file is not read: something else than a file stands at its name.</extracomment>
+        <translation>die Datei ist keine gewöhnliche Datei</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <extracomment>Why the settings file is not read; %1 is a size in MiB.</extracomment>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>

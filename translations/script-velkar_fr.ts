@@ -531,6 +531,21 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>%1 is the name of a value in the settings store, which stays as it is.</extracomment>
         <translation>Impossible d’écrire les données de «&#xa0;%1&#xa0;»</translation>
     </message>
+    <message>
+        <source>A save of this file did not finish. The text it was saving is kept in %1</source>
+        <extracomment>Said when a file is opened; %1 is one or more hidden files, separated by commas.</extracomment>
+        <translation>Un enregistrement de ce fichier ne s’est pas terminé. Le texte qu’il enregistrait est conservé dans %1</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <extracomment>Why the settings file is not read: something else than a file stands at its name.</extracomment>
+        <translation>le fichier n’est pas un fichier ordinaire</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <extracomment>Why the settings file is not read; %1 is a size in MiB.</extracomment>
+        <translation>le fichier dépasse %1 Mio</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/FileDrops.h"
 
+#include "platform/FileName.h"
+
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
@@ -11,7 +13,9 @@ namespace {
 QString DroppedFile(const QMimeData* source) {
     for (const QUrl& url : source->urls())
         if (url.isLocalFile())
-            return url.toLocalFile();
+            // The URL's own bytes, which QUrl::toLocalFile() would decode as UTF-8 for good.
+            return DecodeFileName(
+                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
     return QString();
 }
 

@@ -5,6 +5,7 @@
 #include "files/Settings.h"
 #include "files/StartUp.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "tools/ScriptTools.h"
 #include "ui/About.h"
@@ -598,7 +599,7 @@ void TFrmMain::ShowRecentFiles(const RecentFileList& recent) {
         QAction* item = menu_.ReopenItems[size_t(k)];
         const QString& path = recent.paths[size_t(k)];
         item->setVisible(!path.isEmpty());
-        item->setText(RecentCaption(k + 1, path));
+        item->setText(RecentCaption(k + 1, ShownFileName(path)));
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QtQuestions.h"
 
+#include "platform/FileName.h"
 #include "ui/MessageBox.h"
 #include "ui/NameOnlyIcons.h"
 
@@ -87,7 +88,8 @@ std::optional<QString> RunDialog(QWidget* window, const DialogKind& kind, const 
     SelectNameOnShow(dialog);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
-    memory.path = dialog.selectedFiles().constFirst();
+    // Qt's dialog shows a name that is not UTF-8 with U+FFFD: the file's own bytes are found again.
+    memory.path = RecoveredFileName(dialog.selectedFiles().constFirst());
     memory.nameFilter = dialog.selectedNameFilter();
     return memory.path;
 }

@@ -6,6 +6,7 @@
 #include "cli/Said.h"
 #include "cli/Where.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "platform/RegistryKey.h"
 #include "platform/Translations.h"
@@ -38,46 +39,31 @@ void HoldClosedStandardStreams() {
     }
 }
 
-QStringList Arguments(int argc, char* argv[]) {
-    QStringList arguments;
-    for (int k = 0; k < argc; ++k)
-        arguments << QString::fromLocal8Bit(argv[k]);
-    return arguments;
-}
-
 // The map is drawn without a display: on Qt's offscreen platform, which still has the fonts.
-int WriteMapWithoutWindow(int argc, char* argv[]) {
+int WriteMapWithoutWindow(const QStringList& arguments, int argc, char* argv[]) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QGuiApplication app(argc, argv);
     const Translations translations;
     QTextStream errors(stderr);
-    return WriteMapOfFile(ReadCommandLine(QCoreApplication::arguments()), errors);
+    return WriteMapOfFile(ReadCommandLine(arguments), errors);
 }
 
-// Prints the help or the version; a write that fails (to a full disk, say) is said
-// with its reason and status 1, not taken for done.
+// Prints the help or the version.
 int Print(const QString& text, QTextStream& errors) {
-    errno = 0;
     QTextStream out(stdout);
-    out << text;
-    out.flush();
-    if (out.status() == QTextStream::Ok && std::fflush(stdout) == 0 && !std::ferror(stdout))
-        return 0;
-    //: %1 is the system's reason, such as "No space left on device".
-    Say(errors, QCoreApplication::translate("main", "Cannot write to standard output: %1")
-                    .arg(SystemReason(errno != 0 ? errno : EIO)));
-    return 1;
+    return PrintOut(out, text, errors) ? 0 : 1;
 }
 
 // --help, --version, a usage error, --apply, --where and --map need no display and build no
 // widget. The arguments are read again once the application's translations are in, so that the
 // help and the messages speak the user's language.
-int RunWithoutWindow(CommandLine::Action action, int argc, char* argv[]) {
+int RunWithoutWindow(CommandLine::Action action, const QStringList& arguments, int argc,
+                     char* argv[]) {
     if (action == CommandLine::Action::Map)
-        return WriteMapWithoutWindow(argc, argv);
+        return WriteMapWithoutWindow(arguments, argc, argv);
     QCoreApplication app(argc, argv);
     const Translations translations;
-    const CommandLine line = ReadCommandLine(QCoreApplication::arguments());
+    const CommandLine line = ReadCommandLine(arguments);
     QTextStream out(stdout);
     QTextStream errors(stderr);
     switch (line.action) {
@@ -102,9 +88,11 @@ int main(int argc, char* argv[]) {
     // A file size limit then makes a write fail with its reason, which the saves handle, rather
     // than end the program in the middle of one.
     std::signal(SIGXFSZ, SIG_IGN);
-    const CommandLine line = ReadCommandLine(Arguments(argc, argv));
+    // Taken before Qt takes its own options out; a file name keeps its bytes, UTF-8 or not.
+    const QStringList arguments = ProgramArguments(argc, argv);
+    const CommandLine line = ReadCommandLine(arguments);
     if (line.action != CommandLine::Action::Window)
-        return RunWithoutWindow(line.action, argc, argv);
+        return RunWithoutWindow(line.action, arguments, argc, argv);
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QString::fromLatin1(Messages::AppTitle));

@@ -7,7 +7,7 @@
 #include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
-#include "platform/SaveBackup.h"
+#include "platform/SaveLeftovers.h"
 
 #include <QDir>
 #include <QFile>

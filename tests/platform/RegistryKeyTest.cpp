@@ -6,9 +6,15 @@
 #include "platform/Failure.h"
 
 #include <QDir>
+#include <QFile>
 #include <QStringEncoder>
+#include <climits>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <sys/inotify.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace {
 
@@ -221,4 +227,92 @@ TEST_F(RegistryKeyTest, AStoreThatCannotBeReadIsNeitherReadNorWritten) {
                   QStringLiteral("Failed to set data for 'Path'"));
         EXPECT_EQ(ReadBytes(path), bytes);
     }
+}
+
+// What stands at the store's name cannot hold the start up: only a regular file of a store's size
+// is read, anything else is said with the path and the reason, and nothing is written to it.
+TEST_F(RegistryKeyTest, AHostileStoreIsRefusedAndLeftAlone) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    const QByteArray name = QFile::encodeName(path);
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a FIFO", [&] { ASSERT_EQ(::mkfifo(name.constData(), 0600), 0); },
+         "it is not a regular file"},
+        {"a link to /dev/zero", [&] { ASSERT_EQ(::symlink("/dev/zero", name.constData()), 0); },
+         "it is not a regular file"},
+        {"a store of 17 MiB",
+         [&] { Store(Header + "; " + QByteArray(17 * 1024 * 1024, 'x') + "\r\n"); },
+         "it is larger than 16 MiB"},
+    };
+    for (const Case& c : cases) {
+        ::unlink(name.constData());
+        c.make();
+        struct stat before {};
+        ::lstat(name.constData(), &before);
+        RegistryKey key(path);
+        EXPECT_FALSE(key.Open()) << c.what;
+        EXPECT_EQ(key.Problem(),
+                  QStringLiteral("Cannot read the settings in %1: %2").arg(path, c.reason))
+            << c.what;
+        EXPECT_EQ(FailureOf([&] { key.WriteInteger(QStringLiteral("StartUp"), 1); }),
+                  QStringLiteral("Failed to set data for 'StartUp'"));
+        struct stat after {};
+        ::lstat(name.constData(), &after);
+        EXPECT_EQ(after.st_ino, before.st_ino) << c.what;
+        EXPECT_EQ(after.st_mtim.tv_nsec, before.st_mtim.tv_nsec) << c.what;
+    }
+}
+
+// A hex list continued over many lines reads as one value, and what follows it stays its own.
+TEST_F(RegistryKeyTest, AValueContinuedOverManyLinesReadsWhole) {
+    QDir().mkpath(folder.Path(QStringLiteral("Brightfold")));
+    QByteArray list = "\"Blob\"=hex:00,\\\r\n";
+    for (int k = 0; k < 16000; ++k)
+        list += "  61,62,\\\r\n";
+    list += "  63\r\n\"Path\"=\"/srv/\"\r\n";
+    Store(Header + list);
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open());
+    EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QStringLiteral("/srv/"));
+    const std::optional<RegValue> blob =
+        RegFile::Parse(ReadBytes(path))
+            .Value(QString::fromLatin1(RegistryKey::KeyPath), QStringLiteral("Blob"));
+    ASSERT_TRUE(blob.has_value());
+    EXPECT_EQ(blob->data.size(), 1 + 2 * 16000 + 1);
+    EXPECT_TRUE(blob->data.endsWith("abc"));
+}
+
+// Values written between BeginWrites and EndWrites reach the file in one rewrite, and not before.
+TEST_F(RegistryKeyTest, BatchedWritesAreOneRewrite) {
+    RegistryKey key(path);
+    ASSERT_TRUE(key.Open());
+    const QByteArray before = ReadBytes(path);
+    const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+    ASSERT_GE(watch, 0);
+    ASSERT_GE(::inotify_add_watch(
+                  watch, QFile::encodeName(folder.Path(QStringLiteral("Brightfold"))).constData(),
+                  IN_MOVED_TO | IN_CLOSE_WRITE),
+              0);
+    key.BeginWrites();
+    for (int k = 1; k <= 12; ++k)
+        key.WriteInteger(QStringLiteral("Value%1").arg(k), k);
+    EXPECT_EQ(ReadBytes(path), before);
+    key.EndWrites();
+    alignas(inotify_event) char events[64 * (sizeof(inotify_event) + NAME_MAX + 1)];
+    const ssize_t got = ::read(watch, events, sizeof events);
+    ::close(watch);
+    int renames = 0;
+    for (ssize_t at = 0; at < got;) {
+        const auto* event = reinterpret_cast<const inotify_event*>(events + at);
+        renames += (event->mask & IN_MOVED_TO) != 0;
+        at += ssize_t(sizeof(inotify_event) + event->len);
+    }
+    EXPECT_EQ(renames, 1);
+    RegistryKey again(path);
+    ASSERT_TRUE(again.Open());
+    EXPECT_EQ(again.ReadInteger(QStringLiteral("Value12")), 12);
 }

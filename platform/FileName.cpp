@@ -1,0 +1,132 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "platform/FileName.h"
+
+#include <memory>
+
+#include <dirent.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr char16_t EscapeBase = 0xDC00;
+
+bool IsEscapedByte(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
+
+// The length of the valid UTF-8 sequence at `at`, or 0.
+qsizetype Utf8Length(QByteArrayView bytes, qsizetype at) {
+    const auto byte = [&](qsizetype k) { return uchar(bytes[at + k]); };
+    const uchar lead = byte(0);
+    if (lead < 0x80)
+        return 1;
+    qsizetype length = 0;
+    uchar low = 0x80, high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+        length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+        length = 3;
+        low = lead == 0xE0 ? 0xA0 : 0x80;
+        high = lead == 0xED ? 0x9F : 0xBF; // no encoded surrogates
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+        length = 4;
+        low = lead == 0xF0 ? 0x90 : 0x80;
+        high = lead == 0xF4 ? 0x8F : 0xBF;
+    } else {
+        return 0;
+    }
+    if (at + length > bytes.size() || byte(1) < low || byte(1) > high)
+        return 0;
+    for (qsizetype k = 2; k < length; ++k)
+        if (byte(k) < 0x80 || byte(k) > 0xBF)
+            return 0;
+    return length;
+}
+
+// The one name in the folder that reads as `shown` once its undecodable bytes are U+FFFD.
+QString MatchInFolder(const QString& folder, const QString& shown) {
+    const QByteArray where = EncodeFileName(folder.isEmpty() ? QStringLiteral(".") : folder);
+    const std::unique_ptr<DIR, int (*)(DIR*)> dir(::opendir(where.constData()), ::closedir);
+    if (!dir)
+        return shown;
+    QString found;
+    int matches = 0;
+    while (const dirent* entry = ::readdir(dir.get())) {
+        const QString name = DecodeFileName(entry->d_name);
+        if (ShownFileName(name) == shown) {
+            found = name;
+            ++matches;
+        }
+    }
+    return matches == 1 ? found : shown;
+}
+
+} // namespace
+
+QString DecodeFileName(QByteArrayView bytes) {
+    QString name;
+    name.reserve(bytes.size());
+    for (qsizetype at = 0; at < bytes.size();) {
+        qsizetype run = at;
+        while (run < bytes.size()) {
+            const qsizetype length = Utf8Length(bytes, run);
+            if (length == 0)
+                break;
+            run += length;
+        }
+        name += QString::fromUtf8(bytes.sliced(at, run - at));
+        if (run < bytes.size())
+            name += QChar(char16_t(EscapeBase + uchar(bytes[run++])));
+        at = run;
+    }
+    return name;
+}
+
+QByteArray EncodeFileName(const QString& name) {
+    QByteArray bytes;
+    bytes.reserve(name.size());
+    qsizetype from = 0;
+    for (qsizetype k = 0; k <= name.size(); ++k) {
+        if (k < name.size() && !IsEscapedByte(name[k].unicode()))
+            continue;
+        bytes += QStringView(name).sliced(from, k - from).toUtf8();
+        if (k < name.size())
+            bytes += char(name[k].unicode() - EscapeBase);
+        from = k + 1;
+    }
+    return bytes;
+}
+
+int EscapedByteOf(QChar c) { return IsEscapedByte(c.unicode()) ? c.unicode() - EscapeBase : -1; }
+
+QString ShownFileName(const QString& name) {
+    QString shown = name;
+    for (QChar& c : shown)
+        if (IsEscapedByte(c.unicode()))
+            c = QChar::ReplacementCharacter;
+    return shown;
+}
+
+QStringList ProgramArguments(int argc, const char* const argv[]) {
+    QStringList arguments;
+    for (int k = 0; k < argc; ++k)
+        arguments << DecodeFileName(argv[k]);
+    return arguments;
+}
+
+QString RecoveredFileName(const QString& path) {
+    if (!path.contains(QChar::ReplacementCharacter) ||
+        ::access(EncodeFileName(path).constData(), F_OK) == 0)
+        return path;
+    const QStringList parts = path.split(QLatin1Char('/'));
+    QString recovered;
+    for (qsizetype k = 0; k < parts.size(); ++k) {
+        const QString& part = parts[k];
+        const QString folder = recovered;
+        if (k > 0)
+            recovered += QLatin1Char('/');
+        recovered +=
+            part.contains(QChar::ReplacementCharacter)
+                ? MatchInFolder(folder.isEmpty() && k > 0 ? QStringLiteral("/") : folder, part)
+                : part;
+    }
+    return recovered;
+}

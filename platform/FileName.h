@@ -1,0 +1,22 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringList>
+
+// A file's name is bytes, and need not be UTF-8. Held as a QString, each byte that is not part
+// of valid UTF-8 becomes the lone surrogate U+DC80 + (byte - 0x80), so that every name comes back
+// as the same bytes; Qt's own conversion would turn such a byte into U+FFFD for good.
+QString DecodeFileName(QByteArrayView bytes);
+QByteArray EncodeFileName(const QString& name);
+// The byte a character of a decoded name stands for, or -1 for a character of its own.
+int EscapedByteOf(QChar c);
+// The name for a person to read: each byte that is not UTF-8 shown as U+FFFD.
+QString ShownFileName(const QString& name);
+// The program's arguments, each kept as DecodeFileName keeps a name.
+QStringList ProgramArguments(int argc, const char* const argv[]);
+// A path that a Qt dialog or list gave back with U+FFFD in place of bytes it could not decode:
+// each such part matched against the names its folder holds, when exactly one fits.
+QString RecoveredFileName(const QString& path);

@@ -5,10 +5,8 @@
 #include "document/ScriptFile.h"
 #include "map/MapFile.h"
 #include "platform/Failure.h"
-#include "platform/FileName.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <QTextStream>
 
 #include <unistd.h>
@@ -21,7 +19,7 @@ int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
         const QString title =
             //: The map's title when the script was read from standard input.
             standardInput ? QCoreApplication::translate("MapOut", "Standard input")
-                          : ShownFileName(QFileInfo(line.file).fileName());
+                          : NameAsComment(line.file);
         MapFile::Write(line.output, MakeMapScene(ReadRoute(file.script)), title);
         return 0;
     } catch (const Failure& failure) {

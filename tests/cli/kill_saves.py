@@ -1,8 +1,11 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Kills the command line's save at random moments on each kind of target and checks that no
 outcome loses a byte: the target holds its old bytes or its new ones, or, for a file that must be
-written where it stands, a backup holds the old bytes beside whatever the file holds. A FIFO stays
-a FIFO and its reader gets a beginning of the new bytes. Usage: kill_saves.py PROGRAM [RUNS]"""
+written where it stands, a backup holds the old bytes beside whatever the file holds. A save killed
+between naming its new file and renaming it over the target leaves the old bytes in the target and
+the whole new ones under the hidden name ".a.vlk.velkar-new". Whatever a save leaves, the next open
+says where it is. A FIFO stays a FIFO and its reader gets a beginning of the new bytes.
+Usage: kill_saves.py PROGRAM [RUNS]"""
 
 import collections
 import os
@@ -21,6 +24,7 @@ RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 30
 ROOT = os.geteuid() == 0
 NOBODY = 65534
 BACKUP = ".velkar-backup"
+NEW_COPY = ".a.vlk.velkar-new"
 
 # A script large enough that writing it takes a while: 16 MB of movement lines.
 LINES = ["move n", "move sneak e", "put w", "move go up", "move s", "move sneak nw", "look"]
@@ -69,6 +73,10 @@ class Kind:
             found += [os.path.join(deeper, n) for n in os.listdir(deeper)]
         return found
 
+    def new_copies(self):
+        return [os.path.join(self.folder, n) for n in os.listdir(self.folder)
+                if n.startswith(NEW_COPY)]
+
     def names(self):
         return ["a.vlk"]
 
@@ -97,10 +105,18 @@ class Kind:
         return False
 
     def outcome(self, old, new):
+        copies = self.new_copies()
         names = set(os.listdir(self.folder)) - {os.path.basename(b) for b in self.backups()}
+        names -= {os.path.basename(c) for c in copies}
         if names != set(self.names()):
             return None, f"files left: {sorted(names)}"
         held = read(self.target)
+        if copies:
+            if len(copies) > 1 or self.backups():
+                return None, f"more than the new bytes left: {copies + self.backups()}"
+            if read(copies[0]) != new or held != old:
+                return None, "a hidden copy that is not the new bytes beside the old"
+            return "old, and the new bytes under the hidden name", None
         for other in self.names()[1:]:
             if read(os.path.join(self.folder, other)) != held:
                 return None, "the names of the file differ"
@@ -184,14 +200,14 @@ class Fifo(Kind):
         return ("whole" if got == new else "a beginning" if got else "nothing"), None
 
 
-def backup_not_told(kind):
-    """The next open of a file whose save left a backup says where it is."""
-    backup = kind.backups()[0]
+def leftover_not_told(kind):
+    """The next open of a file whose save left a backup or its new bytes says where they are."""
+    left = (kind.backups() + kind.new_copies())[0]
     done = subprocess.run([PROGRAM, "--apply", "delete-put", kind.target, "--output", os.devnull],
                           capture_output=True, **kind.popen_options())
     told = done.stderr.decode(errors="replace")
-    if "A save of this file did not finish" not in told or backup not in told:
-        return f"the next open did not say where the backup is: {told!r}"
+    if "A save of this file did not finish" not in told or left not in told:
+        return f"the next open did not say where {left} is: {told!r}"
     return None
 
 
@@ -252,8 +268,8 @@ def main():
                     write_began is not None and now >= write_began + delay)
             run_once(kind, old, kill)
             outcome, problem = kind.outcome(old, new)
-            if not problem and "backup" in outcome:
-                problem = backup_not_told(kind)
+            if not problem and ("backup" in outcome or "hidden" in outcome):
+                problem = leftover_not_told(kind)
             if problem:
                 print(f"FAIL {kind.name}, run {run + 1}: {problem}")
                 failed += 1

@@ -6,11 +6,16 @@
 #include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
+#include "platform/FileRead.h"
 
 #include <QDir>
 #include <QFile>
+#include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 namespace {
 
@@ -386,5 +391,46 @@ TEST_F(FileCommandsTest, OpeningAFileWhoseSaveDidNotFinishSaysWhereItsOldTextIs)
                           backup});
     EXPECT_EQ(window.script, QStringLiteral("move n"));
 }
+
+} // namespace
+
+namespace {
+
+struct OddName {
+    const char* what;
+    QByteArray name;
+    QByteArray header; // what the header line makes of the name
+};
+
+class OddNames : public FileCommandsTest, public testing::WithParamInterface<OddName> {};
+
+// Save As and New write under exactly the name given, and the name becomes one header line.
+TEST_P(OddNames, AreWrittenAsGivenAndMakeOneHeaderLine) {
+    const OddName& odd = GetParam();
+    const QByteArray where = EncodeFileName(folder.Folder());
+    const auto cleanUp = qScopeGuard([&] { ::unlink((where + odd.name).constData()); });
+    const QString target = DecodeFileName(where + odd.name);
+    OpenFile(File("a.vlk", "#\r\nmove n"));
+    window.comment = QString();
+    Answer({target});
+    commands.SaveAs();
+    EXPECT_EQ(ReadWholeFile(target), "#" + odd.header + "\r\nmove n");
+    EXPECT_EQ(::access((where + odd.name).constData(), F_OK), 0);
+    EXPECT_EQ(state.CurrentFile, target);
+    Answer({target});
+    commands.New();
+    EXPECT_EQ(ReadWholeFile(target), "#" + odd.header + "\r\n");
+    EXPECT_EQ(window.comment, QString::fromUtf8(odd.header));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Names, OddNames,
+    testing::Values(OddName{"ampersand", "Tom & Jerry.vlk", "Tom & Jerry.vlk"},
+                    OddName{"line_feed", "x\nmove s", "x move s"},
+                    OddName{"carriage_return", "c\r\n.vlk", "c  .vlk"},
+                    OddName{"escape", "e\x1b[2J.vlk", "e\x1b[2J.vlk"},
+                    OddName{"not_utf8", "bad\xff.vlk", "bad\xEF\xBF\xBD.vlk"},
+                    OddName{"long", QByteArray(246, 'w') + ".vlk", QByteArray(246, 'w') + ".vlk"}),
+    [](const testing::TestParamInfo<OddName>& info) { return std::string(info.param.what); });
 
 } // namespace

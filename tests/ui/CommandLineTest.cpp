@@ -6,8 +6,14 @@
 #include <QAction>
 #include <QImage>
 #include <QProcess>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
 #include <random>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
@@ -62,6 +68,28 @@ QByteArray RandomScript(std::mt19937& random) {
     return bytes;
 }
 
+// Runs the shell script with $n set to the name's bytes as they are, which QProcess's own
+// arguments could not carry when they are not UTF-8.
+Run ShellWithName(const QByteArray& name, const QString& script, const QString& folder) {
+    QString bytes;
+    for (const char c : name)
+        bytes += QStringLiteral("\\%1").arg(uint(uchar(c)), 3, 8, QLatin1Char('0'));
+    QProcess process;
+    process.setWorkingDirectory(folder);
+    process.start(QStringLiteral("/bin/sh"),
+                  {QStringLiteral("-c"),
+                   QStringLiteral("n=$(printf '%1x'); n=${n%x}; p=\"$0\"; %2").arg(bytes, script),
+                   QStringLiteral(VELKAR_PROGRAM)});
+    process.waitForFinished(30000);
+    return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
+}
+
+bool HoldsAControlCharacter(const QByteArray& text) {
+    return std::any_of(text.begin(), text.end(), [](char c) {
+        return (uchar(c) < 0x20 && c != '\n' && c != '\t') || uchar(c) == 0x7F;
+    });
+}
+
 } // namespace
 
 class CommandLineTest : public QObject {
@@ -83,6 +111,10 @@ private slots:
     void qtOptionsStartTheWindow();
     void helpAndVersionAnswerWithoutAWindow();
     void aReportListsTheKeptLinesAfterTheResult();
+    void oddNamesAreWrittenAsGivenAndShownSafely_data();
+    void oddNamesAreWrittenAsGivenAndShownSafely();
+    void aKeptLineReachesTheTerminalEscaped();
+    void aFailedWriteOfWhereIsSaid();
 
 private:
     // The bytes the window saves after opening the file and running the menu items in turn.
@@ -447,6 +479,111 @@ void CommandLineTest::aReportListsTheKeptLinesAfterTheResult() {
     QCOMPARE(alone.errors,
              QByteArray("script-velkar: --report goes with --apply reverse\n"
                         "script-velkar: Try 'script-velkar --help' for more information.\n"));
+}
+
+void CommandLineTest::oddNamesAreWrittenAsGivenAndShownSafely_data() {
+    QTest::addColumn<QByteArray>("name");
+    QTest::addColumn<QString>("title"); // what the map's title and a header make of it
+    QTest::newRow("ampersand") << QByteArray("Tom & Jerry.vlk")
+                               << QStringLiteral("Tom & Jerry.vlk");
+    QTest::newRow("angle bracket") << QByteArray("a<b.vlk") << QStringLiteral("a<b.vlk");
+    QTest::newRow("end of CDATA") << QByteArray("cd]]>x.vlk") << QStringLiteral("cd]]>x.vlk");
+    QTest::newRow("tags") << QByteArray("<img src=x onerror=alert(1)>.vlk")
+                          << QStringLiteral("<img src=x onerror=alert(1)>.vlk");
+    QTest::newRow("line feed") << QByteArray("x\nmove s") << QStringLiteral("x move s");
+    QTest::newRow("carriage return") << QByteArray("c\r.vlk") << QStringLiteral("c .vlk");
+    QTest::newRow("escape") << QByteArray("e\x1b[2J.vlk") << QStringLiteral("e\x1b[2J.vlk");
+    QTest::newRow("start of heading") << QByteArray("c\x01.vlk") << QStringLiteral("c\x01.vlk");
+    QTest::newRow("not UTF-8") << QByteArray("bad\xff.vlk") << QStringLiteral("bad\uFFFD.vlk");
+    QTest::newRow("250 bytes") << QByteArray(246, 'w') + ".vlk"
+                               << QString(246, QLatin1Char('w')) + QStringLiteral(".vlk");
+}
+
+// Each name is written under exactly its bytes by --output and --map, read by --where and --map,
+// never adds a line to a script, gives a well-formed map, and reaches standard error escaped.
+void CommandLineTest::oddNamesAreWrittenAsGivenAndShownSafely() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, title);
+    TempFolder folder;
+    const QByteArray where = QFile::encodeName(folder.Folder());
+    WriteBytes(folder.Path(QStringLiteral("in.vlk")), "#\r\nmove n\r\nmove e");
+    // QTemporaryDir cannot remove a name that is not UTF-8 itself.
+    const auto cleanUp = qScopeGuard([&] {
+        for (const QByteArray& left : {name, name + ".svg"})
+            ::unlink((where + left).constData());
+    });
+
+    const Run output = ShellWithName(
+        name, QStringLiteral("\"$p\" --apply reverse in.vlk --output \"$n\""), folder.Folder());
+    QCOMPARE(output.status, 0);
+    QFile written(QFile::decodeName(where + name));
+    const int fd = ::open((where + name).constData(), O_RDONLY);
+    QVERIFY(fd >= 0);
+    QVERIFY(written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
+    // The header is the name on one line; the walk is the way back of the input, nothing more.
+    const QByteArray expectedHeader =
+        "#" + (name.contains('\xff') ? title.toUtf8()
+                                     : QByteArray(name).replace('\n', ' ').replace('\r', ' '));
+    QCOMPARE(written.readAll(), expectedHeader + "\r\nmove w\r\nmove s\r\n");
+    const Run walked =
+        ShellWithName(name, QStringLiteral("\"$p\" --where \"$n\""), folder.Folder());
+    QCOMPARE(walked.status, 0);
+    QCOMPARE(walked.out, QByteArray("Walk ends 1 s, 1 w\nWay back ends at the start\n"));
+
+    const Run map = ShellWithName(name,
+                                  QStringLiteral("\"$p\" --map walk.svg \"$n\" && "
+                                                 "\"$p\" --map \"$n.svg\" in.vlk"),
+                                  folder.Folder());
+    QCOMPARE(map.status, 0);
+    QVERIFY(::access((where + name + ".svg").constData(), F_OK) == 0);
+    QFile svg(folder.Path(QStringLiteral("walk.svg")));
+    QVERIFY(svg.open(QIODevice::ReadOnly));
+    QXmlStreamReader xml(&svg);
+    QString shownTitle;
+    while (!xml.atEnd())
+        if (xml.readNext() == QXmlStreamReader::StartElement &&
+            xml.name() == QLatin1String("title"))
+            shownTitle = xml.readElementText();
+    QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
+    QString expectedTitle = title;
+    expectedTitle.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")));
+    QCOMPARE(shownTitle, expectedTitle);
+
+    const Run missing =
+        ShellWithName(name, QStringLiteral("\"$p\" --where \"$n.gone\""), folder.Folder());
+    QCOMPARE(missing.status, 1);
+    QVERIFY2(!HoldsAControlCharacter(missing.errors), missing.errors.constData());
+    QVERIFY(missing.errors.contains("No such file or directory"));
+}
+
+void CommandLineTest::aKeptLineReachesTheTerminalEscaped() {
+    TempFolder folder;
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    WriteBytes(in, "#c\r\nmove n\r\n\x1b]0;pwned\x07\x1b[2J\r\nput \xc2\x9b"
+                   "1m");
+    const Run report = Program(
+        {QStringLiteral("--apply"), QStringLiteral("reverse"), QStringLiteral("--report"), in});
+    QCOMPARE(report.status, 0);
+    QCOMPARE(report.errors, QByteArray("1: put \\x9b1m\n2: \\x1b]0;pwned\\x07\\x1b[2J\n"));
+    const Run where = Program({QStringLiteral("--where"), in});
+    QCOMPARE(where.status, 0);
+    QVERIFY2(!HoldsAControlCharacter(where.out), where.out.constData());
+}
+
+void CommandLineTest::aFailedWriteOfWhereIsSaid() {
+    TempFolder folder;
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    WriteBytes(in, "#c\r\nmove n");
+    for (const QString& shell : {QStringLiteral("\"$0\" --where \"$1\" > /dev/full"),
+                                 QStringLiteral("\"$0\" --where \"$1\" >&-")}) {
+        QProcess process;
+        process.start(QStringLiteral("/bin/sh"),
+                      {QStringLiteral("-c"), shell, QStringLiteral(VELKAR_PROGRAM), in});
+        process.waitForFinished(30000);
+        QCOMPARE(process.exitCode(), 1);
+        QVERIFY(process.readAllStandardError().startsWith(
+            "script-velkar: Cannot write to standard output: "));
+    }
 }
 
 QTEST_MAIN(CommandLineTest)

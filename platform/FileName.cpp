@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileName.h"
 
+#include <QStringDecoder>
 #include <memory>
 
 #include <dirent.h>
@@ -72,7 +73,10 @@ QString DecodeFileName(QByteArrayView bytes) {
                 break;
             run += length;
         }
-        name += QString::fromUtf8(bytes.sliced(at, run - at));
+        // A byte-order mark is a character of the name, which QString::fromUtf8 would drop.
+        QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom |
+                                                      QStringDecoder::Flag::Stateless);
+        name += utf8.decode(bytes.sliced(at, run - at));
         if (run < bytes.size())
             name += QChar(char16_t(EscapeBase + uchar(bytes[run++])));
         at = run;

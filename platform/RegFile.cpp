@@ -47,18 +47,46 @@ QString Quoted(const QString& text) {
     return out + QLatin1Char('"');
 }
 
-std::optional<QByteArray> ParseHexBytes(const QString& list) {
+int HexDigit(char16_t c) {
+    if (c >= u'0' && c <= u'9')
+        return c - u'0';
+    if (c >= u'a' && c <= u'f')
+        return c - u'a' + 10;
+    if (c >= u'A' && c <= u'F')
+        return c - u'A' + 10;
+    return -1;
+}
+
+// Comma-separated bytes of one or two hex digits each, spaces and tabs anywhere between.
+std::optional<QByteArray> ParseHexBytes(QStringView list) {
     QByteArray bytes;
-    const QString compact = QString(list).remove(QLatin1Char(' ')).remove(QLatin1Char('\t'));
-    if (compact.isEmpty())
-        return bytes;
-    for (const QString& item : compact.split(QLatin1Char(','))) {
-        bool ok = false;
-        const uint byte = item.toUInt(&ok, 16);
-        if (!ok || item.size() > 2)
+    bytes.reserve(list.size() / 3 + 1);
+    int digits = 0;
+    uint byte = 0;
+    bool any = false;
+    for (const QChar c : list) {
+        const char16_t unit = c.unicode();
+        if (unit == u' ' || unit == u'\t')
+            continue;
+        any = true;
+        if (unit == u',') {
+            if (digits == 0)
+                return std::nullopt;
+            bytes.append(char(byte));
+            digits = 0;
+            byte = 0;
+            continue;
+        }
+        const int value = HexDigit(unit);
+        if (value < 0 || ++digits > 2)
             return std::nullopt;
-        bytes.append(char(byte));
+        byte = byte * 16 + uint(value);
     }
+    if (!any)
+        return bytes;
+    if (digits == 0)
+        return std::nullopt;
+    bytes.append(char(byte));
     return bytes;
 }
 
@@ -78,9 +106,13 @@ bool ContinuesAsHexList(const QString& logical) {
 }
 
 // What follows a continued hex list: bytes and commas only, maybe continued again.
-bool IsHexContinuation(const QString& line) {
-    static const QRegularExpression bytes(QStringLiteral("^[0-9a-fA-F,\\s]*\\\\?$"));
-    return bytes.match(line.trimmed()).hasMatch();
+bool IsHexContinuation(QStringView line) {
+    line = line.trimmed();
+    if (line.endsWith(u'\\'))
+        line.chop(1);
+    return std::all_of(line.begin(), line.end(), [](QChar c) {
+        return c == u',' || c.isSpace() || HexDigit(c.unicode()) >= 0;
+    });
 }
 
 // A string that the quoted form would not bring back: one holding a line break, or text that
@@ -134,6 +166,7 @@ RegFile RegFile::Parse(const QByteArray& bytes) {
         lines.removeLast();
 
     QString currentKey;
+    file.entries_.reserve(size_t(lines.size()));
     for (qsizetype i = 0; i < lines.size(); ++i) {
         Entry entry;
         QString line = lines[i];

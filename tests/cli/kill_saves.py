@@ -5,7 +5,8 @@ written where it stands, a backup holds the old bytes beside whatever the file h
 between naming its new file and renaming it over the target leaves the old bytes in the target and
 the whole new ones under the hidden name ".a.vlk.velkar-new". Whatever a save leaves, the next open
 says where it is. A FIFO stays a FIFO and its reader gets a beginning of the new bytes.
-Usage: kill_saves.py PROGRAM [RUNS]"""
+Usage: kill_saves.py PROGRAM [RUNS [SLOW_RENAME]], SLOW_RENAME being a library that makes each
+rename wait (tests/cli/SlowRename.cpp), for one more kind of target whose renames are slow."""
 
 import collections
 import os
@@ -21,6 +22,7 @@ import time
 
 PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/script-velkar")
 RUNS = int(sys.argv[2]) if len(sys.argv) > 2 else 30
+SLOW_RENAME = os.path.abspath(sys.argv[3]) if len(sys.argv) > 3 else None
 ROOT = os.geteuid() == 0
 NOBODY = 65534
 BACKUP = ".velkar-backup"
@@ -134,6 +136,13 @@ class Kind:
         return None, f"{len(held)} bytes, neither old nor new, and no backup"
 
 
+class SlowRename(Kind):
+    """A file with one name whose save waits before its rename, as on a loaded machine."""
+
+    def popen_options(self):
+        return {"env": dict(os.environ, LD_PRELOAD=SLOW_RENAME)}
+
+
 class TwoNames(Kind):
     def prepare(self, old):
         super().prepare(old)
@@ -239,6 +248,8 @@ def main():
     old = make_script()
     kinds = [Kind("one name", work), TwoNames("two names", work),
              UnwritableFolder("unwritable folder", work), Fifo("fifo", work)]
+    if SLOW_RENAME:
+        kinds.append(SlowRename("one name, slow renames", work))
     # The new bytes, from a run that is let finish.
     kinds[0].prepare(old)
     subprocess.run([PROGRAM, "--apply", "reverse", kinds[0].target], check=True)

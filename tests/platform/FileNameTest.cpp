@@ -33,6 +33,10 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(NameCase{"ascii", "tower.vlk", QStringLiteral("tower.vlk")},
                     NameCase{"utf-8", "zo\xC3\xAB \xE2\x82\xAC \xF0\x9F\x97\xBA.vlk",
                              QStringLiteral("zoë € \U0001F5FA.vlk")},
+                    NameCase{"byte-order mark",
+                             "\xEF\xBB\xBF"
+                             "a\xFF\xEF\xBB\xBF",
+                             QStringLiteral("\uFEFFa\uFFFD\uFEFF")},
                     NameCase{"latin-1 byte", "bad\xFF.vlk", QStringLiteral("bad\uFFFD.vlk")},
                     NameCase{"lone continuation", "a\x80z", QStringLiteral("a\uFFFDz")},
                     NameCase{"cut-off sequence", "a\xE2\x82", QStringLiteral("a\uFFFD\uFFFD")},

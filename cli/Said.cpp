@@ -12,15 +12,15 @@
 QString Printable(const QString& text) {
     QString shown;
     shown.reserve(text.size());
-    for (const QChar c : text) {
-        const char16_t unit = c.unicode();
+    for (qsizetype k = 0; k < text.size(); ++k) {
+        const char16_t unit = text[k].unicode();
         const int byte = (unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit < 0xA0)
                              ? int(unit)
-                             : EscapedByteOf(c);
+                             : EscapedByteAt(text, k);
         if (byte >= 0)
             shown += QStringLiteral("\\x%1").arg(byte, 2, 16, QLatin1Char('0'));
         else
-            shown += c;
+            shown += text[k];
     }
     return shown;
 }

@@ -14,8 +14,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FUZZ_CHECK(DecodeFileName(EncodeFileName(name)) == name);
     const QString shown = ShownFileName(name);
     FUZZ_CHECK(shown.size() == name.size());
-    for (const QChar c : shown)
-        FUZZ_CHECK(EscapedByteOf(c) < 0);
+    for (qsizetype k = 0; k < shown.size(); ++k)
+        FUZZ_CHECK(EscapedByteAt(shown, k) < 0);
     // Valid UTF-8 is decoded as Qt decodes it.
     if (QString::fromUtf8(bytes).toUtf8() == bytes)
         FUZZ_CHECK(name == QString::fromUtf8(bytes));

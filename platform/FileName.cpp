@@ -11,7 +11,11 @@ namespace {
 
 constexpr char16_t EscapeBase = 0xDC00;
 
-bool IsEscapedByte(char16_t unit) { return unit >= 0xDC80 && unit <= 0xDCFF; }
+// A unit in the escapes' range after a high surrogate is the second half of a character.
+bool IsEscapedAt(QStringView name, qsizetype k) {
+    const char16_t unit = name[k].unicode();
+    return unit >= 0xDC80 && unit <= 0xDCFF && (k == 0 || !name[k - 1].isHighSurrogate());
+}
 
 // The length of the valid UTF-8 sequence at `at`, or 0.
 qsizetype Utf8Length(QByteArrayView bytes, qsizetype at) {
@@ -89,7 +93,7 @@ QByteArray EncodeFileName(const QString& name) {
     bytes.reserve(name.size());
     qsizetype from = 0;
     for (qsizetype k = 0; k <= name.size(); ++k) {
-        if (k < name.size() && !IsEscapedByte(name[k].unicode()))
+        if (k < name.size() && !IsEscapedAt(name, k))
             continue;
         bytes += QStringView(name).sliced(from, k - from).toUtf8();
         if (k < name.size())
@@ -99,13 +103,15 @@ QByteArray EncodeFileName(const QString& name) {
     return bytes;
 }
 
-int EscapedByteOf(QChar c) { return IsEscapedByte(c.unicode()) ? c.unicode() - EscapeBase : -1; }
+int EscapedByteAt(QStringView name, qsizetype k) {
+    return IsEscapedAt(name, k) ? name[k].unicode() - EscapeBase : -1;
+}
 
 QString ShownFileName(const QString& name) {
     QString shown = name;
-    for (QChar& c : shown)
-        if (IsEscapedByte(c.unicode()))
-            c = QChar::ReplacementCharacter;
+    for (qsizetype k = 0; k < shown.size(); ++k)
+        if (IsEscapedAt(name, k))
+            shown[k] = QChar::ReplacementCharacter;
     return shown;
 }
 

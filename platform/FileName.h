@@ -11,8 +11,8 @@
 // as the same bytes; Qt's own conversion would turn such a byte into U+FFFD for good.
 QString DecodeFileName(QByteArrayView bytes);
 QByteArray EncodeFileName(const QString& name);
-// The byte a character of a decoded name stands for, or -1 for a character of its own.
-int EscapedByteOf(QChar c);
+// The byte that the unit at k of a decoded name stands for, or -1 for a character of its own.
+int EscapedByteAt(QStringView name, qsizetype k);
 // The name for a person to read: each byte that is not UTF-8 shown as U+FFFD.
 QString ShownFileName(const QString& name);
 // The program's arguments, each kept as DecodeFileName keeps a name.

@@ -103,8 +103,8 @@ QStringList OwnCopies(const QByteArray& folder, const QByteArray& first) {
 }
 
 bool SameBytes(const QString& a, const QString& b) {
-    struct stat first {
-    }, second{};
+    struct stat first {};
+    struct stat second {};
     if (::stat(EncodeFileName(a).constData(), &first) != 0 ||
         ::stat(EncodeFileName(b).constData(), &second) != 0 || first.st_size != second.st_size)
         return false;

@@ -37,6 +37,8 @@ INSTANTIATE_TEST_SUITE_P(
                              "\xEF\xBB\xBF"
                              "a\xFF\xEF\xBB\xBF",
                              QStringLiteral("\uFEFFa\uFFFD\uFEFF")},
+                    NameCase{"character beyond U+FFFF", "\xF0\x9F\x82\xBA\xFF",
+                             QStringLiteral("\U0001F0BA\uFFFD")},
                     NameCase{"latin-1 byte", "bad\xFF.vlk", QStringLiteral("bad\uFFFD.vlk")},
                     NameCase{"lone continuation", "a\x80z", QStringLiteral("a\uFFFDz")},
                     NameCase{"cut-off sequence", "a\xE2\x82", QStringLiteral("a\uFFFD\uFFFD")},

@@ -128,22 +128,23 @@ QByteArray Utf16(const QByteArray& utf8, QStringConverter::Encoding encoding) {
 } // namespace
 
 TEST_F(RegistryKeyTest, EveryStringReadsBackAsWritten) {
-    const QString texts[] = {QStringLiteral("/tmp/a\nb.vlk"),
-                             QStringLiteral("x\n[Other]\ny"),
-                             QStringLiteral("cr\rlf\r\n"),
-                             QStringLiteral("\\\"quoted\\\""),
+    const QString texts[] = {QStringLiteral("/tmp/a\nb.vlk"), QStringLiteral("x\n[Other]\ny"),
+                             QStringLiteral("cr\rlf\r\n"), QStringLiteral("\\\"quoted\\\""),
                              QStringLiteral("ends in a backslash\\"),
-                             QChar(0xFEFF) + QStringLiteral("starts with a byte-order mark")};
+                             QChar(0xFEFF) + QStringLiteral("starts with a byte-order mark"),
+                             // A recent file whose name is not UTF-8, as DecodeFileName holds it.
+                             QStringLiteral("/home/ann/bad") + QChar(0xDCFF) +
+                                 QStringLiteral(".vlk")};
     {
         RegistryKey key(path);
         ASSERT_TRUE(key.Open());
-        for (int k = 0; k < 6; ++k)
+        for (int k = 0; k < int(std::size(texts)); ++k)
             key.WriteString(QStringLiteral("Value%1").arg(k + 1), texts[k]);
         key.WriteString(QStringLiteral("Path"), QStringLiteral("/after/"));
     }
     RegistryKey key(path);
     ASSERT_TRUE(key.Open());
-    for (int k = 0; k < 6; ++k)
+    for (int k = 0; k < int(std::size(texts)); ++k)
         EXPECT_EQ(key.ReadString(QStringLiteral("Value%1").arg(k + 1)), texts[k]) << k;
     EXPECT_EQ(key.ReadString(QStringLiteral("Path")), QStringLiteral("/after/"));
 }

@@ -72,33 +72,42 @@ int NumberOf(const QByteArray& name, const QByteArray& first) {
     return ok && number >= 2 && Numbered(first, number) == name ? number : -1;
 }
 
-// The regular files of the user's own in the folder whose names are `first` or a numbered form
-// of it, in the order a save takes them.
-QStringList OwnCopies(const QByteArray& folder, const QByteArray& first) {
-    const Descriptor dirFd(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (!dirFd.Valid())
-        return {};
-    const int listed = ::dup(dirFd.Fd());
+Descriptor OpenFolder(const QByteArray& folder) {
+    return Descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+}
+
+// The names of the regular files of the user's own in the folder that are `first` or a numbered
+// form of it, in the order a save takes them.
+std::vector<QByteArray> OwnCopies(const Descriptor& folder, const QByteArray& first) {
+    const int listed = folder.Valid() ? ::dup(folder.Fd()) : -1;
     DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
     if (!dir) {
         if (listed >= 0)
             ::close(listed);
         return {};
     }
-    std::vector<std::pair<int, QString>> found;
+    std::vector<std::pair<int, QByteArray>> found;
     while (const dirent* entry = ::readdir(dir)) {
         const int number = NumberOf(entry->d_name, first);
         struct stat status {};
-        if (number < 0 || ::fstatat(dirFd.Fd(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+        if (number < 0 ||
+            ::fstatat(folder.Fd(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
             !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
             continue;
-        found.emplace_back(number, Joined(folder, entry->d_name));
+        found.emplace_back(number, QByteArray(entry->d_name));
     }
     ::closedir(dir);
     std::sort(found.begin(), found.end());
+    std::vector<QByteArray> names;
+    for (auto& entry : found)
+        names.push_back(std::move(entry.second));
+    return names;
+}
+
+QStringList CopiesIn(const QByteArray& folder, const QByteArray& first) {
     QStringList copies;
-    for (const auto& entry : found)
-        copies << entry.second;
+    for (const QByteArray& name : OwnCopies(OpenFolder(folder), first))
+        copies << Joined(folder, name);
     return copies;
 }
 
@@ -177,17 +186,21 @@ int OpenBackupCache() {
 
 QStringList LeftSaveBackups(const QString& path) {
     const QByteArray whole = WholeName(path);
-    return OwnCopies(FolderOf(whole), NameBeside(QByteArray(), BaseOf(whole), BackupSuffix)) +
-           OwnCopies(EncodeFileName(CacheFolder()), CacheName(whole));
+    return CopiesIn(FolderOf(whole), NameBeside(QByteArray(), BaseOf(whole), BackupSuffix)) +
+           CopiesIn(EncodeFileName(CacheFolder()), CacheName(whole));
 }
 
 QStringList LeftSaveNewCopies(const QString& path) {
     const QByteArray whole = WholeName(path);
+    const QByteArray folder = FolderOf(whole);
+    // Removed through the folder that was listed, whatever its name leads to meanwhile.
+    const Descriptor listed = OpenFolder(folder);
     QStringList left;
-    for (const QString& copy : OwnCopies(
-             FolderOf(whole), NameBeside(QByteArrayLiteral("."), BaseOf(whole), NewCopySuffix))) {
+    for (const QByteArray& name :
+         OwnCopies(listed, NameBeside(QByteArrayLiteral("."), BaseOf(whole), NewCopySuffix))) {
+        const QString copy = Joined(folder, name);
         if (SameBytes(copy, path))
-            ::unlink(EncodeFileName(copy).constData());
+            ::unlinkat(listed.Fd(), name.constData(), 0);
         else
             left << copy;
     }

@@ -138,6 +138,31 @@ TEST(AtomicFile, AFileWithTwoNamesKeepsItsOldBytesOnAFullDisk) {
               QStringList({QStringLiteral("a.vlk"), QStringLiteral("b.vlk")}));
 }
 
+// A backup that does not fit says so in the system's words, and leaves the file as it was.
+TEST(AtomicFile, ABackupThatDoesNotFitSaysWhy) {
+    TempFolder root;
+    const QString folder = root.Path(QStringLiteral("disk"));
+    QDir().mkpath(folder);
+    TmpfsMount disk(folder, QStringLiteral("size=64k"));
+    if (!disk.Mounted())
+        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+    const QString path = folder + QStringLiteral("/a.vlk");
+    const QByteArray large = "#large\r\n" + QByteArray(40000, 'n');
+    WriteBytes(path, large);
+    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
+                     QFile::encodeName(folder + QStringLiteral("/b.vlk")).constData()),
+              0);
+    try {
+        WriteFileAtomically(path, Old);
+        ADD_FAILURE() << "a backup larger than the room left";
+    } catch (const Failure& failure) {
+        EXPECT_EQ(failure.OneLine(), QStringLiteral("Stream write error: No space left on device"));
+    }
+    EXPECT_EQ(ReadBytes(path), large);
+    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+              QStringList({QStringLiteral("a.vlk"), QStringLiteral("b.vlk")}));
+}
+
 // A backup left by a save that was killed is found for its file, beside it or in the cache.
 TEST(AtomicFile, ABackupLeftBehindIsFoundForItsFile) {
     TempFolder root;

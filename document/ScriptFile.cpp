@@ -36,16 +36,14 @@ qsizetype PieceEnd(QByteArrayView buffer, qsizetype from) {
 }
 
 Failure ReadError(const QString& path, const QFile& file) {
-    return Failure(Messages::CannotOpenFile(path), file.errorString(),
-                   QFileInfo(path).absoluteFilePath());
+    return Failure(Messages::CannotOpenFile(path), file.errorString(), AbsoluteFileName(path));
 }
 
 // Names the file too where the text comes from one.
 Failure ExceedsCapacity(qsizetype capacity, const QString& path = QString()) {
     return Failure(Messages::TextExceedsCapacity(), Messages::CapacityReason(capacity),
-                   path.isEmpty() || path == QLatin1String("-")
-                       ? QString()
-                       : QFileInfo(path).absoluteFilePath());
+                   path.isEmpty() || path == QLatin1String("-") ? QString()
+                                                                : AbsoluteFileName(path));
 }
 
 // No byte becomes less than a third of a UTF-16 unit, so more bytes than this cannot fit.

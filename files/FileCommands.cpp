@@ -8,7 +8,6 @@
 #include "platform/SaveLeftovers.h"
 
 #include <QCoreApplication>
-#include <QFileInfo>
 
 namespace {
 
@@ -40,7 +39,7 @@ QString FileCommands::Caption(const QString& path) {
 }
 
 QString FileCommands::FolderOf(const QString& path) {
-    return QFileInfo(path).absolutePath() + QLatin1Char('/');
+    return FolderOfFileName(path) + QLatin1Char('/');
 }
 
 bool FileCommands::SavePrompt() {

@@ -198,7 +198,7 @@ Backup WriteBackup(const Place& place, const QByteArray& old, bool besideTheFile
     if (backup.name.isEmpty())
         throw failed(errno);
     ::fsync(backup.folder.Fd());
-    backup.path = QFileInfo(first).absolutePath() + QLatin1Char('/') + DecodeFileName(backup.name);
+    backup.path = FolderOfFileName(first) + QLatin1Char('/') + DecodeFileName(backup.name);
     return backup;
 }
 
@@ -254,7 +254,7 @@ void WriteInPlace(const Place& place, const struct stat& was, const QByteArray& 
     }
     throw Failure(Messages::StreamWriteError(),
                   Messages::OldTextKeptIn(SystemReason(error), backup.path),
-                  QFileInfo(place.path).absoluteFilePath());
+                  AbsoluteFileName(place.path));
 }
 
 // The new bytes go to a file of their own, which is given the old file's owner, group and mode

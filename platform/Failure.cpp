@@ -1,8 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/Failure.h"
 
+#include "platform/FileName.h"
+
 #include <QCoreApplication>
-#include <QFileInfo>
 #include <cstring>
 
 Failure::Failure(QString message, QString reason, QString path)
@@ -25,7 +26,7 @@ QString Failure::OneLine() const {
 }
 
 Failure FileFailure(QString message, const QString& path, int error) {
-    return Failure(std::move(message), SystemReason(error), QFileInfo(path).absoluteFilePath());
+    return Failure(std::move(message), SystemReason(error), AbsoluteFileName(path));
 }
 
 QString SystemReason(int error) { return QString::fromLocal8Bit(std::strerror(error)); }

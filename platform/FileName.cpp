@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "platform/FileName.h"
 
+#include <QDir>
 #include <QStringDecoder>
+#include <cstdlib>
 #include <memory>
 
 #include <dirent.h>
@@ -120,6 +122,21 @@ QStringList ProgramArguments(int argc, const char* const argv[]) {
     for (int k = 0; k < argc; ++k)
         arguments << DecodeFileName(argv[k]);
     return arguments;
+}
+
+QString AbsoluteFileName(const QString& path) {
+    if (path.isEmpty() || path.startsWith(QLatin1Char('/')))
+        return QDir::cleanPath(path);
+    const std::unique_ptr<char, void (*)(void*)> here(::getcwd(nullptr, 0), std::free);
+    if (!here)
+        return QDir::cleanPath(path);
+    return QDir::cleanPath(DecodeFileName(here.get()) + QLatin1Char('/') + path);
+}
+
+QString FolderOfFileName(const QString& path) {
+    const QString whole = AbsoluteFileName(path);
+    const qsizetype slash = whole.lastIndexOf(QLatin1Char('/'));
+    return slash <= 0 ? QStringLiteral("/") : whole.left(slash);
 }
 
 QString RecoveredFileName(const QString& path) {

@@ -17,6 +17,12 @@ int EscapedByteAt(QStringView name, qsizetype k);
 QString ShownFileName(const QString& name);
 // The program's arguments, each kept as DecodeFileName keeps a name.
 QStringList ProgramArguments(int argc, const char* const argv[]);
+// The path made absolute against the working folder and cleaned of "." and "..", every byte kept
+// (QFileInfo::absoluteFilePath() turns the bytes that are not UTF-8 into U+FFFD); empty stays
+// empty.
+QString AbsoluteFileName(const QString& path);
+// The folder of the absolute path, without a final "/" but for the root.
+QString FolderOfFileName(const QString& path);
 // A path that a Qt dialog or list gave back with U+FFFD in place of bytes it could not decode:
 // each such part matched against the names its folder holds, when exactly one fits.
 QString RecoveredFileName(const QString& path);

@@ -8,7 +8,6 @@
 #include "platform/Messages.h"
 
 #include <QCryptographicHash>
-#include <QFileInfo>
 #include <QStandardPaths>
 #include <algorithm>
 #include <cerrno>
@@ -36,7 +35,7 @@ QByteArray WholeName(const QString& path) {
                                                       std::free);
     if (real)
         return QByteArray(real.get());
-    return EncodeFileName(QFileInfo(path).absoluteFilePath());
+    return EncodeFileName(AbsoluteFileName(path));
 }
 
 QByteArray FolderOf(const QByteArray& whole) {

@@ -12,7 +12,6 @@
 #include "platform/Translations.h"
 
 #include <QApplication>
-#include <QFileInfo>
 #include <QSettings>
 #include <QTextStream>
 #include <cerrno>
@@ -102,7 +101,7 @@ int main(int argc, char* argv[]) {
     QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
     TFrmMain FrmMain(RegistryKey::DefaultStorePath());
     if (!line.file.isEmpty())
-        FrmMain.OpenAtStart(QFileInfo(line.file).absoluteFilePath());
+        FrmMain.OpenAtStart(AbsoluteFileName(line.file));
     FrmMain.show();
     return QApplication::exec();
 }

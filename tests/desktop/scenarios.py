@@ -485,6 +485,23 @@ def a_backup_left_by_a_save_is_told_at_open(home):
     editor.stop()
 
 
+def a_name_that_is_not_utf8_keeps_its_bytes(home):
+    """A file whose name is not UTF-8, named on the command line: it opens, the new text a save
+    of it left under the hidden name is told of, and Ctrl+S writes the file under its own name."""
+    name = os.fsdecode(b"bad\xff.vlk")
+    path = os.path.join(home, name)
+    write_bytes(path, crlf("#c", "move n"))
+    write_bytes(os.path.join(home, os.fsdecode(b".bad\xff.vlk.velkar-new")), b"#c\r\nmove s")
+    editor = Editor(PROGRAM, home, args=[name], cwd=home, wait_focus=False)
+    wait_for(lambda: prompt(editor), "the word on the new text left by a save")
+    editor.keys("Return")
+    wait_for(lambda: not prompt(editor), "Return to close the word on the new text")
+    editor.wait_active(r"\[bad.\.vlk\]", "the script under its shown name")
+    editor.type("x")
+    save_and_expect(editor, path, crlf("#c", "xmove n"), "the edit saved under the same bytes")
+    editor.stop()
+
+
 def find_go_to_a_line_and_the_kept_lines(home):
     """By keys alone: Ctrl+G to a line and type there, Ctrl+F a word, Escape back to the box and
     F3 to its next match, typed over; after Reverse Script, F8 and Shift+F8 go round the kept
@@ -600,6 +617,7 @@ SCENARIOS = [
     reverse_reports_the_kept_lines,
     a_change_by_another_program_is_asked_about,
     a_backup_left_by_a_save_is_told_at_open,
+    a_name_that_is_not_utf8_keeps_its_bytes,
     find_go_to_a_line_and_the_kept_lines,
     the_map_is_drawn_by_f9,
     a_german_desktop_gets_german_menus_and_dialogs,

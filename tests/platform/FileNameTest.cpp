@@ -69,4 +69,14 @@ TEST(FileNamesOnDisk, AFileIsWrittenAndReadUnderItsOwnBytes) {
               folder.Folder() + QStringLiteral("new\uFFFD.vlk"));
 }
 
+// Made absolute and cleaned, a name keeps its bytes, where QFileInfo would not.
+TEST(FileNamesOnDisk, StayTheirBytesWhenMadeAbsolute) {
+    const QString relative = DecodeFileName("a/../bad\xFF.vlk");
+    const QByteArray here = QDir::currentPath().toUtf8();
+    EXPECT_EQ(EncodeFileName(AbsoluteFileName(relative)), here + "/bad\xFF.vlk");
+    EXPECT_EQ(EncodeFileName(FolderOfFileName(DecodeFileName("/x\xFE/y.vlk"))), "/x\xFE");
+    EXPECT_EQ(FolderOfFileName(QStringLiteral("/y.vlk")), QStringLiteral("/"));
+    EXPECT_EQ(AbsoluteFileName(QString()), QString());
+}
+
 } // namespace

@@ -475,11 +475,17 @@ def a_backup_left_by_a_save_is_told_at_open(home):
     editor.wait_active("^Open Script$")
     editor.type(path)
     editor.keys("Return")
-    wait_for(lambda: prompt(editor), "the word on the backup")
-    editor.wait_active("^Script Velkar$", "the word on the backup to have the focus")
+    word_then_edit_and_save(editor, "the backup", r"\[a\.vlk\]", path)
+
+
+def word_then_edit_and_save(editor, what, title, path):
+    """The word on what a save left has the focus and Return closes it; then the script has it,
+    and an edit of it is saved to path."""
+    wait_for(lambda: prompt(editor), f"the word on {what}")
+    editor.wait_active("^Script Velkar$", f"the word on {what} to have the focus")
     editor.keys("Return")
-    wait_for(lambda: not prompt(editor), "Return to close the word on the backup")
-    editor.wait_active(r"\[a\.vlk\]", "the script after the word on the backup")
+    wait_for(lambda: not prompt(editor), f"Return to close the word on {what}")
+    editor.wait_active(title, f"the script after the word on {what}")
     editor.type("x")
     save_and_expect(editor, path, crlf("#c", "xmove n"), "the edit saved")
     editor.stop()
@@ -493,13 +499,7 @@ def a_name_that_is_not_utf8_keeps_its_bytes(home):
     write_bytes(path, crlf("#c", "move n"))
     write_bytes(os.path.join(home, os.fsdecode(b".bad\xff.vlk.velkar-new")), b"#c\r\nmove s")
     editor = Editor(PROGRAM, home, args=[name], cwd=home, wait_focus=False)
-    wait_for(lambda: prompt(editor), "the word on the new text left by a save")
-    editor.keys("Return")
-    wait_for(lambda: not prompt(editor), "Return to close the word on the new text")
-    editor.wait_active(r"\[bad.\.vlk\]", "the script under its shown name")
-    editor.type("x")
-    save_and_expect(editor, path, crlf("#c", "xmove n"), "the edit saved under the same bytes")
-    editor.stop()
+    word_then_edit_and_save(editor, "the new text", r"\[bad.\.vlk\]", path)
 
 
 def find_go_to_a_line_and_the_kept_lines(home):

@@ -115,52 +115,37 @@ TEST_F(AFolderThatMayNotBeWritten, KeepsTheOldBytesOnAFullDisk) {
     EXPECT_EQ(LeftOver(), QStringList{QStringLiteral("a.vlk")});
 }
 
+// On a full disk a file with two names keeps its old bytes, whether the new bytes or the backup
+// of the old ones do not fit, and the failure says so in the system's words.
 TEST(AtomicFile, AFileWithTwoNamesKeepsItsOldBytesOnAFullDisk) {
-    TempFolder root;
-    const QString folder = root.Path(QStringLiteral("disk"));
-    QDir().mkpath(folder);
-    TmpfsMount disk(folder, QStringLiteral("size=64k"));
-    if (!disk.Mounted())
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
-    const QString path = folder + QStringLiteral("/a.vlk");
-    const QString other = folder + QStringLiteral("/b.vlk");
-    WriteBytes(path, Old);
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()), 0);
-    try {
-        WriteFileAtomically(path, New);
-        ADD_FAILURE() << "more bytes than the disk holds";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.OneLine(), QStringLiteral("Stream write error: No space left on device"));
+    const std::pair<QByteArray, QByteArray> cases[] = {
+        {Old, New},                                   // the new bytes do not fit
+        {"#large\r\n" + QByteArray(40000, 'n'), Old}, // the backup does not fit
+    };
+    for (const auto& [old, replacement] : cases) {
+        TempFolder root;
+        const QString folder = root.Path(QStringLiteral("disk"));
+        QDir().mkpath(folder);
+        TmpfsMount disk(folder, QStringLiteral("size=64k"));
+        if (!disk.Mounted())
+            GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
+        const QString path = folder + QStringLiteral("/a.vlk");
+        const QString other = folder + QStringLiteral("/b.vlk");
+        WriteBytes(path, old);
+        ASSERT_EQ(::link(QFile::encodeName(path).constData(), QFile::encodeName(other).constData()),
+                  0);
+        try {
+            WriteFileAtomically(path, replacement);
+            ADD_FAILURE() << "more bytes than the disk holds";
+        } catch (const Failure& failure) {
+            EXPECT_EQ(failure.OneLine(),
+                      QStringLiteral("Stream write error: No space left on device"));
+        }
+        EXPECT_EQ(ReadBytes(path), old);
+        EXPECT_EQ(ReadBytes(other), old);
+        EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
+                  QStringList({QStringLiteral("a.vlk"), QStringLiteral("b.vlk")}));
     }
-    EXPECT_EQ(ReadBytes(path), Old);
-    EXPECT_EQ(ReadBytes(other), Old);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files),
-              QStringList({QStringLiteral("a.vlk"), QStringLiteral("b.vlk")}));
-}
-
-// A backup that does not fit says so in the system's words, and leaves the file as it was.
-TEST(AtomicFile, ABackupThatDoesNotFitSaysWhy) {
-    TempFolder root;
-    const QString folder = root.Path(QStringLiteral("disk"));
-    QDir().mkpath(folder);
-    TmpfsMount disk(folder, QStringLiteral("size=64k"));
-    if (!disk.Mounted())
-        GTEST_SKIP() << "this machine does not allow mounting a tmpfs";
-    const QString path = folder + QStringLiteral("/a.vlk");
-    const QByteArray large = "#large\r\n" + QByteArray(40000, 'n');
-    WriteBytes(path, large);
-    ASSERT_EQ(::link(QFile::encodeName(path).constData(),
-                     QFile::encodeName(folder + QStringLiteral("/b.vlk")).constData()),
-              0);
-    try {
-        WriteFileAtomically(path, Old);
-        ADD_FAILURE() << "a backup larger than the room left";
-    } catch (const Failure& failure) {
-        EXPECT_EQ(failure.OneLine(), QStringLiteral("Stream write error: No space left on device"));
-    }
-    EXPECT_EQ(ReadBytes(path), large);
-    EXPECT_EQ(QDir(folder).entryList(QDir::Files | QDir::Hidden),
-              QStringList({QStringLiteral("a.vlk"), QStringLiteral("b.vlk")}));
 }
 
 // A backup left by a save that was killed is found for its file, beside it or in the cache.

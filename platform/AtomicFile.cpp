@@ -118,9 +118,9 @@ bool LinkUnnamed(int fd, int folder, const QByteArray& name) {
     return ::linkat(AT_FDCWD, self.constData(), folder, name.constData(), AT_SYMLINK_FOLLOW) == 0;
 }
 
-// A new file the folder does not name yet, for the user alone until it is given its mode: an
-// unnamed one where the file system has them, else one under the first free name from `first`
-// (then `named` is set to it). Nothing that stands at a name is followed or overwritten.
+// A new file the folder does not name yet: an unnamed one where the file system has them, else one
+// under the first free name from `first` (then `named` is set to it). Nothing that stands at a
+// name is followed or overwritten.
 Descriptor CreateUnnamed(int folder, const QByteArray& first, mode_t mode,
                          std::optional<QByteArray>& named) {
     const int unnamed = ::openat(folder, ".", O_TMPFILE | O_WRONLY | O_CLOEXEC, mode);

@@ -7,7 +7,7 @@
 #include "platform/Failure.h"
 #include "platform/Messages.h"
 #include "platform/SaveLeftovers.h"
-#include "tools/ReverseScript.h"
+#include "tools/ToolStep.h"
 
 #include <QTextStream>
 #include <cerrno>
@@ -45,10 +45,9 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         // The kept lines of the last Reverse Script, numbered in the script it gave.
         std::vector<KeptLine> kept;
         for (ScriptTool tool : line.tools) {
-            if (tool == ScriptTool::Reverse && line.report)
-                kept = ReverseKeptLines(file.script);
-            RunScriptTool(tool, file.script, meter);
-            CheckFileCapacity(header, file.script);
+            ToolStep step = RunToolStep(tool, file.script, meter, header, line.report);
+            if (tool == ScriptTool::Reverse)
+                kept = std::move(step.kept);
         }
         const QByteArray bytes = FileBytes(header, file.script, file.encoding);
         if (target == StandardStream)

@@ -8,6 +8,7 @@
 #include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "tools/ScriptTools.h"
+#include "tools/ToolStep.h"
 #include "ui/About.h"
 #include "ui/Accessibility.h"
 #include "ui/Artwork.h"
@@ -609,16 +610,10 @@ void TFrmMain::RunTool(ScriptTool tool) {
     Guarded([&] {
         TFrmMeter::Hold hold(*FrmMeter);
         ScriptText script = MemScript->Script();
-        // Shares the text of the runs; a tool gives new runs in their place.
-        const ScriptText before = script;
-        std::vector<KeptLine> kept;
-        if (tool == ScriptTool::Reverse)
-            kept = ReverseKeptLines(script);
-        RunScriptTool(tool, script, *FrmMeter);
-        CheckFileCapacity(FirstLineOf(Comment()), script);
-        if (script != before)
+        const ToolStep step = RunToolStep(tool, script, *FrmMeter, FirstLineOf(Comment()));
+        if (step.changed)
             MemScript->ReplaceScript(script);
-        ShowKeptReport(kept);
+        ShowKeptReport(step.kept);
     });
     toolRunning_ = false;
     // The user goes on typing where the caret stood before the tool.

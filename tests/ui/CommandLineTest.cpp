@@ -5,6 +5,7 @@
 
 #include <QAction>
 #include <QImage>
+#include <QLabel>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QXmlStreamReader>
@@ -118,10 +119,13 @@ private slots:
 
 private:
     // The bytes the window saves after opening the file and running the menu items in turn.
-    QByteArray ThroughTheWindow(const QString& path, const QStringList& items);
+    // The bytes the window saves after the menu items; `kept` gets the kept lines it reports.
+    QByteArray ThroughTheWindow(const QString& path, const QStringList& items,
+                                QString* kept = nullptr);
 };
 
-QByteArray CommandLineTest::ThroughTheWindow(const QString& path, const QStringList& items) {
+QByteArray CommandLineTest::ThroughTheWindow(const QString& path, const QStringList& items,
+                                             QString* kept) {
     TempFolder settings;
     ScriptedQuestions questions;
     TFrmMain main(settings.Path(QStringLiteral("s.reg")), &questions);
@@ -129,6 +133,8 @@ QByteArray CommandLineTest::ThroughTheWindow(const QString& path, const QStringL
     main.Open1Click();
     for (const QString& item : items)
         main.findChild<QAction*>(item)->trigger();
+    if (kept)
+        *kept = main.findChild<QLabel*>(QStringLiteral("sBarPanel2"))->accessibleDescription();
     main.Save1Click();
     return ReadBytes(path);
 }
@@ -142,14 +148,29 @@ void CommandLineTest::everyToolGivesTheBytesOfTheMenuCommandAndSave() {
             const QString in = folder.Path(QStringLiteral("in.vlk"));
             const QString out = folder.Path(QStringLiteral("out.vlk"));
             WriteBytes(in, script);
-            const Run run = Program({QStringLiteral("--apply"), QString::fromLatin1(name), in,
-                                     QStringLiteral("--output"), out});
+            const bool reverse = QByteArray(name) == "reverse";
+            QStringList arguments{QStringLiteral("--apply"), QString::fromLatin1(name), in,
+                                  QStringLiteral("--output"), out};
+            if (reverse)
+                arguments << QStringLiteral("--report");
+            const Run run = Program(arguments);
             QCOMPARE(run.status, 0);
             QCOMPARE(ReadBytes(in), script); // --output leaves the input as it was
             const QByteArray written = ReadBytes(out);
             // The window opens and saves a file of the output's name, so the header is the same.
             WriteBytes(out, script);
-            QCOMPARE(ThroughTheWindow(out, {QString::fromLatin1(item)}), written);
+            QString kept;
+            QCOMPARE(ThroughTheWindow(out, {QString::fromLatin1(item)}, &kept), written);
+            // The same kept lines, as the status bar tells them (trailing spaces shown as "·").
+            if (reverse) {
+                QStringList reported = QString::fromUtf8(run.errors).split(QLatin1Char('\n'));
+                reported.removeLast();
+                for (QString& line : reported)
+                    for (qsizetype at = line.size() - 1; at >= 0 && line[at] == u' '; --at)
+                        line[at] = QChar(0x00B7);
+                QVERIFY(!reported.isEmpty() || !script.contains("put"));
+                QCOMPARE(kept, reported.join(QLatin1Char('\n')));
+            }
         }
     }
 }

@@ -93,7 +93,6 @@ void FileCommands::New() {
     window_.SetComment(name);
     state_.CurrentEncoding = encoding;
     EnterOpenState(*path);
-    window_.SetStatus(1, QString());
     if (RecordRecent(state_.RecentFiles, *path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
@@ -128,7 +127,6 @@ void FileCommands::OpenFile(const QString& path) {
     ReadInto(path);
     EnterOpenState(path);
     TakeFolderOf(path);
-    window_.SetStatus(1, QString());
     if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
@@ -143,7 +141,6 @@ void FileCommands::Reopen(int slot) {
     ReadInto(path);
     EnterOpenState(path);
     TakeFolderOf(path);
-    window_.SetStatus(1, QString());
     window_.SetModified(false);
     window_.FocusScript();
     TellOfSaveLeftovers(path);
@@ -157,7 +154,6 @@ void FileCommands::Close() {
     window_.SetOpenState(false);
     window_.SetModified(false);
     window_.SetCaption(PlainCaption);
-    window_.SetStatus(1, QString());
 }
 
 QString FileCommands::HeaderFor(const QString& target) {
@@ -173,7 +169,6 @@ void FileCommands::Save() {
         WaitCursor wait(window_);
         WriteCurrent(HeaderFor(state_.CurrentFile));
         window_.SetModified(false);
-        window_.SetStatus(1, QString());
     }
     window_.FocusScript();
 }
@@ -190,7 +185,6 @@ void FileCommands::SaveAs() {
         state_.CurrentFile = *path;
         window_.SetModified(false);
         TakeFolderOf(*path);
-        window_.SetStatus(1, QString());
         if (RecordRecent(state_.RecentFiles, *path))
             window_.ShowRecentFiles(state_.RecentFiles);
     }

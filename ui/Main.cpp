@@ -542,15 +542,11 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 
 void TFrmMain::MemScriptChange() {
     ClearKeptReport();
-    sBar[1]->setText(ModifiedText());
     sBar[0]->setText(LineCountText(MemScript->LineCount()));
-    menu_.Save1->setEnabled(true);
+    SetModified(true);
 }
 
-void TFrmMain::MemCommentChange() {
-    sBar[1]->setText(ModifiedText());
-    menu_.Save1->setEnabled(true);
-}
+void TFrmMain::MemCommentChange() { SetModified(true); }
 
 QString TFrmMain::Script() const { return MemScript->TextCrLf(); }
 
@@ -562,7 +558,10 @@ void TFrmMain::SetComment(const QString& text) { SetBoxScript(MemComment, Script
 
 bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
 
-void TFrmMain::SetModified(bool modified) { menu_.Save1->setEnabled(modified); }
+void TFrmMain::SetModified(bool modified) {
+    menu_.Save1->setEnabled(modified);
+    sBar[1]->setText(modified ? ModifiedText() : QString());
+}
 
 void TFrmMain::SetOpenState(bool open) {
     MemScript->setEnabled(open);
@@ -578,8 +577,6 @@ void TFrmMain::SetOpenState(bool open) {
 }
 
 void TFrmMain::SetCaption(const QString& caption) { setWindowTitle(caption); }
-
-void TFrmMain::SetStatus(int panel, const QString& text) { sBar.at(size_t(panel))->setText(text); }
 
 QString TFrmMain::StatusText(int panel) const { return sBar.at(size_t(panel))->text(); }
 

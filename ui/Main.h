@@ -50,7 +50,6 @@ public:
     void SetModified(bool modified) override;
     void SetOpenState(bool open) override;
     void SetCaption(const QString& caption) override;
-    void SetStatus(int panel, const QString& text) override;
     void FocusScript() override;
     void SetWaitCursor(bool waiting) override;
     void ShowRecentFiles(const RecentFileList& recent) override;

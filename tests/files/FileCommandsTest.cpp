@@ -77,7 +77,6 @@ TEST_F(FileCommandsTest, OpenLoadsTheFileAndEntersTheOpenState) {
     EXPECT_TRUE(window.open);
     EXPECT_TRUE(window.focused);
     EXPECT_FALSE(window.modified);
-    EXPECT_EQ(window.status[1], QString());
 }
 
 TEST_F(FileCommandsTest, OpenWhileModifiedWritesTheOldFileOnYesOnly) {
@@ -232,7 +231,6 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheScriptModifiedAndTakesTheHourglassAw
     Answer({QStringLiteral("yes")}); // to saving it again where it was removed
     EXPECT_EQ(FailureOf([this] { commands.Save(); }), QStringLiteral("Cannot create file ") + path);
     EXPECT_TRUE(window.modified);
-    EXPECT_EQ(window.status[1], QStringLiteral("Modified"));
     EXPECT_FALSE(window.waitCursor);
 }
 
@@ -299,7 +297,6 @@ TEST_F(FileCommandsTest, CloseReturnsToTheClosedState) {
     EXPECT_EQ(window.comment, QString());
     EXPECT_FALSE(window.open);
     EXPECT_FALSE(window.modified);
-    EXPECT_EQ(window.status[1], QString());
     EXPECT_EQ(questions.asked.count(Prompt), 0);
 }
 

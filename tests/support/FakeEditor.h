@@ -23,20 +23,15 @@ public:
     void SetModified(bool value) override { modified = value; }
     void SetOpenState(bool value) override { open = value; }
     void SetCaption(const QString& text) override { caption = text; }
-    void SetStatus(int panel, const QString& text) override { status[panel] = text; }
     void FocusScript() override { focused = open; }
     void SetWaitCursor(bool waiting) override { waitCursor = waiting; }
     void ShowRecentFiles(const RecentFileList& recent) override { shownRecent = recent; }
 
     // What the boxes' change notifications do.
-    void Changed() {
-        modified = true;
-        status[1] = QStringLiteral("Modified");
-    }
+    void Changed() { modified = true; }
 
     QString script, comment, caption = QStringLiteral("Morvane's Script Velkar");
     bool modified = false, open = false, focused = false, waitCursor = false;
-    QString status[3];
     RecentFileList shownRecent;
 };
 

@@ -228,12 +228,27 @@ void SplitHeader(ScriptFile& file, const QString& path) {
     }
 }
 
+namespace {
+
+// The encoding changes only once the file holds it.
+template <typename Script>
+void Compose(const QString& header, const Script& script, const QString& target,
+             TextEncoding& encoding) {
+    TextEncoding used = encoding;
+    WriteFileAtomically(target, FileBytes(header, script, used));
+    encoding = used;
+}
+
+} // namespace
+
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding) {
-    // The encoding changes only once the file holds it.
-    TextEncoding used = encoding;
-    WriteFileAtomically(target, FileBytes(header, crlfScript, used));
-    encoding = used;
+    Compose(header, crlfScript, target, encoding);
+}
+
+void ComposeFileText(const QString& header, const ScriptText& script, const QString& target,
+                     TextEncoding& encoding) {
+    Compose(header, script, target, encoding);
 }
 
 QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncoding& encoding) {

@@ -41,6 +41,8 @@ void SplitHeader(ScriptFile& file, const QString& path);
 // step; a failed write leaves the old file as it was.
 void ComposeFileText(const QString& header, const QString& crlfScript, const QString& target,
                      TextEncoding& encoding);
+void ComposeFileText(const QString& header, const ScriptText& script, const QString& target,
+                     TextEncoding& encoding);
 
 // Fails with "Text exceeds memo capacity" when the file of this header and script would hold
 // more than opening takes, so that no tool makes a script that cannot be opened again.

@@ -12,8 +12,9 @@ class EditorWindow {
 public:
     virtual ~EditorWindow() = default;
 
-    // The two boxes' texts with CR LF breaks; setting the script fills its box in one step.
-    virtual QString Script() const = 0;
+    // The script as lines, and the comment's text with CR LF breaks; setting the script fills its
+    // box in one step.
+    virtual ScriptText Script() const = 0;
     virtual void SetScript(const ScriptText& script) = 0;
     virtual QString Comment() const = 0;
     virtual void SetComment(const QString& text) = 0;

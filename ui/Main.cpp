@@ -548,7 +548,7 @@ void TFrmMain::MemScriptChange() {
 
 void TFrmMain::MemCommentChange() { SetModified(true); }
 
-QString TFrmMain::Script() const { return MemScript->TextCrLf(); }
+ScriptText TFrmMain::Script() const { return MemScript->Script(); }
 
 void TFrmMain::SetScript(const ScriptText& script) { MemScript->SetScript(script); }
 

@@ -42,7 +42,7 @@ public:
     // Where the picture stands within Panel1 on a screen of the given size.
     static QPoint PicturePlace(const QSize& screen);
 
-    QString Script() const override;
+    ScriptText Script() const override;
     void SetScript(const ScriptText& script) override;
     QString Comment() const override;
     void SetComment(const QString& text) override;

@@ -233,8 +233,6 @@ std::string ScriptBox::Utf8Text() const {
     return text;
 }
 
-QString ScriptBox::TextCrLf() const { return Script().Text(); }
-
 void ScriptBox::FillWith(const ScriptText& script) {
     SendScintilla(SCI_CLEARALL);
     EncodeUtf8Script(script, [this](QByteArrayView chunk) {

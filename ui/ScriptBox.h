@@ -30,8 +30,6 @@ public:
     ScriptText Script() const;
     // The box's bytes as they stand: UTF-8, lines broken as the box breaks them.
     std::string Utf8Text() const;
-    // The box's text with CR LF breaks.
-    QString TextCrLf() const;
     // Fills the box anew; the undo history starts afresh.
     void SetScript(const ScriptText& script);
     // Puts the script in place of all the box holds as one undo step and one notification.

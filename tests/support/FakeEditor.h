@@ -9,7 +9,7 @@
 // A window without widgets: it holds what the commands set.
 class FakeWindow : public EditorWindow {
 public:
-    QString Script() const override { return script; }
+    ScriptText Script() const override { return ScriptText(script); }
     void SetScript(const ScriptText& text) override {
         script = text.Text();
         Changed();

@@ -80,7 +80,7 @@ void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
     QCOMPARE(reopen->text(), QStringLiteral("&1 ") + path);
     reopen->trigger();
     QCOMPARE(main.Comment(), QStringLiteral("up the tower"));
-    QCOMPARE(main.Script(), QStringLiteral("move n\r\nmove sneak e\r\nmove go up"));
+    QCOMPARE(main.Script().Text(), QStringLiteral("move n\r\nmove sneak e\r\nmove go up"));
 
     item("ReverseScript1")->trigger();
     QCOMPARE(main.StatusText(1), QStringLiteral("Modified"));
@@ -202,7 +202,7 @@ void FileFlowTest::aFileDroppedOnEitherBoxOpensAfterThePrompt() {
     drop(script->viewport(), {QUrl::fromLocalFile(b), QUrl::fromLocalFile(c)});
     QTRY_COMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [b.vlk]"));
     QCOMPARE(questions.asked.last(), QStringLiteral("Save your changes?"));
-    QCOMPARE(main.Script(), QStringLiteral("move e"));
+    QCOMPARE(main.Script().Text(), QStringLiteral("move e"));
     QCOMPARE(ReadBytes(a), QByteArray("#a\r\nmove n"));
     drop(comment->viewport(), {QUrl::fromLocalFile(c)});
     QTRY_COMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [c.vlk]"));

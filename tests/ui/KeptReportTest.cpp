@@ -75,7 +75,7 @@ void KeptReportTest::Open(const QByteArray& bytes) {
 void KeptReportTest::namesAndMarksTheKeptLinesUntilTheNextChange() {
     Open("#c\r\nmove n\r\nput w\r\nlook\r\nmove s");
     Reverse();
-    QCOMPARE(main->Script(), QStringLiteral("move n\r\nlook\r\nput w\r\nmove s\r\n"));
+    QCOMPARE(main->Script().Text(), QStringLiteral("move n\r\nlook\r\nput w\r\nmove s\r\n"));
     QCOMPARE(Panel2()->text(), QStringLiteral("Kept: 2"));
     QCOMPARE(Panel2()->toolTip(),
              Qt::convertFromPlainText(QStringLiteral("2: look\n3: put w"), Qt::WhiteSpaceNoWrap));
@@ -98,7 +98,7 @@ void KeptReportTest::undoTakesTheReportAwayWithTheTool() {
     QCOMPARE(Panel2()->text(), QStringLiteral("Kept: 1"));
     Script()->setFocus();
     QTest::keyClick(Script(), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(main->Script(), QStringLiteral("open door\r\nmove n"));
+    QCOMPARE(main->Script().Text(), QStringLiteral("open door\r\nmove n"));
     QCOMPARE(Panel2()->text(), QString());
     QVERIFY(Marked().empty());
 }

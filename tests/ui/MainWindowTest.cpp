@@ -246,11 +246,11 @@ void MainWindowTest::breaksAreRealLineBreaks() {
     QTest::keyClicks(script, QStringLiteral("b"));
     QTest::keyClick(script, Qt::Key_Return, Qt::ShiftModifier);
     QTest::keyClicks(script, QString(QChar(0xA0)) + QStringLiteral("c"));
-    QCOMPARE(w.main.Script(),
+    QCOMPARE(w.main.Script().Text(),
              QString(QStringLiteral("a\r\nb\r\n") + QChar(0xA0) + QStringLiteral("c")));
     QApplication::clipboard()->setText(QStringLiteral("1\r2\n3\r\n4"));
     QTest::keyClick(script, Qt::Key_V, Qt::ControlModifier);
-    QCOMPARE(w.main.Script().count(QStringLiteral("\r\n")), 5);
+    QCOMPARE(w.main.Script().Text().count(QStringLiteral("\r\n")), 5);
 
     QPlainTextEdit* comment = Comment(w.main);
     comment->clear();
@@ -274,7 +274,7 @@ void MainWindowTest::toolFromTheMenuIsOneUndoStep() {
     Window w;
     OpenScript(w, "#c\r\nmove n\r\nmove sneak e\r\nput w\r\nmove go up");
     Item(w.main, QStringLiteral("ReverseScript1"))->trigger();
-    QCOMPARE(w.main.Script(),
+    QCOMPARE(w.main.Script().Text(),
              QStringLiteral("move go down\r\nput w\r\nmove sneak w\r\nmove s\r\n"));
     QCOMPARE(w.main.StatusText(1), QStringLiteral("Modified"));
     QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 4"));
@@ -282,7 +282,8 @@ void MainWindowTest::toolFromTheMenuIsOneUndoStep() {
     QVERIFY(w.main.isEnabled());
     Script(w.main)->setFocus();
     QTest::keyClick(Script(w.main), Qt::Key_Z, Qt::ControlModifier);
-    QCOMPARE(w.main.Script(), QStringLiteral("move n\r\nmove sneak e\r\nput w\r\nmove go up"));
+    QCOMPARE(w.main.Script().Text(),
+             QStringLiteral("move n\r\nmove sneak e\r\nput w\r\nmove go up"));
     QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: 4"));
     QVERIFY(!Script(w.main)->isUndoAvailable());
 }

@@ -212,13 +212,13 @@ void ScriptBoxTest::aToolIsOneUndoStepThatKeepsEveryCharacter() {
     box.SetScript(ScriptText(odd + QStringLiteral("\r\nput w")));
     QVERIFY(!box.isUndoAvailable());
     box.ReplaceScript(ScriptText(QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n")));
-    QCOMPARE(box.TextCrLf(), QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n"));
+    QCOMPARE(box.Script().Text(), QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n"));
     QCOMPARE(box.LineCount(), 2);
     box.undo();
-    QCOMPARE(box.TextCrLf(), odd + QStringLiteral("\r\nput w"));
+    QCOMPARE(box.Script().Text(), odd + QStringLiteral("\r\nput w"));
     QVERIFY(!box.isUndoAvailable());
     box.redo();
-    QCOMPARE(box.TextCrLf(), QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n"));
+    QCOMPARE(box.Script().Text(), QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n"));
 }
 
 void ScriptBoxTest::onlyCrAndLfBreakALine() {
@@ -233,7 +233,7 @@ void ScriptBoxTest::onlyCrAndLfBreakALine() {
     box.SetScript(ScriptText());
     QApplication::clipboard()->setText(QStringLiteral("1\r2\n3\r\n4\u20285\u20296"));
     box.paste();
-    QCOMPARE(box.TextCrLf(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6"));
+    QCOMPARE(box.Script().Text(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6"));
     QCOMPARE(box.text(), QStringLiteral("1\n2\n3\n4\n5\n6"));
 }
 

@@ -320,6 +320,16 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Close (Escape)</source>
         <translation>Schließen (Esc)</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <extracomment>Said in the status bar when a search finds nothing.</extracomment>
+        <translation>Nicht gefunden</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <extracomment>Said in the status bar after Replace All; %1 is how many were replaced.</extracomment>
+        <translation>Ersetzt: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -704,11 +714,6 @@ Fehler bitte melden unter &lt;%1&gt;.
         <translation>und %1 weitere</translation>
     </message>
     <message>
-        <source>Not found</source>
-        <extracomment>Said in the status bar when a search finds nothing.</extracomment>
-        <translation>Nicht gefunden</translation>
-    </message>
-    <message>
         <source>Comment panel</source>
         <extracomment>What a screen reader calls the panel that holds the script&apos;s comment line.</extracomment>
         <translation>Kommentarbereich</translation>
@@ -733,11 +738,6 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Status</source>
         <extracomment>What a screen reader calls the status bar.</extracomment>
         <translation>Status</translation>
-    </message>
-    <message>
-        <source>Replaced: %1</source>
-        <extracomment>Said in the status bar after Replace All; %1 is how many were replaced.</extracomment>
-        <translation>Ersetzt: %1</translation>
     </message>
     <message>
         <source>Go to Line</source>

@@ -320,6 +320,16 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Close (Escape)</source>
         <translation>Fermer (Échap)</translation>
     </message>
+    <message>
+        <source>Not found</source>
+        <extracomment>Said in the status bar when a search finds nothing.</extracomment>
+        <translation>Introuvable</translation>
+    </message>
+    <message>
+        <source>Replaced: %1</source>
+        <extracomment>Said in the status bar after Replace All; %1 is how many were replaced.</extracomment>
+        <translation>Remplacements&#xa0;: %1</translation>
+    </message>
 </context>
 <context>
     <name>HelpMenu</name>
@@ -704,11 +714,6 @@ Signalez les problèmes à &lt;%1&gt;.
         <translation>et %1 de plus</translation>
     </message>
     <message>
-        <source>Not found</source>
-        <extracomment>Said in the status bar when a search finds nothing.</extracomment>
-        <translation>Introuvable</translation>
-    </message>
-    <message>
         <source>Comment panel</source>
         <extracomment>What a screen reader calls the panel that holds the script&apos;s comment line.</extracomment>
         <translation>Volet du commentaire</translation>
@@ -733,11 +738,6 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Status</source>
         <extracomment>What a screen reader calls the status bar.</extracomment>
         <translation>État</translation>
-    </message>
-    <message>
-        <source>Replaced: %1</source>
-        <extracomment>Said in the status bar after Replace All; %1 is how many were replaced.</extracomment>
-        <translation>Remplacements&#xa0;: %1</translation>
     </message>
     <message>
         <source>Go to Line</source>

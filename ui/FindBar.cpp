@@ -2,6 +2,7 @@
 #include "ui/FindBar.h"
 
 #include "ui/Accessibility.h"
+#include "ui/ScriptBox.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -23,9 +24,14 @@ Widget* Named(Widget* widget, const char* name, const QString& spoken = QString(
     return widget;
 }
 
+QString NotFoundText() {
+    //: Said in the status bar when a search finds nothing.
+    return FindBar::tr("Not found");
+}
+
 } // namespace
 
-FindBar::FindBar(QWidget* parent) : QFrame(parent) {
+FindBar::FindBar(QWidget* parent, ScriptBox* box) : QFrame(parent), box_(box) {
     setObjectName(QStringLiteral("FindBar"));
     // A group of controls to a screen reader, as the window's other panels are.
     Accessibility::MarkPane(this);
@@ -70,10 +76,10 @@ FindBar::FindBar(QWidget* parent) : QFrame(parent) {
     layout->addWidget(replaceAll_, 1, 3);
     layout->setColumnStretch(1, 1);
 
-    connect(next, &QPushButton::clicked, this, [this] { emit FindRequested(true); });
-    connect(previous, &QPushButton::clicked, this, [this] { emit FindRequested(false); });
-    connect(replace_, &QPushButton::clicked, this, &FindBar::ReplaceRequested);
-    connect(replaceAll_, &QPushButton::clicked, this, &FindBar::ReplaceAllRequested);
+    connect(next, &QPushButton::clicked, this, [this] { FindAgain(true); });
+    connect(previous, &QPushButton::clicked, this, [this] { FindAgain(false); });
+    connect(replace_, &QPushButton::clicked, this, &FindBar::ReplaceOne);
+    connect(replaceAll_, &QPushButton::clicked, this, &FindBar::ReplaceAll);
     connect(close, &QToolButton::clicked, this, [this] {
         hide();
         emit Closed();
@@ -81,22 +87,45 @@ FindBar::FindBar(QWidget* parent) : QFrame(parent) {
     hide();
 }
 
-void FindBar::Open(bool replacing, const QString& offered) {
+void FindBar::Open(bool replacing) {
     for (QWidget* part :
          std::initializer_list<QWidget*>{replaceLabel_, replacement_, replace_, replaceAll_})
         part->setVisible(replacing);
-    if (!offered.isEmpty())
-        find_->setText(offered);
+    // A selection within one line is what the user most likely looks for.
+    const QString selected = box_->selectedText();
+    if (!selected.isEmpty() && !selected.contains(QLatin1Char('\n')))
+        find_->setText(selected);
     show();
     find_->setFocus(Qt::ShortcutFocusReason);
     find_->selectAll();
 }
 
-QString FindBar::Text() const { return find_->text(); }
-QString FindBar::Replacement() const { return replacement_->text(); }
-bool FindBar::MatchCase() const { return matchCase_->isChecked(); }
-bool FindBar::WholeLine() const { return wholeLine_->isChecked(); }
-bool FindBar::Wrap() const { return wrap_->isChecked(); }
+SearchTerms FindBar::Terms() const {
+    return {find_->text(), replacement_->text(), matchCase_->isChecked(), wholeLine_->isChecked(),
+            wrap_->isChecked()};
+}
+
+void FindBar::FindAgain(bool forward) {
+    if (find_->text().isEmpty()) {
+        Open(false);
+        return;
+    }
+    emit Said(QString());
+    if (!FindInBox(*box_, Terms(), forward))
+        emit Said(NotFoundText());
+}
+
+void FindBar::ReplaceOne() {
+    emit Said(QString());
+    if (!ReplaceInBox(*box_, Terms()))
+        emit Said(NotFoundText());
+}
+
+void FindBar::ReplaceAll() {
+    const int count = ReplaceAllInBox(*box_, Terms());
+    //: Said in the status bar after Replace All; %1 is how many were replaced.
+    emit Said(count == 0 ? NotFoundText() : tr("Replaced: %1").arg(count));
+}
 
 void FindBar::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Escape) {
@@ -107,9 +136,9 @@ void FindBar::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         // Enter in the replacement field replaces; anywhere else it finds, Shift going back.
         if (replacement_->hasFocus())
-            emit ReplaceRequested();
+            ReplaceOne();
         else
-            emit FindRequested(!(event->modifiers() & Qt::ShiftModifier));
+            FindAgain(!(event->modifiers() & Qt::ShiftModifier));
         return;
     }
     QFrame::keyPressEvent(event);

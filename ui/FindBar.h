@@ -3,32 +3,33 @@
 
 #include <QFrame>
 
+#include "ui/ScriptSearch.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class ScriptBox;
 
 // The bar under the script box in which Find and Replace take what to look for, what to put in
-// its place and how to match. It only asks; the window searches the script box.
+// its place and how to match, and which searches the box with them.
 class FindBar : public QFrame {
     Q_OBJECT
 public:
-    explicit FindBar(QWidget* parent);
+    FindBar(QWidget* parent, ScriptBox* box);
 
-    // Shows the bar, with the replacement field when replacing, the text to find offered and
-    // selected in its focused field.
-    void Open(bool replacing, const QString& offered);
-
-    QString Text() const;
-    QString Replacement() const;
-    bool MatchCase() const;
-    bool WholeLine() const;
-    bool Wrap() const;
+    // Shows the bar, with the replacement field when replacing, and the box's selection within
+    // one line offered and selected in its focused field.
+    void Open(bool replacing);
+    // Finds the next match, or the one before it; with nothing to find yet, opens the bar.
+    void FindAgain(bool forward);
+    void ReplaceOne();
+    void ReplaceAll();
 
 signals:
-    void FindRequested(bool forward);
-    void ReplaceRequested();
-    void ReplaceAllRequested();
+    // What the last search came to ("Not found", "Replaced: 3"), or an empty text when a
+    // search begins.
+    void Said(const QString& text);
     // Escape or its close button: the bar is hidden.
     void Closed();
 
@@ -36,6 +37,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    SearchTerms Terms() const;
+
+    ScriptBox* box_;
     QLineEdit* find_;
     QLabel* replaceLabel_;
     QLineEdit* replacement_;

@@ -121,11 +121,6 @@ QString KeptLines(const std::vector<KeptLine>& kept) {
     return lines.join(QLatin1Char('\n'));
 }
 
-QString NotFoundText() {
-    //: Said in the status bar when a search finds nothing.
-    return QCoreApplication::translate("TFrmMain", "Not found");
-}
-
 QString KeptList(const std::vector<KeptLine>& kept) {
     return Qt::convertFromPlainText(KeptLines(kept), Qt::WhiteSpaceNoWrap);
 }
@@ -192,7 +187,7 @@ void TFrmMain::BuildLayout() {
 
     Panel3 = RaisedPanel(central, "Panel3", tr("Status panel"));
     BuildStatusBar();
-    findBar_ = new FindBar(central);
+    findBar_ = new FindBar(central, MemScript);
 
     layout->addWidget(Panel2);
     layout->addWidget(Panel1, 1);
@@ -351,9 +346,7 @@ void TFrmMain::ConnectEditItems() {
             &TFrmMain::ClipboardChanged);
     connect(menu_.Edit1->menu(), &QMenu::aboutToShow, this, &TFrmMain::ClipboardChanged);
     connect(qApp, &QApplication::focusChanged, this, &TFrmMain::UpdateEditItems);
-    connect(findBar_, &FindBar::FindRequested, this, &TFrmMain::FindAgain);
-    connect(findBar_, &FindBar::ReplaceRequested, this, &TFrmMain::ReplaceOne);
-    connect(findBar_, &FindBar::ReplaceAllRequested, this, &TFrmMain::ReplaceAll);
+    connect(findBar_, &FindBar::Said, this, &TFrmMain::SayFound);
     connect(findBar_, &FindBar::Closed, this, &TFrmMain::FocusScript);
     // The kept lines' panel takes a click to the first of them.
     sBar[2]->installEventFilter(this);
@@ -706,47 +699,17 @@ void TFrmMain::SelectAll1Click() {
     ActOnFocusedBox([](auto* box) { box->selectAll(); });
 }
 
-void TFrmMain::Find1Click() { OpenFindBar(false); }
-void TFrmMain::Replace1Click() { OpenFindBar(true); }
-void TFrmMain::FindNext1Click() { FindAgain(true); }
-void TFrmMain::FindPrevious1Click() { FindAgain(false); }
-
-void TFrmMain::OpenFindBar(bool replacing) {
-    // A selection within one line is what the user most likely looks for.
-    const QString selected = MemScript->selectedText();
-    findBar_->Open(replacing, selected.contains(QLatin1Char('\n')) ? QString() : selected);
-}
-
-SearchTerms TFrmMain::Terms() const {
-    return {findBar_->Text(), findBar_->Replacement(), findBar_->MatchCase(), findBar_->WholeLine(),
-            findBar_->Wrap()};
-}
+void TFrmMain::Find1Click() { findBar_->Open(false); }
+void TFrmMain::Replace1Click() { findBar_->Open(true); }
+void TFrmMain::FindNext1Click() { findBar_->FindAgain(true); }
+void TFrmMain::FindPrevious1Click() { findBar_->FindAgain(false); }
 
 void TFrmMain::SayFound(const QString& text) {
     constexpr int Shown = 4000; // milliseconds
-    statusBar_->showMessage(text, Shown);
-}
-
-void TFrmMain::FindAgain(bool forward) {
-    if (findBar_->Text().isEmpty()) {
-        OpenFindBar(false);
-        return;
-    }
-    statusBar_->clearMessage();
-    if (!FindInBox(*MemScript, Terms(), forward))
-        SayFound(NotFoundText());
-}
-
-void TFrmMain::ReplaceOne() {
-    statusBar_->clearMessage();
-    if (!ReplaceInBox(*MemScript, Terms()))
-        SayFound(NotFoundText());
-}
-
-void TFrmMain::ReplaceAll() {
-    const int count = ReplaceAllInBox(*MemScript, Terms());
-    //: Said in the status bar after Replace All; %1 is how many were replaced.
-    SayFound(count == 0 ? NotFoundText() : tr("Replaced: %1").arg(count));
+    if (text.isEmpty())
+        statusBar_->clearMessage();
+    else
+        statusBar_->showMessage(text, Shown);
 }
 
 void TFrmMain::GoToLine1Click() {

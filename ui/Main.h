@@ -9,7 +9,6 @@
 #include "tools/ScriptTools.h"
 #include "ui/MainMenu.h"
 #include "ui/QtQuestions.h"
-#include "ui/ScriptSearch.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -143,13 +142,8 @@ private:
     bool CommentFocused() const;
     template <typename Act> void ActOnFocusedBox(Act act);
     void GoToKeptLine(bool forward);
-    void OpenFindBar(bool replacing);
-    void FindAgain(bool forward);
-    void ReplaceOne();
-    void ReplaceAll();
-    // What the find bar asks for.
-    SearchTerms Terms() const;
-    // Said in the status bar for a while: "Not found", or how many were replaced.
+    // What the find bar says, in the status bar for a while: "Not found", or how many were
+    // replaced; an empty text clears it.
     void SayFound(const QString& text);
     // The View items checked, and the script box and the map shown, as the state says.
     void ShowViewItems();

@@ -357,6 +357,19 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>KeptReport</name>
+    <message>
+        <source>Kept: %1</source>
+        <extracomment>Status panel 3 after Reverse Script: how many lines it could not turn round and kept.</extracomment>
+        <translation>Behalten: %1</translation>
+    </message>
+    <message>
+        <source>and %1 more</source>
+        <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
+        <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
     <name>MapFile</name>
     <message>
         <source>Unknown map format %1; the formats are svg and png</source>
@@ -702,16 +715,6 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Modified</source>
         <extracomment>Status panel 2, while the script or its comment has changes not saved.</extracomment>
         <translation>Geändert</translation>
-    </message>
-    <message>
-        <source>Kept: %1</source>
-        <extracomment>Status panel 3 after Reverse Script: how many lines it could not turn round and kept.</extracomment>
-        <translation>Behalten: %1</translation>
-    </message>
-    <message>
-        <source>and %1 more</source>
-        <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
-        <translation>und %1 weitere</translation>
     </message>
     <message>
         <source>Comment panel</source>

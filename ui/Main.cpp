@@ -15,6 +15,8 @@
 #include "ui/BoxText.h"
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
+#include "ui/KeptPanel.h"
+#include "ui/KeptReport.h"
 #include "ui/Look.h"
 #include "ui/MapPane.h"
 #include "ui/MemoBox.h"
@@ -93,38 +95,6 @@ QString ModifiedText() {
     return QCoreApplication::translate("TFrmMain", "Modified");
 }
 
-QString KeptText(qsizetype count) {
-    //: Status panel 3 after Reverse Script: how many lines it could not turn round and kept.
-    return QCoreApplication::translate("TFrmMain", "Kept: %1").arg(count);
-}
-
-// How many kept lines the tooltip of status panel 2 lists.
-constexpr size_t KeptListed = 20;
-
-// A line's text with its trailing spaces made visible, since one is all that keeps "move n ".
-QString WithTrailingSpacesShown(QString text) {
-    for (qsizetype at = text.size() - 1; at >= 0 && text[at] == QLatin1Char(' '); --at)
-        text[at] = QChar(0x00B7);
-    return text;
-}
-
-QString KeptLines(const std::vector<KeptLine>& kept) {
-    QStringList lines;
-    for (size_t k = 0; k < kept.size() && k < KeptListed; ++k)
-        lines << QStringLiteral("%1: %2")
-                     .arg(kept[k].line)
-                     .arg(WithTrailingSpacesShown(kept[k].text));
-    const size_t more = kept.size() > KeptListed ? kept.size() - KeptListed : 0;
-    if (more > 0)
-        //: The last line of the kept lines' tooltip, after the first twenty.
-        lines << QCoreApplication::translate("TFrmMain", "and %1 more").arg(more);
-    return lines.join(QLatin1Char('\n'));
-}
-
-QString KeptList(const std::vector<KeptLine>& kept) {
-    return Qt::convertFromPlainText(KeptLines(kept), Qt::WhiteSpaceNoWrap);
-}
-
 // The width a sunken status panel needs to show the text whole.
 int FittingWidth(QWidget* bar, const QString& text) {
     QLabel probe(text, bar);
@@ -156,12 +126,11 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
 TFrmMain::~TFrmMain() {
     // The boxes go with the window's children, after this window has ceased to be one: nothing
     // they or the application report while going may reach its handlers.
-    for (QObject* sender :
-         std::initializer_list<QObject*>{MemScript, MemComment, findBar_, scriptAndMap_, mapPane_,
-                                         qApp, QGuiApplication::clipboard()})
+    for (QObject* sender : std::initializer_list<QObject*>{MemScript, MemComment, findBar_,
+                                                           keptReport_, scriptAndMap_, mapPane_,
+                                                           qApp, QGuiApplication::clipboard()})
         disconnect(sender, nullptr, this, nullptr);
     disconnect(MemScript, nullptr, mapPane_, nullptr);
-    sBar[2]->removeEventFilter(this);
 }
 
 void TFrmMain::BuildLayout() {
@@ -262,11 +231,13 @@ void TFrmMain::BuildStatusBar() {
     // box can have, and Modified in the language shown.
     const int widths[3] = {std::max(65, FittingWidth(bar, LineCountText(MemoCapacity))),
                            std::max(65, FittingWidth(bar, ModifiedText())),
-                           std::max(50, FittingWidth(bar, KeptText(MemoCapacity)))};
+                           std::max(50, FittingWidth(bar, KeptReport::LongestText()))};
     const Qt::Alignment alignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
                                          Qt::AlignLeft | Qt::AlignVCenter};
+    // The kept lines' panel takes a click to the first of them.
+    auto* keptPanel = new KeptPanel(bar);
     for (int k = 0; k < 3; ++k) {
-        auto* label = new QLabel(bar);
+        QLabel* label = k == 2 ? keptPanel : new QLabel(bar);
         label->setObjectName(QStringLiteral("sBarPanel%1").arg(k));
         label->setFixedWidth(widths[k]);
         label->setAlignment(alignments[k]);
@@ -275,6 +246,7 @@ void TFrmMain::BuildStatusBar() {
         sBar[size_t(k)] = label;
     }
     sBar[0]->setText(LineCountText(0));
+    keptReport_ = new KeptReport(this, keptPanel, MemScript);
     Panel3->layout()->addWidget(bar);
     FitPanel(Panel3, bar->sizeHint().height());
 }
@@ -348,8 +320,7 @@ void TFrmMain::ConnectEditItems() {
     connect(qApp, &QApplication::focusChanged, this, &TFrmMain::UpdateEditItems);
     connect(findBar_, &FindBar::Said, this, &TFrmMain::SayFound);
     connect(findBar_, &FindBar::Closed, this, &TFrmMain::FocusScript);
-    // The kept lines' panel takes a click to the first of them.
-    sBar[2]->installEventFilter(this);
+    connect(keptReport_, &KeptReport::Changed, this, &TFrmMain::UpdateEditItems);
 }
 
 void TFrmMain::ClipboardChanged() {
@@ -378,20 +349,9 @@ void TFrmMain::UpdateEditItems() {
     for (QAction* item : {menu_.SelectAll1, menu_.Find1, menu_.FindNext1, menu_.FindPrevious1,
                           menu_.Replace1, menu_.GoToLine1})
         item->setEnabled(open);
-    const bool kept = open && !sBar[2]->text().isEmpty();
+    const bool kept = open && keptReport_->Shown();
     menu_.NextKeptLine1->setEnabled(kept);
     menu_.PreviousKeptLine1->setEnabled(kept);
-}
-
-bool TFrmMain::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == sBar[2] && event->type() == QEvent::MouseButtonRelease &&
-        menu_.NextKeptLine1->isEnabled()) {
-        // From the top, so that the first kept line is the one after.
-        MemScript->GoToLine(0);
-        GoToKeptLine(true);
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 QPoint TFrmMain::PicturePlace(const QSize& screen) {
@@ -433,29 +393,6 @@ void TFrmMain::FormActivate() {
 }
 
 void TFrmMain::OpenAtStart(const QString& path) { fileAtStart_ = path; }
-
-void TFrmMain::ShowKeptReport(const std::vector<KeptLine>& kept) {
-    if (kept.empty())
-        return;
-    sBar[2]->setText(KeptText(qsizetype(kept.size())));
-    sBar[2]->setToolTip(KeptList(kept));
-    // A screen reader reads the list as plain lines, not as the tooltip's markup.
-    sBar[2]->setAccessibleDescription(KeptLines(kept));
-    std::vector<int> lines;
-    lines.reserve(kept.size());
-    for (const KeptLine& line : kept)
-        lines.push_back(line.line - 1);
-    MemScript->MarkKept(std::move(lines));
-    UpdateEditItems();
-}
-
-void TFrmMain::ClearKeptReport() {
-    sBar[2]->clear();
-    sBar[2]->setToolTip(QString());
-    sBar[2]->setAccessibleDescription(QString());
-    MemScript->ClearKept();
-    UpdateEditItems();
-}
 
 void TFrmMain::ShowViewItems() {
     menu_.LineNumbers1->setChecked(state_.LineNumbers);
@@ -534,7 +471,7 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 }
 
 void TFrmMain::MemScriptChange() {
-    ClearKeptReport();
+    keptReport_->Clear();
     sBar[0]->setText(LineCountText(MemScript->LineCount()));
     SetModified(true);
 }
@@ -603,7 +540,7 @@ void TFrmMain::RunTool(ScriptTool tool) {
         const ToolStep step = RunToolStep(tool, script, *FrmMeter, FirstLineOf(Comment()));
         if (step.changed)
             MemScript->ReplaceScript(script);
-        ShowKeptReport(step.kept);
+        keptReport_->Show(step.kept);
     });
     toolRunning_ = false;
     // The user goes on typing where the caret stood before the tool.
@@ -732,14 +669,8 @@ void TFrmMain::GoToLine(int line) {
     FocusScript();
 }
 
-void TFrmMain::GoToKeptLine(bool forward) {
-    const int line = MemScript->KeptLineFrom(forward);
-    if (line >= 0)
-        GoToLine(line + 1);
-}
-
-void TFrmMain::NextKeptLine1Click() { GoToKeptLine(true); }
-void TFrmMain::PreviousKeptLine1Click() { GoToKeptLine(false); }
+void TFrmMain::NextKeptLine1Click() { keptReport_->GoToKeptLine(true); }
+void TFrmMain::PreviousKeptLine1Click() { keptReport_->GoToKeptLine(false); }
 
 void TFrmMain::LineNumbers1Click() {
     SetViewItem(state_, SettingNames::LineNumbers, menu_.LineNumbers1->isChecked());

@@ -16,6 +16,7 @@
 class QFrame;
 class QLabel;
 class FindBar;
+class KeptReport;
 class MapPane;
 class QSplitter;
 class MemoBox;
@@ -113,7 +114,6 @@ public:
 protected:
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
 private:
@@ -130,10 +130,6 @@ private:
     void MemCommentChange();
     void CheckStartUpItem(qint32 mode);
     void RunTool(ScriptTool tool);
-    // After Reverse Script: "Kept: N" in status panel 2, the first kept lines in its tooltip, and
-    // the kept lines marked in the script box, until the script changes again.
-    void ShowKeptReport(const std::vector<KeptLine>& kept);
-    void ClearKeptReport();
     // The Edit items enabled as far as they can act on the box that has the focus.
     void UpdateEditItems();
     void ConnectEditItems();
@@ -141,7 +137,6 @@ private:
     // The box the Edit items act on: the comment box while it has the focus, else the script.
     bool CommentFocused() const;
     template <typename Act> void ActOnFocusedBox(Act act);
-    void GoToKeptLine(bool forward);
     // What the find bar says, in the status bar for a while: "Not found", or how many were
     // replaced; an empty text clears it.
     void SayFound(const QString& text);
@@ -168,6 +163,7 @@ private:
     std::array<QLabel*, 3> sBar;
     QStatusBar* statusBar_ = nullptr;
     FindBar* findBar_ = nullptr;
+    KeptReport* keptReport_ = nullptr;
     QSplitter* scriptAndMap_ = nullptr;
     MapPane* mapPane_ = nullptr;
     // Whether the clipboard holds text, as it said when it last changed.

@@ -13,6 +13,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/BoxText.h"
+#include "ui/EditCommands.h"
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
 #include "ui/KeptPanel.h"
@@ -24,13 +25,10 @@
 #include "ui/ScriptBox.h"
 
 #include <QApplication>
-#include <QClipboard>
 #include <QCloseEvent>
 #include <QFrame>
 #include <QInputDialog>
 #include <QLabel>
-#include <QMenu>
-#include <QMimeData>
 #include <QPainter>
 #include <QScreen>
 #include <QSplitter>
@@ -114,6 +112,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     setFont(SansFont());
     setWindowIcon(ProgramIcon());
     BuildLayout();
+    editCommands_ = new EditCommands(this, MemScript, MemComment, menu_);
     ConnectMenu();
     setGeometry(208, 171, 395, 266);
     AcceptFileDrops();
@@ -125,10 +124,10 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
 
 TFrmMain::~TFrmMain() {
     // The boxes go with the window's children, after this window has ceased to be one: nothing
-    // they or the application report while going may reach its handlers.
-    for (QObject* sender : std::initializer_list<QObject*>{MemScript, MemComment, findBar_,
-                                                           keptReport_, scriptAndMap_, mapPane_,
-                                                           qApp, QGuiApplication::clipboard()})
+    // they or the application report while going may reach its handlers or its parts.
+    delete editCommands_;
+    for (QObject* sender : std::initializer_list<QObject*>{
+             MemScript, MemComment, findBar_, keptReport_, scriptAndMap_, mapPane_, qApp})
         disconnect(sender, nullptr, this, nullptr);
     disconnect(MemScript, nullptr, mapPane_, nullptr);
 }
@@ -307,47 +306,17 @@ void TFrmMain::ConnectMenu() {
 }
 
 void TFrmMain::ConnectEditItems() {
-    connect(MemScript, &ScriptBox::Changed, this, &TFrmMain::UpdateEditItems);
-    connect(MemScript, &QsciScintilla::selectionChanged, this, &TFrmMain::UpdateEditItems);
-    connect(MemComment, &QPlainTextEdit::undoAvailable, this, &TFrmMain::UpdateEditItems);
-    connect(MemComment, &QPlainTextEdit::redoAvailable, this, &TFrmMain::UpdateEditItems);
-    connect(MemComment, &QPlainTextEdit::selectionChanged, this, &TFrmMain::UpdateEditItems);
-    // Asking the clipboard may wait on the program that owns it, so it is asked only when it
-    // changes or the Edit menu opens, never on a key.
-    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
-            &TFrmMain::ClipboardChanged);
-    connect(menu_.Edit1->menu(), &QMenu::aboutToShow, this, &TFrmMain::ClipboardChanged);
-    connect(qApp, &QApplication::focusChanged, this, &TFrmMain::UpdateEditItems);
     connect(findBar_, &FindBar::Said, this, &TFrmMain::SayFound);
     connect(findBar_, &FindBar::Closed, this, &TFrmMain::FocusScript);
     connect(keptReport_, &KeptReport::Changed, this, &TFrmMain::UpdateEditItems);
 }
 
-void TFrmMain::ClipboardChanged() {
-    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
-    clipboardText_ = clipboard && clipboard->hasText();
-    UpdateEditItems();
-}
-
-// The window's focus widget stays the box while a menu is open or the window is inactive.
-bool TFrmMain::CommentFocused() const { return focusWidget() == MemComment; }
-
 void TFrmMain::UpdateEditItems() {
-    const bool open = MemScript->isEnabled();
-    const bool comment = CommentFocused();
-    const bool undo =
-        comment ? MemComment->document()->isUndoAvailable() : MemScript->isUndoAvailable();
-    const bool redo =
-        comment ? MemComment->document()->isRedoAvailable() : MemScript->isRedoAvailable();
-    const bool selected =
-        comment ? MemComment->textCursor().hasSelection() : MemScript->hasSelectedText();
-    menu_.Undo1->setEnabled(open && undo);
-    menu_.Redo1->setEnabled(open && redo);
-    for (QAction* item : {menu_.Cut1, menu_.Copy1, menu_.DeleteText1})
-        item->setEnabled(open && selected);
-    menu_.Paste1->setEnabled(open && clipboardText_);
-    for (QAction* item : {menu_.SelectAll1, menu_.Find1, menu_.FindNext1, menu_.FindPrevious1,
-                          menu_.Replace1, menu_.GoToLine1})
+    editCommands_->Update();
+    // The open state, also while a tool's meter holds the window disabled.
+    const bool open = MemScript->isEnabledTo(this);
+    for (QAction* item :
+         {menu_.Find1, menu_.FindNext1, menu_.FindPrevious1, menu_.Replace1, menu_.GoToLine1})
         item->setEnabled(open);
     const bool kept = open && keptReport_->Shown();
     menu_.NextKeptLine1->setEnabled(kept);
@@ -607,34 +576,13 @@ void TFrmMain::RealyFast1Click() { RunTool(ScriptTool::RealyFast); }
 void TFrmMain::ExtremelyFast1Click() { RunTool(ScriptTool::ExtremelyFast); }
 
 // The Edit items act on the box that has the focus; a tool's undo is the script box's own.
-template <typename Act> void TFrmMain::ActOnFocusedBox(Act act) {
-    if (CommentFocused())
-        act(MemComment);
-    else
-        act(MemScript);
-}
-
-void TFrmMain::Undo1Click() {
-    ActOnFocusedBox([](auto* box) { box->undo(); });
-}
-void TFrmMain::Redo1Click() {
-    ActOnFocusedBox([](auto* box) { box->redo(); });
-}
-void TFrmMain::Cut1Click() {
-    ActOnFocusedBox([](auto* box) { box->cut(); });
-}
-void TFrmMain::Copy1Click() {
-    ActOnFocusedBox([](auto* box) { box->copy(); });
-}
-void TFrmMain::Paste1Click() {
-    ActOnFocusedBox([](auto* box) { box->paste(); });
-}
-void TFrmMain::DeleteText1Click() {
-    ActOnFocusedBox([](auto* box) { box->removeSelectedText(); });
-}
-void TFrmMain::SelectAll1Click() {
-    ActOnFocusedBox([](auto* box) { box->selectAll(); });
-}
+void TFrmMain::Undo1Click() { editCommands_->Undo(); }
+void TFrmMain::Redo1Click() { editCommands_->Redo(); }
+void TFrmMain::Cut1Click() { editCommands_->Cut(); }
+void TFrmMain::Copy1Click() { editCommands_->Copy(); }
+void TFrmMain::Paste1Click() { editCommands_->Paste(); }
+void TFrmMain::DeleteText1Click() { editCommands_->Delete(); }
+void TFrmMain::SelectAll1Click() { editCommands_->SelectAll(); }
 
 void TFrmMain::Find1Click() { findBar_->Open(false); }
 void TFrmMain::Replace1Click() { findBar_->Open(true); }

@@ -15,6 +15,7 @@
 
 class QFrame;
 class QLabel;
+class EditCommands;
 class FindBar;
 class KeptReport;
 class MapPane;
@@ -133,10 +134,6 @@ private:
     // The Edit items enabled as far as they can act on the box that has the focus.
     void UpdateEditItems();
     void ConnectEditItems();
-    void ClipboardChanged();
-    // The box the Edit items act on: the comment box while it has the focus, else the script.
-    bool CommentFocused() const;
-    template <typename Act> void ActOnFocusedBox(Act act);
     // What the find bar says, in the status bar for a while: "Not found", or how many were
     // replaced; an empty text clears it.
     void SayFound(const QString& text);
@@ -164,10 +161,10 @@ private:
     QStatusBar* statusBar_ = nullptr;
     FindBar* findBar_ = nullptr;
     KeptReport* keptReport_ = nullptr;
+    EditCommands* editCommands_ = nullptr;
     QSplitter* scriptAndMap_ = nullptr;
     MapPane* mapPane_ = nullptr;
     // Whether the clipboard holds text, as it said when it last changed.
-    bool clipboardText_ = false;
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

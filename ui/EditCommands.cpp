@@ -1,0 +1,83 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/EditCommands.h"
+
+#include "ui/MainMenu.h"
+#include "ui/MemoBox.h"
+#include "ui/ScriptBox.h"
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMimeData>
+
+EditCommands::EditCommands(QMainWindow* window, ScriptBox* script, MemoBox* comment,
+                           const MainMenuItems& items)
+    : QObject(window), window_(window), script_(script), comment_(comment), items_(items) {
+    connect(script_, &ScriptBox::Changed, this, &EditCommands::Update);
+    connect(script_, &QsciScintilla::selectionChanged, this, &EditCommands::Update);
+    connect(comment_, &QPlainTextEdit::undoAvailable, this, &EditCommands::Update);
+    connect(comment_, &QPlainTextEdit::redoAvailable, this, &EditCommands::Update);
+    connect(comment_, &QPlainTextEdit::selectionChanged, this, &EditCommands::Update);
+    // Asking the clipboard may wait on the program that owns it, so it is asked only when it
+    // changes or the Edit menu opens, never on a key.
+    connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
+            &EditCommands::ClipboardChanged);
+    connect(items_.Edit1->menu(), &QMenu::aboutToShow, this, &EditCommands::ClipboardChanged);
+    connect(qApp, &QApplication::focusChanged, this, &EditCommands::Update);
+}
+
+bool EditCommands::CommentFocused() const { return window_->focusWidget() == comment_; }
+
+template <typename Act> void EditCommands::OnFocusedBox(Act act) {
+    if (CommentFocused())
+        act(comment_);
+    else
+        act(script_);
+}
+
+void EditCommands::Undo() {
+    OnFocusedBox([](auto* box) { box->undo(); });
+}
+void EditCommands::Redo() {
+    OnFocusedBox([](auto* box) { box->redo(); });
+}
+void EditCommands::Cut() {
+    OnFocusedBox([](auto* box) { box->cut(); });
+}
+void EditCommands::Copy() {
+    OnFocusedBox([](auto* box) { box->copy(); });
+}
+void EditCommands::Paste() {
+    OnFocusedBox([](auto* box) { box->paste(); });
+}
+void EditCommands::Delete() {
+    OnFocusedBox([](auto* box) { box->removeSelectedText(); });
+}
+void EditCommands::SelectAll() {
+    OnFocusedBox([](auto* box) { box->selectAll(); });
+}
+
+void EditCommands::ClipboardChanged() {
+    const QMimeData* clipboard = QGuiApplication::clipboard()->mimeData();
+    clipboardText_ = clipboard && clipboard->hasText();
+    Update();
+}
+
+void EditCommands::Update() {
+    // The open state, also while a tool's meter holds the window disabled.
+    const bool open = script_->isEnabledTo(window_);
+    const bool comment = CommentFocused();
+    const bool undo =
+        comment ? comment_->document()->isUndoAvailable() : script_->isUndoAvailable();
+    const bool redo =
+        comment ? comment_->document()->isRedoAvailable() : script_->isRedoAvailable();
+    const bool selected =
+        comment ? comment_->textCursor().hasSelection() : script_->hasSelectedText();
+    items_.Undo1->setEnabled(open && undo);
+    items_.Redo1->setEnabled(open && redo);
+    for (QAction* item : {items_.Cut1, items_.Copy1, items_.DeleteText1})
+        item->setEnabled(open && selected);
+    items_.Paste1->setEnabled(open && clipboardText_);
+    items_.SelectAll1->setEnabled(open);
+}

@@ -1,0 +1,42 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class QMainWindow;
+class MemoBox;
+class ScriptBox;
+struct MainMenuItems;
+
+// Undo, Redo, Cut, Copy, Paste, Delete and Select All on the box that has the focus, the comment
+// box or the script box, and when each of them is enabled: they follow the focus, the boxes'
+// undo history and selection, and the clipboard.
+class EditCommands : public QObject {
+    Q_OBJECT
+public:
+    EditCommands(QMainWindow* window, ScriptBox* script, MemoBox* comment,
+                 const MainMenuItems& items);
+
+    void Undo();
+    void Redo();
+    void Cut();
+    void Copy();
+    void Paste();
+    void Delete();
+    void SelectAll();
+
+    // Sets the items' enabled states anew.
+    void Update();
+
+private:
+    // The window's focus widget stays the box while a menu is open or the window is inactive.
+    bool CommentFocused() const;
+    template <typename Act> void OnFocusedBox(Act act);
+    void ClipboardChanged();
+
+    QMainWindow* window_;
+    ScriptBox* script_;
+    MemoBox* comment_;
+    const MainMenuItems& items_;
+    bool clipboardText_ = false;
+};

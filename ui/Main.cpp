@@ -23,6 +23,7 @@
 #include "ui/MemoBox.h"
 #include "ui/Meter.h"
 #include "ui/ScriptBox.h"
+#include "ui/ViewOptions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -113,6 +114,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     setWindowIcon(ProgramIcon());
     BuildLayout();
     editCommands_ = new EditCommands(this, MemScript, MemComment, menu_);
+    viewOptions_ = new ViewOptions(this, state_, menu_, MemScript, scriptAndMap_, mapPane_);
     ConnectMenu();
     setGeometry(208, 171, 395, 266);
     AcceptFileDrops();
@@ -180,8 +182,6 @@ void TFrmMain::BuildMapPane() {
     scriptAndMap_->setStretchFactor(0, 1);
     mapPane_->hide();
     Panel1->layout()->addWidget(scriptAndMap_);
-    connect(scriptAndMap_, &QSplitter::splitterMoved, this,
-            [this] { SetMapWidth(state_, scriptAndMap_->sizes().value(1)); });
     connect(MemScript, &ScriptBox::Changed, mapPane_, &MapPane::ScriptChanged);
     connect(MemScript, &QsciScintilla::cursorPositionChanged, mapPane_,
             [this](int line, int) { mapPane_->MarkLine(line + 1); });
@@ -333,7 +333,7 @@ void TFrmMain::FormCreate() {
         ReadSettings(registry_, state_);
         ShowRecentFiles(state_.RecentFiles);
     });
-    ShowViewItems();
+    viewOptions_->Show();
     // A store that cannot be reached was said now; the run goes on without it.
     storeReached_ = registry_.Problem().isEmpty();
     state_.StartUpDone = false;
@@ -362,30 +362,6 @@ void TFrmMain::FormActivate() {
 }
 
 void TFrmMain::OpenAtStart(const QString& path) { fileAtStart_ = path; }
-
-void TFrmMain::ShowViewItems() {
-    menu_.LineNumbers1->setChecked(state_.LineNumbers);
-    menu_.ShowCommands1->setChecked(state_.ShowCommands);
-    menu_.ShowSpaces1->setChecked(state_.ShowSpaces);
-    MemScript->ShowLineNumbers(state_.LineNumbers);
-    MemScript->ShowCommands(state_.ShowCommands);
-    MemScript->ShowSpaces(state_.ShowSpaces);
-    menu_.Map1->setChecked(state_.ShowMap);
-    ShowMapPane();
-}
-
-void TFrmMain::ShowMapPane() {
-    const bool shown = state_.ShowMap && MemScript->isEnabled();
-    if (shown == !mapPane_->isHidden())
-        return;
-    mapPane_->setVisible(shown);
-    if (!shown)
-        return;
-    const int total = scriptAndMap_->width();
-    const int width = state_.MapWidth > 0 ? state_.MapWidth : total / 3;
-    scriptAndMap_->setSizes({std::max(1, total - width), width});
-    mapPane_->Refresh();
-}
 
 void TFrmMain::CheckStartUpItem(qint32 mode) {
     QAction* items[] = {menu_.NoDialog1, menu_.ShowOpenFileDialog1, menu_.ShowNewFileDialog1};
@@ -471,7 +447,7 @@ void TFrmMain::SetOpenState(bool open) {
     if (!open)
         findBar_->hide();
     UpdateEditItems();
-    ShowMapPane();
+    viewOptions_->ShowMapPane();
     FormResize();
 }
 
@@ -620,25 +596,10 @@ void TFrmMain::GoToLine(int line) {
 void TFrmMain::NextKeptLine1Click() { keptReport_->GoToKeptLine(true); }
 void TFrmMain::PreviousKeptLine1Click() { keptReport_->GoToKeptLine(false); }
 
-void TFrmMain::LineNumbers1Click() {
-    SetViewItem(state_, SettingNames::LineNumbers, menu_.LineNumbers1->isChecked());
-    ShowViewItems();
-}
-
-void TFrmMain::ShowCommands1Click() {
-    SetViewItem(state_, SettingNames::ShowCommands, menu_.ShowCommands1->isChecked());
-    ShowViewItems();
-}
-
-void TFrmMain::ShowSpaces1Click() {
-    SetViewItem(state_, SettingNames::ShowSpaces, menu_.ShowSpaces1->isChecked());
-    ShowViewItems();
-}
-
-void TFrmMain::Map1Click() {
-    SetViewItem(state_, SettingNames::Map, menu_.Map1->isChecked());
-    ShowViewItems();
-}
+void TFrmMain::LineNumbers1Click() { viewOptions_->LineNumbersChecked(); }
+void TFrmMain::ShowCommands1Click() { viewOptions_->ShowCommandsChecked(); }
+void TFrmMain::ShowSpaces1Click() { viewOptions_->ShowSpacesChecked(); }
+void TFrmMain::Map1Click() { viewOptions_->MapChecked(); }
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

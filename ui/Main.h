@@ -17,6 +17,7 @@ class QFrame;
 class QLabel;
 class EditCommands;
 class FindBar;
+class ViewOptions;
 class KeptReport;
 class MapPane;
 class QSplitter;
@@ -137,11 +138,7 @@ private:
     // What the find bar says, in the status bar for a while: "Not found", or how many were
     // replaced; an empty text clears it.
     void SayFound(const QString& text);
-    // The View items checked, and the script box and the map shown, as the state says.
-    void ShowViewItems();
     void BuildMapPane();
-    // The map pane shown while the Map item is checked and a script is open.
-    void ShowMapPane();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
 
@@ -162,6 +159,7 @@ private:
     FindBar* findBar_ = nullptr;
     KeptReport* keptReport_ = nullptr;
     EditCommands* editCommands_ = nullptr;
+    ViewOptions* viewOptions_ = nullptr;
     QSplitter* scriptAndMap_ = nullptr;
     MapPane* mapPane_ = nullptr;
     // Whether the clipboard holds text, as it said when it last changed.

@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QObject>
+
+class MapPane;
+class QSplitter;
+class ScriptBox;
+struct EditorState;
+struct MainMenuItems;
+
+// The View menu's four check items: what each shows in the script box or beside it (line
+// numbers, the commands drawn by kind, visible spaces, the map pane at its width), kept in the
+// editor's settings.
+class ViewOptions : public QObject {
+    Q_OBJECT
+public:
+    ViewOptions(QObject* parent, EditorState& state, const MainMenuItems& items, ScriptBox* box,
+                QSplitter* split, MapPane* pane);
+
+    // The items checked, and the box and the pane shown, as the settings say.
+    void Show();
+    // The map pane is shown while its item is checked and a script is open.
+    void ShowMapPane();
+
+    // Each item as the user just checked or unchecked it.
+    void LineNumbersChecked();
+    void ShowCommandsChecked();
+    void ShowSpacesChecked();
+    void MapChecked();
+
+private:
+    EditorState& state_;
+    const MainMenuItems& items_;
+    ScriptBox* box_;
+    QSplitter* split_;
+    MapPane* pane_;
+};

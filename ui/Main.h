@@ -132,7 +132,8 @@ private:
     void MemCommentChange();
     void CheckStartUpItem(qint32 mode);
     void RunTool(ScriptTool tool);
-    // The Edit items enabled as far as they can act on the box that has the focus.
+    // The Edit items enabled as far as they can act: the edit commands on the focused box, and
+    // Find, Go to Line and the kept lines as the open state and the kept report allow.
     void UpdateEditItems();
     void ConnectEditItems();
     // What the find bar says, in the status bar for a while: "Not found", or how many were
@@ -162,7 +163,6 @@ private:
     ViewOptions* viewOptions_ = nullptr;
     QSplitter* scriptAndMap_ = nullptr;
     MapPane* mapPane_ = nullptr;
-    // Whether the clipboard holds text, as it said when it last changed.
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

@@ -293,13 +293,10 @@ void WriteReplacing(const Place& place, const QByteArray& bytes,
     ::fsync(folder);
 }
 
-// Whether the file may be replaced by a new one: its folder may be written, and the new file can
-// be given the old one's owner and is not kept from the rename by a sticky folder. Otherwise the
-// file is written where it stands, with a backup, as one with several names is.
-bool MayReplace(int folder, const struct stat& file) {
-    return ::faccessat(folder, ".", W_OK | X_OK, 0) == 0 &&
-           (::geteuid() == 0 || file.st_uid == ::geteuid());
-}
+// Whether a new file can stand in for this one: it can be given the old one's owner, and no
+// sticky folder keeps it from the rename. Otherwise the file is written where it stands, with a
+// backup, as one with several names is.
+bool OwnerKept(const struct stat& file) { return ::geteuid() == 0 || file.st_uid == ::geteuid(); }
 
 } // namespace
 
@@ -328,7 +325,7 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
     if (::faccessat(place.folder.Fd(), place.name.constData(), W_OK, 0) != 0)
         throw CreateError(path, errno);
     const bool folderWritable = ::faccessat(place.folder.Fd(), ".", W_OK | X_OK, 0) == 0;
-    if (status.st_nlink > 1 || !MayReplace(place.folder.Fd(), status)) {
+    if (status.st_nlink > 1 || !folderWritable || !OwnerKept(status)) {
         WriteInPlace(place, status, bytes, folderWritable);
         return;
     }

@@ -75,39 +75,35 @@ Descriptor OpenFolder(const QByteArray& folder) {
     return Descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
 }
 
-// The names of the regular files of the user's own in the folder that are `first` or a numbered
-// form of it, in the order a save takes them.
-std::vector<QByteArray> OwnCopies(const Descriptor& folder, const QByteArray& first) {
+// For each of `firsts`, the names of the regular files of the user's own in the folder that are
+// it or a numbered form of it, in the order a save takes them; the folder is listed once.
+std::vector<std::vector<QByteArray>> OwnCopies(const Descriptor& folder,
+                                               const std::vector<QByteArray>& firsts) {
+    std::vector<std::vector<std::pair<int, QByteArray>>> found(firsts.size());
     const int listed = folder.Valid() ? ::dup(folder.Fd()) : -1;
     DIR* dir = listed < 0 ? nullptr : ::fdopendir(listed);
-    if (!dir) {
-        if (listed >= 0)
-            ::close(listed);
-        return {};
+    if (!dir && listed >= 0)
+        ::close(listed);
+    while (const dirent* entry = dir ? ::readdir(dir) : nullptr) {
+        for (size_t k = 0; k < firsts.size(); ++k) {
+            const int number = NumberOf(entry->d_name, firsts[k]);
+            struct stat status {};
+            if (number < 0 ||
+                ::fstatat(folder.Fd(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
+                !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
+                continue;
+            found[k].emplace_back(number, QByteArray(entry->d_name));
+        }
     }
-    std::vector<std::pair<int, QByteArray>> found;
-    while (const dirent* entry = ::readdir(dir)) {
-        const int number = NumberOf(entry->d_name, first);
-        struct stat status {};
-        if (number < 0 ||
-            ::fstatat(folder.Fd(), entry->d_name, &status, AT_SYMLINK_NOFOLLOW) != 0 ||
-            !S_ISREG(status.st_mode) || status.st_uid != ::geteuid())
-            continue;
-        found.emplace_back(number, QByteArray(entry->d_name));
+    if (dir)
+        ::closedir(dir);
+    std::vector<std::vector<QByteArray>> names(firsts.size());
+    for (size_t k = 0; k < firsts.size(); ++k) {
+        std::sort(found[k].begin(), found[k].end());
+        for (auto& entry : found[k])
+            names[k].push_back(std::move(entry.second));
     }
-    ::closedir(dir);
-    std::sort(found.begin(), found.end());
-    std::vector<QByteArray> names;
-    for (auto& entry : found)
-        names.push_back(std::move(entry.second));
     return names;
-}
-
-QStringList CopiesIn(const QByteArray& folder, const QByteArray& first) {
-    QStringList copies;
-    for (const QByteArray& name : OwnCopies(OpenFolder(folder), first))
-        copies << Joined(folder, name);
-    return copies;
 }
 
 bool SameBytes(const QString& a, const QString& b) {
@@ -183,34 +179,52 @@ int OpenBackupCache() {
     return at.Release();
 }
 
-QStringList LeftSaveBackups(const QString& path) {
-    const QByteArray whole = WholeName(path);
-    return CopiesIn(FolderOf(whole), NameBeside(QByteArray(), BaseOf(whole), BackupSuffix)) +
-           CopiesIn(EncodeFileName(CacheFolder()), CacheName(whole));
-}
+namespace {
 
-QStringList LeftSaveNewCopies(const QString& path) {
+struct Leftovers {
+    QStringList backups;
+    QStringList newCopies;
+};
+
+// What saves of the file left, its own folder listed once; a new copy that holds what the file
+// holds goes when `tidy` is set.
+Leftovers FindLeftovers(const QString& path, bool tidy) {
     const QByteArray whole = WholeName(path);
     const QByteArray folder = FolderOf(whole);
     // Removed through the folder that was listed, whatever its name leads to meanwhile.
     const Descriptor listed = OpenFolder(folder);
-    QStringList left;
-    for (const QByteArray& name :
-         OwnCopies(listed, NameBeside(QByteArrayLiteral("."), BaseOf(whole), NewCopySuffix))) {
+    const auto beside =
+        OwnCopies(listed, {NameBeside(QByteArray(), BaseOf(whole), BackupSuffix),
+                           NameBeside(QByteArrayLiteral("."), BaseOf(whole), NewCopySuffix)});
+    const QByteArray cache = EncodeFileName(CacheFolder());
+    Leftovers left;
+    for (const QByteArray& name : beside[0])
+        left.backups << Joined(folder, name);
+    const auto cached = OwnCopies(OpenFolder(cache), {CacheName(whole)});
+    for (const QByteArray& name : cached[0])
+        left.backups << Joined(cache, name);
+    for (const QByteArray& name : beside[1]) {
         const QString copy = Joined(folder, name);
-        if (SameBytes(copy, path))
+        if (tidy && SameBytes(copy, path))
             ::unlinkat(listed.Fd(), name.constData(), 0);
         else
-            left << copy;
+            left.newCopies << copy;
     }
     return left;
 }
 
+} // namespace
+
+QStringList LeftSaveBackups(const QString& path) { return FindLeftovers(path, false).backups; }
+
+QStringList LeftSaveNewCopies(const QString& path) { return FindLeftovers(path, true).newCopies; }
+
 QStringList SaveLeftoverNotes(const QString& path) {
+    const Leftovers left = FindLeftovers(path, true);
     QStringList notes;
-    if (const QStringList backups = LeftSaveBackups(path); !backups.isEmpty())
-        notes << Messages::SaveBackupLeft(backups.join(QStringLiteral(", ")));
-    if (const QStringList copies = LeftSaveNewCopies(path); !copies.isEmpty())
-        notes << Messages::SaveNewCopyLeft(copies.join(QStringLiteral(", ")));
+    if (!left.backups.isEmpty())
+        notes << Messages::SaveBackupLeft(left.backups.join(QStringLiteral(", ")));
+    if (!left.newCopies.isEmpty())
+        notes << Messages::SaveNewCopyLeft(left.newCopies.join(QStringLiteral(", ")));
     return notes;
 }

@@ -596,10 +596,16 @@ void TFrmMain::GoToLine(int line) {
 void TFrmMain::NextKeptLine1Click() { keptReport_->GoToKeptLine(true); }
 void TFrmMain::PreviousKeptLine1Click() { keptReport_->GoToKeptLine(false); }
 
-void TFrmMain::LineNumbers1Click() { viewOptions_->LineNumbersChecked(); }
-void TFrmMain::ShowCommands1Click() { viewOptions_->ShowCommandsChecked(); }
-void TFrmMain::ShowSpaces1Click() { viewOptions_->ShowSpacesChecked(); }
-void TFrmMain::Map1Click() { viewOptions_->MapChecked(); }
+void TFrmMain::LineNumbers1Click() {
+    viewOptions_->Checked(menu_.LineNumbers1, SettingNames::LineNumbers);
+}
+void TFrmMain::ShowCommands1Click() {
+    viewOptions_->Checked(menu_.ShowCommands1, SettingNames::ShowCommands);
+}
+void TFrmMain::ShowSpaces1Click() {
+    viewOptions_->Checked(menu_.ShowSpaces1, SettingNames::ShowSpaces);
+}
+void TFrmMain::Map1Click() { viewOptions_->Checked(menu_.Map1, SettingNames::Map); }
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

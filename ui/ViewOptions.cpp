@@ -41,22 +41,7 @@ void ViewOptions::ShowMapPane() {
     pane_->Refresh();
 }
 
-void ViewOptions::LineNumbersChecked() {
-    SetViewItem(state_, SettingNames::LineNumbers, items_.LineNumbers1->isChecked());
-    Show();
-}
-
-void ViewOptions::ShowCommandsChecked() {
-    SetViewItem(state_, SettingNames::ShowCommands, items_.ShowCommands1->isChecked());
-    Show();
-}
-
-void ViewOptions::ShowSpacesChecked() {
-    SetViewItem(state_, SettingNames::ShowSpaces, items_.ShowSpaces1->isChecked());
-    Show();
-}
-
-void ViewOptions::MapChecked() {
-    SetViewItem(state_, SettingNames::Map, items_.Map1->isChecked());
+void ViewOptions::Checked(const QAction* item, const QString& setting) {
+    SetViewItem(state_, setting, item->isChecked());
     Show();
 }

@@ -4,6 +4,7 @@
 #include <QObject>
 
 class MapPane;
+class QAction;
 class QSplitter;
 class ScriptBox;
 struct EditorState;
@@ -23,11 +24,8 @@ public:
     // The map pane is shown while its item is checked and a script is open.
     void ShowMapPane();
 
-    // Each item as the user just checked or unchecked it.
-    void LineNumbersChecked();
-    void ShowCommandsChecked();
-    void ShowSpacesChecked();
-    void MapChecked();
+    // An item as the user just checked or unchecked it, kept in the setting of that name.
+    void Checked(const QAction* item, const QString& setting);
 
 private:
     EditorState& state_;

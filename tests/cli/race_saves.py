@@ -109,8 +109,9 @@ def main():
         def settle(mark):
             """Waits until the swapper has handled every event so far."""
             open(os.path.join(shared, mark), "wb").close()
-            while helper.stdout.readline().strip() != mark:
-                pass
+            while (said := helper.stdout.readline()).strip() != mark:
+                if not said:
+                    raise SystemExit(f"FAIL {name}: the swapper ended ({helper.wait()})")
 
         for run in range(SAVES):
             prepare()

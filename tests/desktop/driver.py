@@ -211,6 +211,10 @@ class Editor:
     def click(self, x, y):
         _run("xdotool", "mousemove", str(x), str(y), "click", "1")
 
+    def activate(self, window):
+        """Asks the window manager to give the window the focus, as a click on it would."""
+        _run("xdotool", "windowactivate", window, check=False)
+
     def minimise(self, window):
         _run("xdotool", "windowminimize", window)
 

@@ -320,8 +320,12 @@ def small_windows_have_the_window_managers_frame(home):
     open_by_typing(editor, path)
 
     def framed_dialog(window, what):
-        if editor.frame_extents(window)[2] == 0:
-            raise StepFailed(f"the window manager gives {what} no frame")
+        # The window manager sets a new window's frame a moment after it maps it.
+        try:
+            wait_for(lambda: editor.frame_extents(window)[2] > 0, f"a frame for {what}",
+                     timeout=5.0)
+        except StepFailed:
+            raise StepFailed(f"the window manager gives {what} no frame") from None
         if editor.transient_for(window) != int(editor.window):
             raise StepFailed(f"{what} is not kept above the main window")
         if editor.above_all(window):
@@ -330,12 +334,23 @@ def small_windows_have_the_window_managers_frame(home):
     editor.keys("alt+t", "r")
     wait_for(lambda: meter(editor), "the progress meter")
     # The meter's own window, which bears its title; meter() finds the area inside it.
-    framed_dialog(editor.window_titled("^Script Velkar$"), "the meter")
+    meter_window = editor.window_titled("^Script Velkar$")
+    framed_dialog(meter_window, "the meter")
     screenshot(os.path.join(RESULTS, f"meter-{WINDOW_MANAGER}.png"))
+    # Not every window manager gives a new dialog the focus at once; the close request is for
+    # the meter.
+    editor.activate(meter_window)
     editor.keys("alt+F4")
     if not meter(editor) and editor.proc.poll() is not None:
         raise StepFailed("a close request ended the program during the tool")
     wait_for(lambda: not meter(editor), "the meter to close", timeout=60)
+    # On a loaded machine the tool may end before the key arrives, which then asks the main
+    # window to close: its save prompt is called off, and the scenario goes on as it would.
+    wait_for(lambda: prompt(editor) or re.search(r"\[a\.vlk\]", editor.active_title()),
+             "the main window or its save prompt after the tool")
+    if prompt(editor):
+        editor.keys("Escape")
+        wait_for(lambda: not prompt(editor), "Escape to call the close off")
     editor.wait_active(r"\[a\.vlk\]", "the main window after the tool")
     editor.keys("alt+h", "a")
     about = editor.wait_window_titled("^About Script Velkar$")

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/EditCommands.h"
 
+#include "ui/CommentBox.h"
 #include "ui/MainMenu.h"
-#include "ui/MemoBox.h"
 #include "ui/ScriptBox.h"
 
 #include <QApplication>
@@ -11,20 +11,29 @@
 #include <QMenu>
 #include <QMimeData>
 
-EditCommands::EditCommands(QMainWindow* window, ScriptBox* script, MemoBox* comment,
+EditCommands::EditCommands(QMainWindow* window, ScriptBox* script, CommentBox* comment,
                            const MainMenuItems& items)
     : QObject(window), window_(window), script_(script), comment_(comment), items_(items) {
     connect(script_, &ScriptBox::Changed, this, &EditCommands::Update);
     connect(script_, &QsciScintilla::selectionChanged, this, &EditCommands::Update);
-    connect(comment_, &QPlainTextEdit::undoAvailable, this, &EditCommands::Update);
-    connect(comment_, &QPlainTextEdit::redoAvailable, this, &EditCommands::Update);
-    connect(comment_, &QPlainTextEdit::selectionChanged, this, &EditCommands::Update);
+    connect(comment_, &QLineEdit::textChanged, this, &EditCommands::Update);
+    connect(comment_, &QLineEdit::selectionChanged, this, &EditCommands::Update);
     // Asking the clipboard may wait on the program that owns it, so it is asked only when it
     // changes or the Edit menu opens, never on a key.
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &EditCommands::ClipboardChanged);
     connect(items_.Edit1->menu(), &QMenu::aboutToShow, this, &EditCommands::ClipboardChanged);
     connect(qApp, &QApplication::focusChanged, this, &EditCommands::Update);
+    // The comment box's own menu would paste line breaks: its menu is the Edit items, which act
+    // on it once the click has given it the focus.
+    auto separator = [this] {
+        auto* line = new QAction(comment_);
+        line->setSeparator(true);
+        return line;
+    };
+    comment_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    comment_->addActions({items_.Undo1, items_.Redo1, separator(), items_.Cut1, items_.Copy1,
+                          items_.Paste1, items_.DeleteText1, separator(), items_.SelectAll1});
 }
 
 bool EditCommands::CommentFocused() const { return window_->focusWidget() == comment_; }
@@ -68,12 +77,9 @@ void EditCommands::Update() {
     // The open state, also while a tool's meter holds the window disabled.
     const bool open = script_->isEnabledTo(window_);
     const bool comment = CommentFocused();
-    const bool undo =
-        comment ? comment_->document()->isUndoAvailable() : script_->isUndoAvailable();
-    const bool redo =
-        comment ? comment_->document()->isRedoAvailable() : script_->isRedoAvailable();
-    const bool selected =
-        comment ? comment_->textCursor().hasSelection() : script_->hasSelectedText();
+    const bool undo = comment ? comment_->isUndoAvailable() : script_->isUndoAvailable();
+    const bool redo = comment ? comment_->isRedoAvailable() : script_->isRedoAvailable();
+    const bool selected = comment ? comment_->hasSelectedText() : script_->hasSelectedText();
     items_.Undo1->setEnabled(open && undo);
     items_.Redo1->setEnabled(open && redo);
     for (QAction* item : {items_.Cut1, items_.Copy1, items_.DeleteText1})

@@ -4,7 +4,7 @@
 #include <QObject>
 
 class QMainWindow;
-class MemoBox;
+class CommentBox;
 class ScriptBox;
 struct MainMenuItems;
 
@@ -14,7 +14,7 @@ struct MainMenuItems;
 class EditCommands : public QObject {
     Q_OBJECT
 public:
-    EditCommands(QMainWindow* window, ScriptBox* script, MemoBox* comment,
+    EditCommands(QMainWindow* window, ScriptBox* script, CommentBox* comment,
                  const MainMenuItems& items);
 
     void Undo();
@@ -36,7 +36,7 @@ private:
 
     QMainWindow* window_;
     ScriptBox* script_;
-    MemoBox* comment_;
+    CommentBox* comment_;
     const MainMenuItems& items_;
     bool clipboardText_ = false;
 };

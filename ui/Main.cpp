@@ -12,7 +12,7 @@
 #include "ui/About.h"
 #include "ui/Accessibility.h"
 #include "ui/Artwork.h"
-#include "ui/BoxText.h"
+#include "ui/CommentBox.h"
 #include "ui/EditCommands.h"
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
@@ -20,7 +20,6 @@
 #include "ui/KeptReport.h"
 #include "ui/Look.h"
 #include "ui/MapPane.h"
-#include "ui/MemoBox.h"
 #include "ui/Meter.h"
 #include "ui/ScriptBox.h"
 #include "ui/ViewOptions.h"
@@ -66,13 +65,9 @@ template <typename Box> Box* AddBox(QFrame* panel, Box* box, const char* name) {
     return box;
 }
 
-MemoBox* CommentBox(QFrame* panel) {
-    auto* box = new MemoBox(panel);
+CommentBox* MakeCommentBox(QFrame* panel) {
+    auto* box = new CommentBox(panel);
     box->setFont(CourierFont(true));
-    box->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    box->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    // A narrow margin round its one line keeps the panel near its design height.
-    box->document()->setDocumentMargin(2);
     return AddBox(panel, box, "MemComment");
 }
 
@@ -142,9 +137,8 @@ void TFrmMain::BuildLayout() {
 
     //: What a screen reader calls the panel that holds the script's comment line.
     Panel2 = RaisedPanel(central, "Panel2", tr("Comment panel"));
-    MemComment = CommentBox(Panel2);
-    FitPanel(Panel2, MemComment->fontMetrics().height() + 2 * MemComment->frameWidth() +
-                         2 * int(MemComment->document()->documentMargin()));
+    MemComment = MakeCommentBox(Panel2);
+    FitPanel(Panel2, MemComment->sizeHint().height());
 
     Panel1 = RaisedPanel(central, "Panel1", tr("Script panel"));
     MemScript = AddBox(Panel1, new ScriptBox(Panel1), "MemScript");
@@ -167,7 +161,7 @@ void TFrmMain::BuildLayout() {
     setTabOrder(MemScript, MemComment);
 
     connect(MemScript, &ScriptBox::Changed, this, &TFrmMain::MemScriptChange);
-    connect(MemComment, &QPlainTextEdit::textChanged, this, &TFrmMain::MemCommentChange);
+    connect(MemComment, &QLineEdit::textChanged, this, &TFrmMain::MemCommentChange);
 }
 
 void TFrmMain::BuildMapPane() {
@@ -198,7 +192,7 @@ void TFrmMain::AcceptFileDrops() {
     });
     installEventFilter(drops);
     MemScript->viewport()->installEventFilter(drops);
-    MemComment->viewport()->installEventFilter(drops);
+    MemComment->installEventFilter(drops);
 }
 
 void TFrmMain::BuildPicture() {
@@ -427,9 +421,9 @@ ScriptText TFrmMain::Script() const { return MemScript->Script(); }
 
 void TFrmMain::SetScript(const ScriptText& script) { MemScript->SetScript(script); }
 
-QString TFrmMain::Comment() const { return BoxTextCrLf(MemComment); }
+QString TFrmMain::Comment() const { return MemComment->text(); }
 
-void TFrmMain::SetComment(const QString& text) { SetBoxScript(MemComment, ScriptText(text)); }
+void TFrmMain::SetComment(const QString& text) { MemComment->setText(text); }
 
 bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
 

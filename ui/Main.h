@@ -21,7 +21,7 @@ class ViewOptions;
 class KeptReport;
 class MapPane;
 class QSplitter;
-class MemoBox;
+class CommentBox;
 class QStatusBar;
 class ScriptBox;
 class TFrmAbout;
@@ -152,7 +152,7 @@ private:
     QFrame* Panel1;
     QFrame* Panel2;
     QFrame* Panel3;
-    MemoBox* MemComment;
+    CommentBox* MemComment;
     ScriptBox* MemScript;
     QFrame* PicVlk;
     std::array<QLabel*, 3> sBar;

@@ -2,7 +2,7 @@
 #include "ui/ScriptBox.h"
 
 #include "document/Utf8Script.h"
-#include "ui/BoxText.h"
+#include "ui/PastedText.h"
 #include "ui/Look.h"
 #include "ui/ScriptBoxAccessible.h"
 

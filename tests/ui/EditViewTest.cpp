@@ -2,6 +2,7 @@
 // The Edit and View menus: what each item acts on, when it can act, and what the View items
 // leave in the settings store.
 #include "ShownWindow.h"
+#include "ui/CommentBox.h"
 #include "ui/Main.h"
 #include "ui/ScriptBox.h"
 
@@ -12,7 +13,6 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -26,8 +26,8 @@ private:
     TempFolder folder;
     QString Store() const { return folder.Path(QStringLiteral("Script Velkar.reg")); }
 
-    static QPlainTextEdit* Comment(TFrmMain& main) {
-        return main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
+    static CommentBox* Comment(TFrmMain& main) {
+        return main.findChild<CommentBox*>(QStringLiteral("MemComment"));
     }
     void Open(Window& w, const QByteArray& bytes) {
         OpenBytes(w, folder.Path(QStringLiteral("s.vlk")), bytes);
@@ -108,10 +108,10 @@ void EditViewTest::editItemsActOnTheFocusedBox() {
     Comment(w.main)->setFocus();
     MenuItem(w.main, "SelectAll1")->trigger();
     MenuItem(w.main, "Cut1")->trigger();
-    QCOMPARE(Comment(w.main)->toPlainText(), QString());
+    QCOMPARE(Comment(w.main)->text(), QString());
     QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("move n"));
     MenuItem(w.main, "Undo1")->trigger();
-    QCOMPARE(Comment(w.main)->toPlainText(), QStringLiteral("comment"));
+    QCOMPARE(Comment(w.main)->text(), QStringLiteral("comment"));
     ScriptBoxOf(w.main)->setFocus();
     MenuItem(w.main, "SelectAll1")->trigger();
     MenuItem(w.main, "Copy1")->trigger();
@@ -121,7 +121,7 @@ void EditViewTest::editItemsActOnTheFocusedBox() {
     ScriptBoxOf(w.main)->setSelection(0, 0, 0, 5);
     MenuItem(w.main, "DeleteText1")->trigger();
     QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("nmove n"));
-    QCOMPARE(Comment(w.main)->toPlainText(), QStringLiteral("comment"));
+    QCOMPARE(Comment(w.main)->text(), QStringLiteral("comment"));
 }
 
 void EditViewTest::undoOfAToolIsTheBoxsOwn() {

@@ -1,13 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeEditor.h"
 #include "TempFolder.h"
+#include "ui/CommentBox.h"
 #include "ui/Main.h"
 #include "ui/ScriptBox.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
 #include <QMimeData>
-#include <QPlainTextEdit>
 #include <QUrl>
 #include <QtTest>
 
@@ -32,6 +33,8 @@ private slots:
     void everyCharacterSurvivesOpenToolAndSave_data();
     void everyCharacterSurvivesOpenToolAndSave();
     void aFileDroppedOnEitherBoxOpensAfterThePrompt();
+    void theCommentKeepsWhatItWasGivenThroughSaveAndReopen_data();
+    void theCommentKeepsWhatItWasGivenThroughSaveAndReopen();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -43,7 +46,7 @@ void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
         return action;
     };
     auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
-    auto* comment = main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
+    auto* comment = main.findChild<CommentBox*>(QStringLiteral("MemComment"));
     const QString path = folder.Path(QStringLiteral("tower.vlk"));
 
     questions.answers.push_back(path);
@@ -183,7 +186,7 @@ void FileFlowTest::aFileDroppedOnEitherBoxOpensAfterThePrompt() {
     questions.answers.push_back(a);
     main.Open1Click();
     auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
-    auto* comment = main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
+    auto* comment = main.findChild<CommentBox*>(QStringLiteral("MemComment"));
     QTest::keyClicks(script, QStringLiteral("x"));
     // Dragged onto a box as a file manager drags: enter, move, drop. The first file opens.
     auto drop = [](QWidget* target, const QList<QUrl>& urls) {
@@ -204,7 +207,7 @@ void FileFlowTest::aFileDroppedOnEitherBoxOpensAfterThePrompt() {
     QCOMPARE(questions.asked.last(), QStringLiteral("Save your changes?"));
     QCOMPARE(main.Script().Text(), QStringLiteral("move e"));
     QCOMPARE(ReadBytes(a), QByteArray("#a\r\nmove n"));
-    drop(comment->viewport(), {QUrl::fromLocalFile(c)});
+    drop(comment, {QUrl::fromLocalFile(c)});
     QTRY_COMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [c.vlk]"));
     QCOMPARE(main.Comment(), QStringLiteral("c"));
     // Text, not a file, is the box's own to take.
@@ -213,6 +216,47 @@ void FileFlowTest::aFileDroppedOnEitherBoxOpensAfterThePrompt() {
     QDragEnterEvent enter(QPoint(20, 10), Qt::CopyAction, &text, Qt::LeftButton, {});
     QApplication::sendEvent(script->viewport(), &enter);
     QVERIFY(enter.isAccepted());
+    QVERIFY(questions.errors.isEmpty());
+}
+
+void FileFlowTest::theCommentKeepsWhatItWasGivenThroughSaveAndReopen_data() {
+    QTest::addColumn<QString>("given");
+    QTest::addColumn<bool>("pasted");
+    QTest::addColumn<QString>("kept");
+    for (const char16_t odd : {u'\u2028', u'\u2029', u'\u0085', u'\u00A0', u'\uFDD0', u'\uFDD1'}) {
+        const QString text = QStringLiteral("a") + QChar(odd) + QStringLiteral("b");
+        QTest::addRow("U+%04X typed", unsigned(odd)) << text << false << text;
+    }
+    const QString outside = QStringLiteral("look \U0001F600");
+    QTest::newRow("outside the BMP") << outside << false << outside;
+    QTest::newRow("pasted CR LF") << QStringLiteral("up\r\nthe tower") << true
+                                  << QStringLiteral("up the tower");
+}
+
+void FileFlowTest::theCommentKeepsWhatItWasGivenThroughSaveAndReopen() {
+    QFETCH(QString, given);
+    QFETCH(bool, pasted);
+    QFETCH(QString, kept);
+    Session session;
+    auto& [folder, questions, main] = session;
+    const QString path = folder.Path(QStringLiteral("c.vlk"));
+    WriteBytes(path, "#c\r\nmove n");
+    questions.answers.push_back(path);
+    main.Open1Click();
+    auto* comment = main.findChild<CommentBox*>(QStringLiteral("MemComment"));
+    comment->selectAll();
+    // Characters no key gives come as an input method commits them.
+    if (pasted) {
+        QApplication::clipboard()->setText(given);
+        comment->paste();
+    } else {
+        comment->insert(given);
+    }
+    main.Save1Click();
+    QCOMPARE(ReadBytes(path), "#" + kept.toUtf8() + "\r\nmove n");
+    main.Close1Click();
+    main.Reopen1Click();
+    QCOMPARE(main.Comment(), kept);
     QVERIFY(questions.errors.isEmpty());
 }
 

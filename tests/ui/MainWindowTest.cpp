@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeEditor.h"
 #include "TempFolder.h"
+#include "ui/CommentBox.h"
 #include "ui/Main.h"
 #include "ui/Meter.h"
 #include "ui/ScriptBox.h"
@@ -9,7 +10,6 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMenu>
-#include <QPlainTextEdit>
 #include <QSet>
 #include <QtTest>
 #include <functional>
@@ -28,8 +28,8 @@ private:
     static QAction* Item(TFrmMain& main, const QString& name) {
         return main.findChild<QAction*>(name);
     }
-    static QPlainTextEdit* Comment(TFrmMain& main) {
-        return main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"));
+    static CommentBox* Comment(TFrmMain& main) {
+        return main.findChild<CommentBox*>(QStringLiteral("MemComment"));
     }
     static ScriptBox* Script(TFrmMain& main) {
         return main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
@@ -252,7 +252,7 @@ void MainWindowTest::breaksAreRealLineBreaks() {
     QTest::keyClick(script, Qt::Key_V, Qt::ControlModifier);
     QCOMPARE(w.main.Script().Text().count(QStringLiteral("\r\n")), 5);
 
-    QPlainTextEdit* comment = Comment(w.main);
+    CommentBox* comment = Comment(w.main);
     comment->clear();
     QTest::keyClicks(comment, QStringLiteral("x"));
     QTest::keyClick(comment, Qt::Key_Return);
@@ -360,9 +360,8 @@ void MainWindowTest::thePanelsShowTheCommentAndTheStatusWhole() {
     Window w;
     w.main.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w.main));
-    QPlainTextEdit* comment = Comment(w.main);
-    const int line = comment->fontMetrics().height() +
-                     2 * int(comment->document()->documentMargin()) + 2 * comment->frameWidth();
+    CommentBox* comment = Comment(w.main);
+    const int line = comment->sizeHint().height();
     QVERIFY2(comment->height() >= line, qPrintable(QString::number(comment->height())));
     auto* bar = w.main.findChild<QWidget*>(QStringLiteral("sBar"));
     QVERIFY(bar->height() >= bar->sizeHint().height());

@@ -4,12 +4,12 @@
 #include "FakeEditor.h"
 #include "TempFolder.h"
 #include "ui/About.h"
+#include "ui/CommentBox.h"
 #include "ui/Gauge.h"
 #include "ui/Main.h"
 
 #include <QAction>
 #include <QApplication>
-#include <QPlainTextEdit>
 #include <QtTest>
 
 namespace {
@@ -220,7 +220,7 @@ void MeterTest::aboutBoxGivesTheScriptBoxTheFocus() {
     questions.answers.push_back(path);
     main.Open1Click();
     main.show();
-    main.findChild<QPlainTextEdit*>(QStringLiteral("MemComment"))->setFocus();
+    main.findChild<CommentBox*>(QStringLiteral("MemComment"))->setFocus();
     QTimer::singleShot(0, main.About(), [&main] {
         QCOMPARE(main.About()->windowTitle(), QStringLiteral("About Script Velkar"));
         QCOMPARE(main.About()->ClientArea()->size(), QSize(262, 145));

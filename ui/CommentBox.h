@@ -1,0 +1,27 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QClipboard>
+#include <QLineEdit>
+
+// The comment box: the one line a file begins with, every character of it kept as it stands.
+// Enter is dropped, with any modifier, and a line break pasted, dropped or pasted with the middle
+// button becomes a space, so that the box shows what a file keeps.
+class CommentBox : public QLineEdit {
+    Q_OBJECT
+public:
+    explicit CommentBox(QWidget* parent);
+
+    // The Edit items' calls, by the names the script box gives them. QLineEdit's own paste would
+    // keep the pasted breaks.
+    void paste() { PasteFrom(QClipboard::Clipboard); }
+    void removeSelectedText() { del(); }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
+private:
+    void PasteFrom(QClipboard::Mode mode);
+};

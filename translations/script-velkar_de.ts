@@ -727,10 +727,12 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
     <message>
         <source>Script</source>
+        <extracomment>What a screen reader calls the script box.</extracomment>
         <translation>Skript</translation>
     </message>
     <message>
         <source>Comment</source>
+        <extracomment>What a screen reader calls the comment box.</extracomment>
         <translation>Kommentar</translation>
     </message>
     <message>

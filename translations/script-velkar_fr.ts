@@ -727,10 +727,12 @@ Signalez les problèmes à &lt;%1&gt;.
     </message>
     <message>
         <source>Script</source>
+        <extracomment>What a screen reader calls the script box.</extracomment>
         <translation>Script</translation>
     </message>
     <message>
         <source>Comment</source>
+        <extracomment>What a screen reader calls the comment box.</extracomment>
         <translation>Commentaire</translation>
     </message>
     <message>

@@ -5,6 +5,7 @@
 #include "ui/KeptPanel.h"
 #include "ui/ScriptBox.h"
 
+#include <QAction>
 #include <QTextDocument>
 
 namespace {
@@ -39,8 +40,9 @@ QString KeptLines(const std::vector<KeptLine>& kept) {
 
 } // namespace
 
-KeptReport::KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box)
-    : QObject(parent), panel_(panel), box_(box) {
+KeptReport::KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box, QAction* next,
+                       QAction* previous)
+    : QObject(parent), panel_(panel), box_(box), next_(next), previous_(previous) {
     // A click on the panel goes to the first kept line: from the top, the one after.
     connect(panel_, &KeptPanel::Clicked, this, [this] {
         if (!Shown() || !box_->isEnabled())
@@ -63,22 +65,27 @@ void KeptReport::Show(const std::vector<KeptLine>& kept) {
     lines.reserve(kept.size());
     for (const KeptLine& line : kept)
         lines.push_back(line.line - 1);
-    box_->MarkKept(std::move(lines));
-    emit Changed();
+    box_->Decorations().MarkKept(std::move(lines));
+    EnableItems();
 }
 
 void KeptReport::Clear() {
     panel_->clear();
     panel_->setToolTip(QString());
     panel_->setAccessibleDescription(QString());
-    box_->ClearKept();
-    emit Changed();
+    box_->Decorations().ClearKept();
+    EnableItems();
+}
+
+void KeptReport::EnableItems() {
+    next_->setEnabled(Shown());
+    previous_->setEnabled(Shown());
 }
 
 bool KeptReport::Shown() const { return !panel_->text().isEmpty(); }
 
 void KeptReport::GoToKeptLine(bool forward) {
-    const int line = box_->KeptLineFrom(forward);
+    const int line = box_->Decorations().KeptLineFrom(forward);
     if (line < 0)
         return;
     box_->GoToLine(line);

@@ -7,15 +7,17 @@
 #include <vector>
 
 class KeptPanel;
+class QAction;
 class ScriptBox;
 
 // What Reverse Script kept as it was, told until the script changes: "Kept: N" in its status
 // panel, the first kept lines in the panel's tooltip and accessible description, the lines marked
-// in the script box, and the way from one kept line to the next.
+// in the script box, and the way from one kept line to the next, whose items it enables while it
+// is shown.
 class KeptReport : public QObject {
     Q_OBJECT
 public:
-    KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box);
+    KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box, QAction* next, QAction* previous);
 
     // The panel's longest text, for its width.
     static QString LongestText();
@@ -27,11 +29,11 @@ public:
     // Puts the caret on the next kept line after it, or the one before, and the focus in the box.
     void GoToKeptLine(bool forward);
 
-signals:
-    // The report was shown or cleared.
-    void Changed();
-
 private:
+    void EnableItems();
+
     KeptPanel* panel_;
     ScriptBox* box_;
+    QAction* next_;
+    QAction* previous_;
 };

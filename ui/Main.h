@@ -7,28 +7,23 @@
 #include "platform/RegistryKey.h"
 #include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
+#include "ui/MainForm.h"
 #include "ui/MainMenu.h"
 #include "ui/QtQuestions.h"
 
 #include <QMainWindow>
 #include <functional>
 
-class QFrame;
-class QLabel;
 class EditCommands;
-class FindBar;
-class ViewOptions;
 class KeptReport;
 class MapPane;
-class QSplitter;
-class CommentBox;
-class QStatusBar;
-class ScriptBox;
 class TFrmAbout;
 class TFrmMeter;
+class ViewOptions;
 
-// The editor's window: the comment box, the script box, the status bar and the menu from which
-// every command runs. Its handlers are one-liners into files/ and tools/.
+// The editor's window: it owns the editor's state, the settings store, the file commands, the form
+// and the parts that act on it, and wires them. Its handlers are one-liners into the part that
+// owns each concern.
 class TFrmMain : public QMainWindow, public EditorWindow {
     Q_OBJECT
 public:
@@ -41,8 +36,7 @@ public:
     TFrmMeter* Meter() const { return FrmMeter; }
     TFrmAbout* About() const { return FrmAbout; }
 
-    // Where the picture stands within Panel1 on a screen of the given size.
-    static QPoint PicturePlace(const QSize& screen);
+    static QPoint PicturePlace(const QSize& screen) { return MainForm::PicturePlace(screen); }
 
     ScriptText Script() const override;
     void SetScript(const ScriptText& script) override;
@@ -105,7 +99,7 @@ public:
     void ShowCommands1Click();
     void ShowSpaces1Click();
     void Map1Click();
-    MapPane* Map() const { return mapPane_; }
+    MapPane* Map() const { return form_.Map; }
     // The caret at the start of line k (from 1), scrolled into view, as Go to Line leaves it.
     void GoToLine(int line);
 
@@ -119,12 +113,9 @@ protected:
     void showEvent(QShowEvent* event) override;
 
 private:
-    void BuildLayout();
-    void BuildPicture();
+    void WireParts();
     void AcceptFileDrops();
-    void BuildStatusBar();
     void ReopenClick(int slot);
-    void ConnectMenu();
     void FormCreate();
     void FormResize();
     bool FormCloseQuery();
@@ -132,14 +123,6 @@ private:
     void MemCommentChange();
     void CheckStartUpItem(qint32 mode);
     void RunTool(ScriptTool tool);
-    // The Edit items enabled as far as they can act: the edit commands on the focused box, and
-    // Find, Go to Line and the kept lines as the open state and the kept report allow.
-    void UpdateEditItems();
-    void ConnectEditItems();
-    // What the find bar says, in the status bar for a while: "Not found", or how many were
-    // replaced; an empty text clears it.
-    void SayFound(const QString& text);
-    void BuildMapPane();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
 
@@ -149,20 +132,10 @@ private:
     EditorQuestions* questions_;
     FileCommands commands_;
     MainMenuItems menu_;
-    QFrame* Panel1;
-    QFrame* Panel2;
-    QFrame* Panel3;
-    CommentBox* MemComment;
-    ScriptBox* MemScript;
-    QFrame* PicVlk;
-    std::array<QLabel*, 3> sBar;
-    QStatusBar* statusBar_ = nullptr;
-    FindBar* findBar_ = nullptr;
+    MainForm form_;
     KeptReport* keptReport_ = nullptr;
     EditCommands* editCommands_ = nullptr;
     ViewOptions* viewOptions_ = nullptr;
-    QSplitter* scriptAndMap_ = nullptr;
-    MapPane* mapPane_ = nullptr;
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

@@ -1,214 +1,260 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainMenu.h"
 
+#include "ui/Main.h"
+
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
 
 namespace {
 
-QMenu* AddMenu(QWidget* parent, const char* name, const QString& caption) {
-    auto* menu = new QMenu(caption, parent);
-    menu->setObjectName(QString::fromLatin1(name));
-    menu->menuAction()->setObjectName(QString::fromLatin1(name));
-    if (auto* bar = qobject_cast<QMenuBar*>(parent))
-        bar->addMenu(menu);
-    else
-        static_cast<QMenu*>(parent)->addMenu(menu);
-    return menu;
+QString translate(const char* context, const char* text) {
+    return QCoreApplication::translate(context, text);
 }
 
-QAction* AddItem(QMenu* menu, const char* name, const QString& caption,
-                 const QKeySequence& shortcut = {}) {
-    QAction* action = menu->addAction(caption);
-    action->setObjectName(QString::fromLatin1(name));
-    action->setShortcut(shortcut);
-    return action;
-}
+// Who enables an item: nobody, as it always acts; the open state; or the part that owns what it
+// acts on.
+enum class Enabled { Always, WhileOpen, ByOwner };
 
-void AddSeparator(QMenu* menu, const char* name) {
-    menu->addSeparator()->setObjectName(QString::fromLatin1(name));
-}
+using Handler = void (TFrmMain::*)();
+
+// Adds the rows of the menu, each item connected to its handler in the window.
+class MenuRows {
+public:
+    MenuRows(TFrmMain* window, MainMenuItems& items) : window_(window), items_(items) {}
+
+    QMenu* Submenu(QWidget* parent, const char* name, const QString& caption,
+                   Enabled enabled = Enabled::Always) {
+        auto* menu = new QMenu(caption, parent);
+        menu->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        if (auto* bar = qobject_cast<QMenuBar*>(parent))
+            bar->addMenu(menu);
+        else
+            static_cast<QMenu*>(parent)->addMenu(menu);
+        Start(menu->menuAction(), enabled);
+        return menu;
+    }
+
+    QAction* Item(QMenu* menu, const char* name, const QString& caption,
+                  const QKeySequence& shortcut, Handler handler,
+                  Enabled enabled = Enabled::Always) {
+        QAction* action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setShortcut(shortcut);
+        QObject::connect(action, &QAction::triggered, window_, handler);
+        Start(action, enabled);
+        return action;
+    }
+
+    QAction* Check(QMenu* menu, const char* name, const QString& caption,
+                   const QKeySequence& shortcut, Handler handler) {
+        QAction* action = Item(menu, name, caption, shortcut, handler);
+        action->setCheckable(true);
+        return action;
+    }
+
+    static void Separator(QMenu* menu, const char* name) {
+        menu->addSeparator()->setObjectName(QString::fromLatin1(name));
+    }
+
+private:
+    void Start(QAction* action, Enabled enabled) {
+        action->setEnabled(enabled == Enabled::Always);
+        if (enabled == Enabled::WhileOpen)
+            items_.whileOpen.push_back(action);
+    }
+
+    TFrmMain* window_;
+    MainMenuItems& items_;
+};
+
+constexpr auto Open = Enabled::WhileOpen;
+constexpr auto Owned = Enabled::ByOwner;
+const QKeySequence None;
+
+QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 
 } // namespace
 
-MainMenuItems BuildMainMenu(QMenuBar* bar) {
+void MainMenuItems::SetOpen(bool open) const {
+    for (QAction* item : whileOpen)
+        item->setEnabled(open);
+}
+
+MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     bar->setObjectName(QStringLiteral("MainMenu1"));
     MainMenuItems m{};
+    MenuRows rows(window, m);
+    using W = TFrmMain;
 
-    QMenu* file = AddMenu(bar, "File1", QCoreApplication::translate("MenuBar", "&File"));
-    m.New1 = AddItem(file, "New1", QCoreApplication::translate("FileMenu", "&New"),
-                     QKeySequence(Qt::CTRL | Qt::Key_N));
-    m.Open1 = AddItem(file, "Open1", QCoreApplication::translate("FileMenu", "&Open"),
-                      QKeySequence(Qt::CTRL | Qt::Key_O));
+    QMenu* file = rows.Submenu(bar, "File1", translate("MenuBar", "&File"));
+    m.New1 = rows.Item(file, "New1", translate("FileMenu", "&New"), Key(Qt::CTRL | Qt::Key_N),
+                       &W::New1Click);
+    m.Open1 = rows.Item(file, "Open1", translate("FileMenu", "&Open"), Key(Qt::CTRL | Qt::Key_O),
+                        &W::Open1Click);
     //: The submenu of the last five files opened.
-    QMenu* reopen = AddMenu(file, "Reopen", QCoreApplication::translate("FileMenu", "&Reopen"));
+    QMenu* reopen = rows.Submenu(file, "Reopen", translate("FileMenu", "&Reopen"));
     m.Reopen = reopen->menuAction();
-    for (int k = 0; k < 5; ++k) {
-        const QByteArray name = "Reopen" + QByteArray::number(k + 1);
-        m.ReopenItems[size_t(k)] =
-            AddItem(reopen, name.constData(), QStringLiteral("&%1").arg(k + 1));
-        m.ReopenItems[size_t(k)]->setVisible(false);
-    }
+    m.ReopenItems = {rows.Item(reopen, "Reopen1", QStringLiteral("&1"), None, &W::Reopen1Click),
+                     rows.Item(reopen, "Reopen2", QStringLiteral("&2"), None, &W::Reopen2Click),
+                     rows.Item(reopen, "Reopen3", QStringLiteral("&3"), None, &W::Reopen3Click),
+                     rows.Item(reopen, "Reopen4", QStringLiteral("&4"), None, &W::Reopen4Click),
+                     rows.Item(reopen, "Reopen5", QStringLiteral("&5"), None, &W::Reopen5Click)};
+    for (QAction* item : m.ReopenItems)
+        item->setVisible(false);
     // Qt 6.4 makes a popup's native window when it first pops up; the Reopen submenu, all of
     // whose items may be hidden then, would get one of 0 x 0 pixels, which X refuses, and never
     // pop up again. Made now, at its default size, it shows once it has items.
     reopen->winId();
     //: Closes the script, not the program.
-    m.Close1 = AddItem(file, "Close1", QCoreApplication::translate("FileMenu", "&Close"));
-    AddSeparator(file, "N1");
-    m.Save1 = AddItem(file, "Save1", QCoreApplication::translate("FileMenu", "&Save"),
-                      QKeySequence(Qt::CTRL | Qt::Key_S));
-    m.SaveAs1 = AddItem(file, "SaveAs1", QCoreApplication::translate("FileMenu", "Save &As"));
-    AddSeparator(file, "N2");
+    m.Close1 =
+        rows.Item(file, "Close1", translate("FileMenu", "&Close"), None, &W::Close1Click, Open);
+    MenuRows::Separator(file, "N1");
+    // Save is enabled by the modified state.
+    m.Save1 = rows.Item(file, "Save1", translate("FileMenu", "&Save"), Key(Qt::CTRL | Qt::Key_S),
+                        &W::Save1Click, Owned);
+    m.SaveAs1 =
+        rows.Item(file, "SaveAs1", translate("FileMenu", "Save &As"), None, &W::SaveAs1Click, Open);
+    MenuRows::Separator(file, "N2");
     //: Ends the program.
-    m.Exit1 = AddItem(file, "Exit1", QCoreApplication::translate("FileMenu", "E&xit"));
+    m.Exit1 = rows.Item(file, "Exit1", translate("FileMenu", "E&xit"), None, &W::Exit1Click);
 
-    // Edit acts on the box that has the focus, as the boxes' own keys do.
-    QMenu* edit = AddMenu(bar, "Edit1", QCoreApplication::translate("MenuBar", "&Edit"));
+    // Edit acts on the box that has the focus, as the boxes' own keys do; the edit commands
+    // enable its first items.
+    QMenu* edit = rows.Submenu(bar, "Edit1", translate("MenuBar", "&Edit"));
     m.Edit1 = edit->menuAction();
-    m.Undo1 = AddItem(edit, "Undo1", QCoreApplication::translate("EditMenu", "&Undo"),
-                      QKeySequence::Undo);
-    m.Redo1 = AddItem(edit, "Redo1", QCoreApplication::translate("EditMenu", "&Redo"),
-                      QKeySequence::Redo);
-    m.Cut1 =
-        AddItem(edit, "Cut1", QCoreApplication::translate("EditMenu", "Cu&t"), QKeySequence::Cut);
-    m.Copy1 = AddItem(edit, "Copy1", QCoreApplication::translate("EditMenu", "&Copy"),
-                      QKeySequence::Copy);
-    m.Paste1 = AddItem(edit, "Paste1", QCoreApplication::translate("EditMenu", "&Paste"),
-                       QKeySequence::Paste);
-    m.DeleteText1 = AddItem(edit, "DeleteText1", QCoreApplication::translate("EditMenu", "&Delete"),
-                            QKeySequence::Delete);
-    m.SelectAll1 =
-        AddItem(edit, "SelectAll1", QCoreApplication::translate("EditMenu", "Select &All"),
-                QKeySequence::SelectAll);
-    AddSeparator(edit, "N6");
-    m.Find1 = AddItem(edit, "Find1", QCoreApplication::translate("EditMenu", "&Find..."),
-                      QKeySequence(Qt::CTRL | Qt::Key_F));
-    m.FindNext1 = AddItem(edit, "FindNext1", QCoreApplication::translate("EditMenu", "Find &Next"),
-                          QKeySequence(Qt::Key_F3));
-    m.FindPrevious1 =
-        AddItem(edit, "FindPrevious1", QCoreApplication::translate("EditMenu", "Find Pr&evious"),
-                QKeySequence(Qt::SHIFT | Qt::Key_F3));
-    m.Replace1 = AddItem(edit, "Replace1", QCoreApplication::translate("EditMenu", "Rep&lace..."),
-                         QKeySequence(Qt::CTRL | Qt::Key_H));
-    m.GoToLine1 =
-        AddItem(edit, "GoToLine1", QCoreApplication::translate("EditMenu", "&Go to Line..."),
-                QKeySequence(Qt::CTRL | Qt::Key_G));
-    AddSeparator(edit, "N7");
+    m.Undo1 = rows.Item(edit, "Undo1", translate("EditMenu", "&Undo"), QKeySequence::Undo,
+                        &W::Undo1Click, Owned);
+    m.Redo1 = rows.Item(edit, "Redo1", translate("EditMenu", "&Redo"), QKeySequence::Redo,
+                        &W::Redo1Click, Owned);
+    m.Cut1 = rows.Item(edit, "Cut1", translate("EditMenu", "Cu&t"), QKeySequence::Cut,
+                       &W::Cut1Click, Owned);
+    m.Copy1 = rows.Item(edit, "Copy1", translate("EditMenu", "&Copy"), QKeySequence::Copy,
+                        &W::Copy1Click, Owned);
+    m.Paste1 = rows.Item(edit, "Paste1", translate("EditMenu", "&Paste"), QKeySequence::Paste,
+                         &W::Paste1Click, Owned);
+    m.DeleteText1 = rows.Item(edit, "DeleteText1", translate("EditMenu", "&Delete"),
+                              QKeySequence::Delete, &W::DeleteText1Click, Owned);
+    m.SelectAll1 = rows.Item(edit, "SelectAll1", translate("EditMenu", "Select &All"),
+                             QKeySequence::SelectAll, &W::SelectAll1Click, Owned);
+    MenuRows::Separator(edit, "N6");
+    m.Find1 = rows.Item(edit, "Find1", translate("EditMenu", "&Find..."), Key(Qt::CTRL | Qt::Key_F),
+                        &W::Find1Click, Open);
+    m.FindNext1 = rows.Item(edit, "FindNext1", translate("EditMenu", "Find &Next"), Key(Qt::Key_F3),
+                            &W::FindNext1Click, Open);
+    m.FindPrevious1 = rows.Item(edit, "FindPrevious1", translate("EditMenu", "Find Pr&evious"),
+                                Key(Qt::SHIFT | Qt::Key_F3), &W::FindPrevious1Click, Open);
+    m.Replace1 = rows.Item(edit, "Replace1", translate("EditMenu", "Rep&lace..."),
+                           Key(Qt::CTRL | Qt::Key_H), &W::Replace1Click, Open);
+    m.GoToLine1 = rows.Item(edit, "GoToLine1", translate("EditMenu", "&Go to Line..."),
+                            Key(Qt::CTRL | Qt::Key_G), &W::GoToLine1Click, Open);
+    MenuRows::Separator(edit, "N7");
+    // The kept report enables the kept lines' items while it is shown.
     //: Goes to the next line that Reverse Script could not turn round and kept as it was.
-    m.NextKeptLine1 =
-        AddItem(edit, "NextKeptLine1", QCoreApplication::translate("EditMenu", "Next &Kept Line"),
-                QKeySequence(Qt::Key_F8));
+    m.NextKeptLine1 = rows.Item(edit, "NextKeptLine1", translate("EditMenu", "Next &Kept Line"),
+                                Key(Qt::Key_F8), &W::NextKeptLine1Click, Owned);
     //: Goes to the previous line that Reverse Script kept as it was.
-    m.PreviousKeptLine1 = AddItem(edit, "PreviousKeptLine1",
-                                  QCoreApplication::translate("EditMenu", "Pre&vious Kept Line"),
-                                  QKeySequence(Qt::SHIFT | Qt::Key_F8));
+    m.PreviousKeptLine1 =
+        rows.Item(edit, "PreviousKeptLine1", translate("EditMenu", "Pre&vious Kept Line"),
+                  Key(Qt::SHIFT | Qt::Key_F8), &W::PreviousKeptLine1Click, Owned);
 
-    QMenu* view = AddMenu(bar, "View1", QCoreApplication::translate("MenuBar", "&View"));
-    m.LineNumbers1 =
-        AddItem(view, "LineNumbers1", QCoreApplication::translate("ViewMenu", "&Line Numbers"));
+    QMenu* view = rows.Submenu(bar, "View1", translate("MenuBar", "&View"));
+    m.LineNumbers1 = rows.Check(view, "LineNumbers1", translate("ViewMenu", "&Line Numbers"), None,
+                                &W::LineNumbers1Click);
     //: Draws every line by what the tools make of it: movements, puts and lines no tool knows.
-    m.ShowCommands1 =
-        AddItem(view, "ShowCommands1", QCoreApplication::translate("ViewMenu", "Show &Commands"));
+    m.ShowCommands1 = rows.Check(view, "ShowCommands1", translate("ViewMenu", "Show &Commands"),
+                                 None, &W::ShowCommands1Click);
     //: Makes spaces and tabs visible.
-    m.ShowSpaces1 =
-        AddItem(view, "ShowSpaces1", QCoreApplication::translate("ViewMenu", "Show &Spaces"));
+    m.ShowSpaces1 = rows.Check(view, "ShowSpaces1", translate("ViewMenu", "Show &Spaces"), None,
+                               &W::ShowSpaces1Click);
     //: Shows the map of the script's walk beside the script.
-    m.Map1 = AddItem(view, "Map1", QCoreApplication::translate("ViewMenu", "&Map"),
-                     QKeySequence(Qt::Key_F9));
-    for (QAction* item : {m.LineNumbers1, m.ShowCommands1, m.ShowSpaces1, m.Map1})
-        item->setCheckable(true);
+    m.Map1 =
+        rows.Check(view, "Map1", translate("ViewMenu", "&Map"), Key(Qt::Key_F9), &W::Map1Click);
 
-    QMenu* options = AddMenu(bar, "Options1", QCoreApplication::translate("MenuBar", "&Options"));
+    QMenu* options = rows.Submenu(bar, "Options1", translate("MenuBar", "&Options"));
     //: What the program shows when it starts: the submenu's three choices.
-    QMenu* startUp =
-        AddMenu(options, "StartUp1", QCoreApplication::translate("OptionsMenu", "&Start-Up"));
-    auto* group = new QActionGroup(startUp);
-    group->setExclusive(true);
+    QMenu* startUp = rows.Submenu(options, "StartUp1", translate("OptionsMenu", "&Start-Up"));
     //: At start-up: no dialog.
-    m.NoDialog1 =
-        AddItem(startUp, "NoDialog1", QCoreApplication::translate("StartUpMenu", "&No Dialog"));
-    AddSeparator(startUp, "N4");
+    m.NoDialog1 = rows.Check(startUp, "NoDialog1", translate("StartUpMenu", "&No Dialog"), None,
+                             &W::NoDialog1Click);
+    MenuRows::Separator(startUp, "N4");
     //: At start-up: the dialog that opens a file.
     m.ShowOpenFileDialog1 =
-        AddItem(startUp, "ShowOpenFileDialog1",
-                QCoreApplication::translate("StartUpMenu", "&Open File Dialog"));
+        rows.Check(startUp, "ShowOpenFileDialog1", translate("StartUpMenu", "&Open File Dialog"),
+                   None, &W::ShowOpenFileDialog1Click);
     //: At start-up: the dialog that names a new file.
-    m.ShowNewFileDialog1 = AddItem(startUp, "ShowNewFileDialog1",
-                                   QCoreApplication::translate("StartUpMenu", "N&ew File Dialog"));
-    for (QAction* item : {m.NoDialog1, m.ShowOpenFileDialog1, m.ShowNewFileDialog1}) {
-        item->setCheckable(true);
+    m.ShowNewFileDialog1 =
+        rows.Check(startUp, "ShowNewFileDialog1", translate("StartUpMenu", "N&ew File Dialog"),
+                   None, &W::ShowNewFileDialog1Click);
+    auto* group = new QActionGroup(startUp);
+    group->setExclusive(true);
+    for (QAction* item : {m.NoDialog1, m.ShowOpenFileDialog1, m.ShowNewFileDialog1})
         group->addAction(item);
-    }
     m.NoDialog1->setChecked(true);
 
-    QMenu* tools = AddMenu(bar, "Tools1", QCoreApplication::translate("MenuBar", "&Tools"));
+    QMenu* tools = rows.Submenu(bar, "Tools1", translate("MenuBar", "&Tools"));
     //: Rewrites the script as the way back: the last step first, each one turned round.
-    m.ReverseScript1 = AddItem(tools, "ReverseScript1",
-                               QCoreApplication::translate("ToolsMenu", "&Reverse Script"));
-    AddSeparator(tools, "N3");
+    m.ReverseScript1 = rows.Item(tools, "ReverseScript1", translate("ToolsMenu", "&Reverse Script"),
+                                 None, &W::ReverseScript1Click, Open);
+    MenuRows::Separator(tools, "N3");
     //: The submenu that puts a prefix before every line.
-    QMenu* insert = AddMenu(tools, "Insert1", QCoreApplication::translate("ToolsMenu", "&Insert"));
+    QMenu* insert = rows.Submenu(tools, "Insert1", translate("ToolsMenu", "&Insert"), Open);
     m.Insert1 = insert->menuAction();
     //: The prefix "put ": a script's own word, which may stay as it is.
-    m.InsertPut1 = AddItem(insert, "InsertPut1", QCoreApplication::translate("InsertMenu", "&Put"));
+    m.InsertPut1 =
+        rows.Item(insert, "InsertPut1", translate("InsertMenu", "&Put"), None, &W::InsertPut1Click);
     //: The prefix "move ": a script's own word, which may stay as it is.
-    m.InsertMove1 =
-        AddItem(insert, "InsertMove1", QCoreApplication::translate("InsertMenu", "&Move"));
+    m.InsertMove1 = rows.Item(insert, "InsertMove1", translate("InsertMenu", "&Move"), None,
+                              &W::InsertMove1Click);
     //: The prefix "move sneak ": a script's own words, which may stay as they are.
-    m.InsertMoveSneak1 = AddItem(insert, "InsertMoveSneak1",
-                                 QCoreApplication::translate("InsertMenu", "Move &Sneak"));
-    QMenu* remove = AddMenu(tools, "Delete1", QCoreApplication::translate("ToolsMenu", "&Delete"));
+    m.InsertMoveSneak1 =
+        rows.Item(insert, "InsertMoveSneak1", translate("InsertMenu", "Move &Sneak"), None,
+                  &W::InsertMoveSneak1Click);
+    QMenu* remove = rows.Submenu(tools, "Delete1", translate("ToolsMenu", "&Delete"), Open);
     m.Delete1 = remove->menuAction();
     //: The prefix "put ": a script's own word, which may stay as it is.
-    m.DeletePut1 = AddItem(remove, "DeletePut1", QCoreApplication::translate("DeleteMenu", "&Put"));
+    m.DeletePut1 =
+        rows.Item(remove, "DeletePut1", translate("DeleteMenu", "&Put"), None, &W::DeletePut1Click);
     //: The prefix "move ": a script's own word, which may stay as it is.
-    m.DeleteMove1 =
-        AddItem(remove, "DeleteMove1", QCoreApplication::translate("DeleteMenu", "&Move"));
+    m.DeleteMove1 = rows.Item(remove, "DeleteMove1", translate("DeleteMenu", "&Move"), None,
+                              &W::DeleteMove1Click);
     //: The prefix "sneak ": a script's own word, which may stay as it is.
-    m.DeleteSneak1 =
-        AddItem(remove, "DeleteSneak1", QCoreApplication::translate("DeleteMenu", "&Sneak"));
+    m.DeleteSneak1 = rows.Item(remove, "DeleteSneak1", translate("DeleteMenu", "&Sneak"), None,
+                               &W::DeleteSneak1Click);
     //: The prefix "move sneak ": a script's own words, which may stay as they are.
-    m.DeleteMoveSneak1 = AddItem(remove, "DeleteMoveSneak1",
-                                 QCoreApplication::translate("DeleteMenu", "Move S&neak"));
+    m.DeleteMoveSneak1 =
+        rows.Item(remove, "DeleteMoveSneak1", translate("DeleteMenu", "Move S&neak"), None,
+                  &W::DeleteMoveSneak1Click);
     //: Removes the empty line between each two lines.
-    m.DeleteDoubleSpacing1 = AddItem(remove, "DeleteDoubleSpacing1",
-                                     QCoreApplication::translate("DeleteMenu", "&Double Spacing"));
-    QMenu* change = AddMenu(tools, "Change1", QCoreApplication::translate("ToolsMenu", "&Change"));
+    m.DeleteDoubleSpacing1 =
+        rows.Item(remove, "DeleteDoubleSpacing1", translate("DeleteMenu", "&Double Spacing"), None,
+                  &W::DeleteDoubleSpacing1Click);
+    QMenu* change = rows.Submenu(tools, "Change1", translate("ToolsMenu", "&Change"), Open);
     m.Change1 = change->menuAction();
     //: Changes "put" at the start of every line to "move".
-    m.ChangePutToMove1 = AddItem(change, "ChangePutToMove1",
-                                 QCoreApplication::translate("ChangeMenu", "&Put To Move"));
+    m.ChangePutToMove1 =
+        rows.Item(change, "ChangePutToMove1", translate("ChangeMenu", "&Put To Move"), None,
+                  &W::PutMove1Click);
     //: Changes "move" at the start of every line to "put".
-    m.ChangeMoveToPut1 = AddItem(change, "ChangeMoveToPut1",
-                                 QCoreApplication::translate("ChangeMenu", "&Move To Put"));
-    AddSeparator(tools, "N5");
+    m.ChangeMoveToPut1 =
+        rows.Item(change, "ChangeMoveToPut1", translate("ChangeMenu", "&Move To Put"), None,
+                  &W::ChangeMoveToPut1Click);
+    MenuRows::Separator(tools, "N5");
     //: The submenu that rewrites the script to run faster, at three speeds.
-    QMenu* turbo = AddMenu(tools, "TurboScripting1",
-                           QCoreApplication::translate("ToolsMenu", "&Turbo Scripting"));
+    QMenu* turbo =
+        rows.Submenu(tools, "TurboScripting1", translate("ToolsMenu", "&Turbo Scripting"), Open);
     m.TurboScripting1 = turbo->menuAction();
-    m.Fast1 = AddItem(turbo, "Fast1", QCoreApplication::translate("TurboMenu", "&Fast"));
+    m.Fast1 = rows.Item(turbo, "Fast1", translate("TurboMenu", "&Fast"), None, &W::Fast1Click);
     //: Spelt so on purpose, as users know it; the meaning is "Really Fast".
-    m.RealyFast1 =
-        AddItem(turbo, "RealyFast1", QCoreApplication::translate("TurboMenu", "&Realy Fast"));
-    m.ExtremelyFast1 = AddItem(turbo, "ExtremelyFast1",
-                               QCoreApplication::translate("TurboMenu", "&Extremely Fast!"));
+    m.RealyFast1 = rows.Item(turbo, "RealyFast1", translate("TurboMenu", "&Realy Fast"), None,
+                             &W::RealyFast1Click);
+    m.ExtremelyFast1 =
+        rows.Item(turbo, "ExtremelyFast1", translate("TurboMenu", "&Extremely Fast!"), None,
+                  &W::ExtremelyFast1Click);
 
-    QMenu* help = AddMenu(bar, "Help1", QCoreApplication::translate("MenuBar", "&Help"));
-    m.About1 = AddItem(help, "About1", QCoreApplication::translate("HelpMenu", "&About..."));
-
-    for (QAction* item : {m.Close1,        m.Save1,
-                          m.SaveAs1,       m.ReverseScript1,
-                          m.Insert1,       m.Delete1,
-                          m.Change1,       m.TurboScripting1,
-                          m.Undo1,         m.Redo1,
-                          m.Cut1,          m.Copy1,
-                          m.Paste1,        m.DeleteText1,
-                          m.SelectAll1,    m.Find1,
-                          m.FindNext1,     m.FindPrevious1,
-                          m.Replace1,      m.GoToLine1,
-                          m.NextKeptLine1, m.PreviousKeptLine1})
-        item->setEnabled(false);
+    QMenu* help = rows.Submenu(bar, "Help1", translate("MenuBar", "&Help"));
+    m.About1 = rows.Item(help, "About1", translate("HelpMenu", "&About..."), None, &W::About1Click);
     return m;
 }

@@ -4,6 +4,9 @@
 #include <QAction>
 #include <QMenuBar>
 #include <array>
+#include <vector>
+
+class TFrmMain;
 
 // Every item of the main menu, each action named as its item. A submenu's action carries the
 // submenu's name, so that enabling it enables the whole submenu.
@@ -57,7 +60,14 @@ struct MainMenuItems {
     QAction* RealyFast1;
     QAction* ExtremelyFast1;
     QAction* About1;
+
+    // The items that act on an open script and on nothing else.
+    std::vector<QAction*> whileOpen;
+    void SetOpen(bool open) const;
 };
 
-// Builds MainMenu1 with its captions, shortcuts, order, separators and states at start.
-MainMenuItems BuildMainMenu(QMenuBar* bar);
+// Builds MainMenu1: each item with its caption and access key, its shortcut, its state at start
+// and its handler in the window, in the menus' order with their separators. No script is open at
+// start; Save, the Edit items and the kept lines' items start disabled and are then enabled by
+// the part that owns their state.
+MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window);

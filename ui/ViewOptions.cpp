@@ -22,7 +22,7 @@ void ViewOptions::Show() {
     items_.ShowCommands1->setChecked(state_.ShowCommands);
     items_.ShowSpaces1->setChecked(state_.ShowSpaces);
     box_->ShowLineNumbers(state_.LineNumbers);
-    box_->ShowCommands(state_.ShowCommands);
+    box_->Decorations().ShowCommands(state_.ShowCommands);
     box_->ShowSpaces(state_.ShowSpaces);
     items_.Map1->setChecked(state_.ShowMap);
     ShowMapPane();

@@ -321,9 +321,9 @@ void EditViewTest::showCommandsDrawsEachLineByItsKind() {
     QVERIFY(MenuItem(w.main, "ShowCommands1")->isChecked()); // on while the store says nothing
     Open(w, "#c\r\nmove n\r\nmove sneak e\r\nput w\r\n\r\nMove n\r\nmove n \r\nopen door");
     ScriptBox* box = ScriptBoxOf(w.main);
-    const int movement = ScriptBox::CommandIndicator(CommandKind::Movement);
-    const int put = ScriptBox::CommandIndicator(CommandKind::Put);
-    const int unknown = ScriptBox::CommandIndicator(CommandKind::Unknown);
+    const int movement = ScriptDecorations::CommandIndicator(CommandKind::Movement);
+    const int put = ScriptDecorations::CommandIndicator(CommandKind::Put);
+    const int unknown = ScriptDecorations::CommandIndicator(CommandKind::Unknown);
     // A put and an unknown line each have a mark besides their colour.
     const QList<QList<int>> expected = {{movement},
                                         {movement},
@@ -348,7 +348,7 @@ void EditViewTest::showCommandsDrawsEachLineByItsKind() {
         QPalette colours;
         colours.setColor(QPalette::Base, base);
         for (CommandKind kind : {CommandKind::Movement, CommandKind::Put, CommandKind::Unknown}) {
-            const QColor c = ScriptBox::CommandColour(kind, colours);
+            const QColor c = ScriptDecorations::CommandColour(kind, colours);
             QVERIFY2(std::abs(c.lightness() - base.lightness()) > 90, qPrintable(c.name()));
         }
     }

@@ -41,7 +41,7 @@ private:
                 height / 2;
             if (y < 0 || y >= shown.height())
                 continue;
-            if (shown.pixelColor(shown.width() - 3, int(y)) == ScriptBox::KeptColour)
+            if (shown.pixelColor(shown.width() - 3, int(y)) == ScriptDecorations::KeptColour)
                 marked.push_back(line);
         }
         return marked;
@@ -163,13 +163,13 @@ void KeptReportTest::marksAndTextStayReadableInADarkStyle() {
     QApplication::setPalette(light);
     QCOMPARE(QColor(int(bgr & 0xFF), int(bgr >> 8 & 0xFF), int(bgr >> 16 & 0xFF)),
              QColor(238, 238, 236));
-    const QColor mark = ScriptBox::KeptBackground(dark);
+    const QColor mark = ScriptDecorations::KeptBackground(dark);
     QCOMPARE(shown.pixelColor(shown.width() - 3, 24), mark); // the second line, "put w"
-    QVERIFY(mark != ScriptBox::KeptColour);
+    QVERIFY(mark != ScriptDecorations::KeptColour);
     QVERIFY(Contrast(mark, QColor(238, 238, 236)) >= 4.5);
     QVERIFY(Contrast(QColor(45, 45, 45), QColor(238, 238, 236)) >= 4.5);
     // Back in the light style the marks are the light yellow again, under black text.
-    QCOMPARE(ScriptBox::KeptBackground(light), ScriptBox::KeptColour);
+    QCOMPARE(ScriptDecorations::KeptBackground(light), ScriptDecorations::KeptColour);
 }
 
 QTEST_MAIN(KeptReportTest)

@@ -1,0 +1,196 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/ScriptDecorations.h"
+
+#include <QPalette>
+#include <Qsci/qsciscintilla.h>
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+using Sci = QsciScintillaBase;
+
+constexpr int KeptMarker = 0;
+
+// The indicators of the kinds of lines, in the range Scintilla leaves to its containers: a colour
+// for each kind, and a mark under puts and unknown lines, so that no kind is told by hue alone.
+constexpr int MovementColour = 8;
+constexpr int PutColour = 9;
+constexpr int PutMark = 10;
+constexpr int UnknownColour = 11;
+constexpr int UnknownMark = 12;
+constexpr int CommandIndicators[] = {MovementColour, PutColour, PutMark, UnknownColour,
+                                     UnknownMark};
+
+} // namespace
+
+ScriptDecorations::ScriptDecorations(QsciScintilla* box) : box_(box) {
+    box_->SendScintilla(Sci::SCI_MARKERDEFINE, KeptMarker, long(Sci::SC_MARK_BACKGROUND));
+    for (int indicator : {MovementColour, PutColour, UnknownColour})
+        box_->SendScintilla(Sci::SCI_INDICSETSTYLE, ulong(indicator), long(Sci::INDIC_TEXTFORE));
+    box_->SendScintilla(Sci::SCI_INDICSETSTYLE, ulong(PutMark), long(Sci::INDIC_DOTS));
+    box_->SendScintilla(Sci::SCI_INDICSETSTYLE, ulong(UnknownMark), long(Sci::INDIC_SQUIGGLE));
+    TakeColours(box_->palette());
+}
+
+void ScriptDecorations::TakeColours(const QPalette& colours) {
+    box_->SendScintilla(Sci::SCI_MARKERSETBACK, KeptMarker, KeptBackground(colours));
+    const std::pair<int, CommandKind> indicators[] = {{MovementColour, CommandKind::Movement},
+                                                      {PutColour, CommandKind::Put},
+                                                      {PutMark, CommandKind::Put},
+                                                      {UnknownColour, CommandKind::Unknown},
+                                                      {UnknownMark, CommandKind::Unknown}};
+    for (const auto& [indicator, kind] : indicators)
+        box_->SendScintilla(Sci::SCI_INDICSETFORE, ulong(indicator), CommandColour(kind, colours));
+}
+
+void ScriptDecorations::MarkOnScreen() {
+    MarkKeptOnScreen();
+    MarkCommandsOnScreen();
+}
+
+QColor ScriptDecorations::KeptBackground(const QPalette& colours) {
+    // On a dark base the light yellow would carry light text; a touch of it on the base instead.
+    const QColor base = colours.color(QPalette::Active, QPalette::Base);
+    if (base.lightness() >= 128)
+        return KeptColour;
+    constexpr double Touch = 0.25;
+    auto mix = [](int from, int to) { return int(from + (to - from) * Touch + 0.5); };
+    return QColor(mix(base.red(), KeptColour.red()), mix(base.green(), KeptColour.green()),
+                  mix(base.blue(), KeptColour.blue()));
+}
+
+void ScriptDecorations::MarkKept(std::vector<int> lines) {
+    kept_ = std::move(lines);
+    box_->viewport()->update();
+}
+
+void ScriptDecorations::ClearKept() {
+    if (kept_.empty())
+        return;
+    kept_.clear();
+    box_->SendScintilla(Sci::SCI_MARKERDELETEALL, long(KeptMarker));
+}
+
+int ScriptDecorations::KeptLineFrom(bool forward) const {
+    if (kept_.empty())
+        return -1;
+    int line = 0, index = 0;
+    box_->getCursorPosition(&line, &index);
+    if (forward) {
+        const auto next = std::upper_bound(kept_.begin(), kept_.end(), line);
+        return next == kept_.end() ? kept_.front() : *next;
+    }
+    const auto at = std::lower_bound(kept_.begin(), kept_.end(), line);
+    return at == kept_.begin() ? kept_.back() : *std::prev(at);
+}
+
+int ScriptDecorations::CommandIndicator(CommandKind kind) {
+    switch (kind) {
+    case CommandKind::Movement:
+        return MovementColour;
+    case CommandKind::Put:
+        return PutColour;
+    case CommandKind::Unknown:
+        return UnknownColour;
+    case CommandKind::Empty:
+        break;
+    }
+    return -1;
+}
+
+QColor ScriptDecorations::CommandColour(CommandKind kind, const QPalette& colours) {
+    // Dark enough on a light base for a contrast of 6 or more, light enough on a dark one.
+    const bool light = colours.color(QPalette::Active, QPalette::Base).lightness() >= 128;
+    switch (kind) {
+    case CommandKind::Movement:
+        return light ? QColor(0x1c, 0x4f, 0x9c) : QColor(0x8a, 0xb4, 0xf8);
+    case CommandKind::Put:
+        return light ? QColor(0x00, 0x6a, 0x39) : QColor(0x6f, 0xcf, 0x97);
+    case CommandKind::Unknown:
+        return light ? QColor(0xa3, 0x2e, 0x1a) : QColor(0xff, 0x8a, 0x75);
+    case CommandKind::Empty:
+        break;
+    }
+    return colours.color(QPalette::Active, QPalette::Text);
+}
+
+void ScriptDecorations::ShowCommands(bool shown) {
+    commands_ = shown;
+    commandLines_.clear();
+    if (!shown) {
+        const long length = box_->SendScintilla(Sci::SCI_GETLENGTH);
+        for (int indicator : CommandIndicators) {
+            box_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, ulong(indicator));
+            box_->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, length);
+        }
+    }
+    box_->viewport()->update();
+}
+
+void ScriptDecorations::ForgetLines(int position, bool deleting, const char* text, int length) {
+    if (!commands_ || commandLines_.isEmpty())
+        return;
+    // A change within one line changes that line's kind alone, as a key does; one that makes or
+    // takes line breaks moves the lines after it, which are all looked at anew when drawn.
+    const long line = box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, ulong(position));
+    const bool withinLine =
+        deleting ? box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, ulong(position + length)) == line
+                 : text && !std::memchr(text, '\n', size_t(length)) &&
+                       !std::memchr(text, '\r', size_t(length));
+    if (withinLine)
+        commandLines_.remove(int(line));
+    else
+        commandLines_.clear();
+}
+
+void ScriptDecorations::MarkCommandsOnScreen() {
+    if (!commands_)
+        return;
+    const long first = box_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long end = std::min<long>(first + box_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1,
+                                    box_->SendScintilla(Sci::SCI_GETLINECOUNT));
+    QByteArray text;
+    for (long line = first; line < end; ++line) {
+        if (commandLines_.contains(int(line)))
+            continue;
+        commandLines_.insert(int(line));
+        const long start = box_->SendScintilla(Sci::SCI_POSITIONFROMLINE, ulong(line));
+        const long stop = box_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, ulong(line));
+        if (start == stop)
+            continue; // an empty line has nothing to draw
+        // The line comes with its break, which is no part of its kind.
+        text.resize(box_->SendScintilla(Sci::SCI_LINELENGTH, ulong(line)));
+        box_->SendScintilla(Sci::SCI_GETLINE, ulong(line), text.data());
+        text.truncate(stop - start);
+        const CommandKind kind = KindOfLine(text);
+        const int colour = CommandIndicator(kind);
+        const int mark = kind == CommandKind::Put       ? PutMark
+                         : kind == CommandKind::Unknown ? UnknownMark
+                                                        : -1;
+        // Each indicator over the whole line when it is the kind's, nowhere on it otherwise.
+        for (int indicator : CommandIndicators) {
+            const bool wanted = indicator == colour || indicator == mark;
+            const bool drawn =
+                bool(box_->SendScintilla(Sci::SCI_INDICATORVALUEAT, ulong(indicator), start)) ==
+                    wanted &&
+                box_->SendScintilla(Sci::SCI_INDICATOREND, ulong(indicator), start) >= stop;
+            if (drawn)
+                continue; // changed only where it must be, so that the line is drawn once
+            box_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, ulong(indicator));
+            box_->SendScintilla(wanted ? Sci::SCI_INDICATORFILLRANGE : Sci::SCI_INDICATORCLEARRANGE,
+                                ulong(start), stop - start);
+        }
+    }
+}
+
+void ScriptDecorations::MarkKeptOnScreen() {
+    if (kept_.empty())
+        return;
+    const long first = box_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
+    const long end = first + box_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1;
+    for (auto line = std::lower_bound(kept_.begin(), kept_.end(), first);
+         line != kept_.end() && *line < end; ++line)
+        if (!(box_->SendScintilla(Sci::SCI_MARKERGET, ulong(*line)) & (1 << KeptMarker)))
+            box_->SendScintilla(Sci::SCI_MARKERADD, ulong(*line), long(KeptMarker));
+}

@@ -1,0 +1,58 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "tools/CommandKinds.h"
+
+#include <QColor>
+#include <QSet>
+#include <vector>
+
+class QPalette;
+class QsciScintilla;
+
+// What the script box draws over its text: the background of the lines Reverse Script kept as
+// they were, and with Show Commands each line by what the tools make of it. Both are set only on
+// the lines on screen, as they are drawn, so that they cost nothing that grows with the script.
+class ScriptDecorations {
+public:
+    // The background of the kept lines on a light base, and what it is on the base of the given
+    // colours, readable under the text of the style.
+    static inline const QColor KeptColour{255, 244, 196};
+    static QColor KeptBackground(const QPalette& colours);
+    // The indicator that shows a kind of line in its colour; -1 for an empty line.
+    static int CommandIndicator(CommandKind kind);
+    // The colour of a kind of line on the base of the given colours.
+    static QColor CommandColour(CommandKind kind, const QPalette& colours);
+
+    explicit ScriptDecorations(QsciScintilla* box);
+
+    // The marks and indicators in the colours of the style.
+    void TakeColours(const QPalette& colours);
+
+    // Gives lines (counted from 0, ascending) the kept lines' background, until ClearKept.
+    void MarkKept(std::vector<int> lines);
+    void ClearKept();
+    // The kept line after the caret's line, or before it, going round at the end; -1 when none
+    // is marked.
+    int KeptLineFrom(bool forward) const;
+
+    // Each line drawn by what the tools make of it: movements in one colour, puts in a second and
+    // dotted under, lines no tool knows in a third and waved under.
+    void ShowCommands(bool shown);
+    // Lets go of the lines whose kind a change about to be made may alter, so that they are
+    // looked at anew.
+    void ForgetLines(int position, bool deleting, const char* text, int length);
+
+    // Sets the marks and indicators of the lines on screen, before they are drawn.
+    void MarkOnScreen();
+
+private:
+    void MarkKeptOnScreen();
+    void MarkCommandsOnScreen();
+
+    QsciScintilla* box_;
+    std::vector<int> kept_;
+    bool commands_ = false;
+    // The lines whose kind is drawn since the text last changed.
+    QSet<int> commandLines_;
+};

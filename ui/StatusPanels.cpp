@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/StatusPanels.h"
+
+#include "document/ScriptFile.h"
+#include "ui/KeptPanel.h"
+#include "ui/KeptReport.h"
+
+#include <QCoreApplication>
+#include <algorithm>
+
+namespace {
+
+QString LineCountText(qsizetype count) {
+    //: Status panel 1: how many lines the script has.
+    return QCoreApplication::translate("TFrmMain", "Lines: %1").arg(count);
+}
+
+QString ModifiedText() {
+    //: Status panel 2, while the script or its comment has changes not saved.
+    return QCoreApplication::translate("TFrmMain", "Modified");
+}
+
+// The width a sunken status panel needs to show the text whole.
+int FittingWidth(QWidget* bar, const QString& text) {
+    QLabel probe(text, bar);
+    probe.setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    return probe.sizeHint().width();
+}
+
+} // namespace
+
+StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
+    setObjectName(QStringLiteral("sBar"));
+    //: What a screen reader calls the status bar.
+    setAccessibleName(QCoreApplication::translate("TFrmMain", "Status"));
+    setSizeGripEnabled(false);
+    // The panels grow from their design widths to hold their longest texts: the largest counts the
+    // box can have, and Modified in the language shown.
+    const int widths[3] = {std::max(65, FittingWidth(this, LineCountText(MemoCapacity))),
+                           std::max(65, FittingWidth(this, ModifiedText())),
+                           std::max(50, FittingWidth(this, KeptReport::LongestText()))};
+    const Qt::Alignment alignments[3] = {Qt::AlignCenter, Qt::AlignCenter,
+                                         Qt::AlignLeft | Qt::AlignVCenter};
+    for (int k = 0; k < 3; ++k) {
+        // The kept lines' panel takes a click to the first of them.
+        QLabel* label = k == 2 ? new KeptPanel(this) : new QLabel(this);
+        label->setObjectName(QStringLiteral("sBarPanel%1").arg(k));
+        label->setFixedWidth(widths[k]);
+        label->setAlignment(alignments[k]);
+        label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+        addWidget(label);
+        panels_[size_t(k)] = label;
+    }
+    ShowLineCount(0);
+}
+
+void StatusPanels::ShowLineCount(qsizetype count) { panels_[0]->setText(LineCountText(count)); }
+
+void StatusPanels::ShowModified(bool modified) {
+    panels_[1]->setText(modified ? ModifiedText() : QString());
+}
+
+void StatusPanels::Say(const QString& text) {
+    constexpr int Shown = 4000; // milliseconds
+    if (text.isEmpty())
+        clearMessage();
+    else
+        showMessage(text, Shown);
+}
+
+KeptPanel* StatusPanels::Kept() const { return static_cast<KeptPanel*>(panels_[2]); }
+
+QString StatusPanels::Text(int panel) const { return panels_.at(size_t(panel))->text(); }

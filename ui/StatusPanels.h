@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QStatusBar>
+#include <array>
+
+class KeptPanel;
+class QLabel;
+
+// The window's status bar: its three panels show the script's line count, "Modified" while there
+// are changes not saved, and the kept lines' count; what the find bar says shows over them for a
+// while.
+class StatusPanels : public QStatusBar {
+    Q_OBJECT
+public:
+    explicit StatusPanels(QWidget* parent);
+
+    void ShowLineCount(qsizetype count);
+    void ShowModified(bool modified);
+    // "Not found", or how many were replaced; an empty text clears what was said.
+    void Say(const QString& text);
+
+    // The third panel, whose texts are the kept report's.
+    KeptPanel* Kept() const;
+    QString Text(int panel) const;
+
+private:
+    std::array<QLabel*, 3> panels_;
+};

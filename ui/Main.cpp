@@ -4,7 +4,6 @@
 #include "files/Settings.h"
 #include "files/StartUp.h"
 #include "platform/Failure.h"
-#include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "tools/ToolStep.h"
 #include "ui/About.h"
@@ -14,6 +13,7 @@
 #include "ui/EditCommands.h"
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
+#include "ui/GoToLine.h"
 #include "ui/KeptReport.h"
 #include "ui/Look.h"
 #include "ui/MapPane.h"
@@ -24,7 +24,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QInputDialog>
 #include <QScreen>
 #include <QTimer>
 #include <algorithm>
@@ -110,7 +109,7 @@ void TFrmMain::showEvent(QShowEvent* event) {
 }
 
 void TFrmMain::FormActivate() {
-    StartUpActions actions{[this](qint32 mode) { CheckStartUpItem(mode); },
+    StartUpActions actions{[this](qint32 mode) { menu_.CheckStartUp(mode); },
                            [this] { return Guarded([this] { commands_.Open(); }); },
                            [this] { return Guarded([this] { commands_.New(); }); },
                            {}};
@@ -122,11 +121,6 @@ void TFrmMain::FormActivate() {
 }
 
 void TFrmMain::OpenAtStart(const QString& path) { fileAtStart_ = path; }
-
-void TFrmMain::CheckStartUpItem(qint32 mode) {
-    QAction* items[] = {menu_.NoDialog1, menu_.ShowOpenFileDialog1, menu_.ShowNewFileDialog1};
-    items[mode]->setChecked(true);
-}
 
 void TFrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -229,14 +223,7 @@ void TFrmMain::SetWaitCursor(bool waiting) {
         QApplication::restoreOverrideCursor();
 }
 
-void TFrmMain::ShowRecentFiles(const RecentFileList& recent) {
-    for (int k = 0; k < RecentFileList::SlotCount; ++k) {
-        QAction* item = menu_.ReopenItems[size_t(k)];
-        const QString& path = recent.paths[size_t(k)];
-        item->setVisible(!path.isEmpty());
-        item->setText(RecentCaption(k + 1, ShownFileName(path)));
-    }
-}
+void TFrmMain::ShowRecentFiles(const RecentFileList& recent) { menu_.ShowRecentFiles(recent); }
 
 void TFrmMain::RunTool(ScriptTool tool) {
     const qsizetype caret = form_.MemScript->Caret();
@@ -283,20 +270,13 @@ void TFrmMain::SaveAs1Click() {
 }
 void TFrmMain::Exit1Click() { close(); }
 
-void TFrmMain::NoDialog1Click() {
-    CheckStartUpItem(StartUpModes::NoDialog);
-    SetStartUpMode(state_, StartUpModes::NoDialog);
+void TFrmMain::ChooseStartUp(qint32 mode) {
+    menu_.CheckStartUp(mode);
+    SetStartUpMode(state_, mode);
 }
-
-void TFrmMain::ShowOpenFileDialog1Click() {
-    CheckStartUpItem(StartUpModes::OpenFileDialog);
-    SetStartUpMode(state_, StartUpModes::OpenFileDialog);
-}
-
-void TFrmMain::ShowNewFileDialog1Click() {
-    CheckStartUpItem(StartUpModes::NewFileDialog);
-    SetStartUpMode(state_, StartUpModes::NewFileDialog);
-}
+void TFrmMain::NoDialog1Click() { ChooseStartUp(StartUpModes::NoDialog); }
+void TFrmMain::ShowOpenFileDialog1Click() { ChooseStartUp(StartUpModes::OpenFileDialog); }
+void TFrmMain::ShowNewFileDialog1Click() { ChooseStartUp(StartUpModes::NewFileDialog); }
 
 void TFrmMain::ReverseScript1Click() { RunTool(ScriptTool::Reverse); }
 void TFrmMain::InsertPut1Click() { RunTool(ScriptTool::InsertPut); }
@@ -328,18 +308,8 @@ void TFrmMain::FindNext1Click() { form_.Find->FindAgain(true); }
 void TFrmMain::FindPrevious1Click() { form_.Find->FindAgain(false); }
 
 void TFrmMain::GoToLine1Click() {
-    const int lines = std::max(form_.MemScript->LineCount(), 1);
-    int line = 0, index = 0;
-    form_.MemScript->getCursorPosition(&line, &index);
-    bool ok = false;
-    const int chosen = QInputDialog::getInt(
-        //: The title of Edit > Go to Line's dialog.
-        this, tr("Go to Line"),
-        //: %1 is the script's number of lines.
-        tr("&Line (1 to %1):").arg(lines), std::min(line + 1, lines), 1, lines, 1, &ok,
-        DialogFrame | Qt::WindowCloseButtonHint);
-    if (ok)
-        GoToLine(chosen);
+    if (const int line = AskLineToGoTo(this, *form_.MemScript))
+        GoToLine(line);
 }
 
 void TFrmMain::GoToLine(int line) {

@@ -5,7 +5,6 @@
 #include "files/EditorWindow.h"
 #include "files/FileCommands.h"
 #include "platform/RegistryKey.h"
-#include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
 #include "ui/MainForm.h"
 #include "ui/MainMenu.h"
@@ -121,7 +120,7 @@ private:
     bool FormCloseQuery();
     void MemScriptChange();
     void MemCommentChange();
-    void CheckStartUpItem(qint32 mode);
+    void ChooseStartUp(qint32 mode);
     void RunTool(ScriptTool tool);
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);

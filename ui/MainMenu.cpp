@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainMenu.h"
 
+#include "files/RecentFiles.h"
+#include "platform/FileName.h"
 #include "ui/Main.h"
 
 #include <QActionGroup>
@@ -81,6 +83,20 @@ QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
 void MainMenuItems::SetOpen(bool open) const {
     for (QAction* item : whileOpen)
         item->setEnabled(open);
+}
+
+void MainMenuItems::CheckStartUp(qint32 mode) const {
+    QAction* items[] = {NoDialog1, ShowOpenFileDialog1, ShowNewFileDialog1};
+    items[mode]->setChecked(true);
+}
+
+void MainMenuItems::ShowRecentFiles(const RecentFileList& recent) const {
+    for (int k = 0; k < RecentFileList::SlotCount; ++k) {
+        QAction* item = ReopenItems[size_t(k)];
+        const QString& path = recent.paths[size_t(k)];
+        item->setVisible(!path.isEmpty());
+        item->setText(RecentCaption(k + 1, ShownFileName(path)));
+    }
 }
 
 MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {

@@ -7,6 +7,7 @@
 #include <vector>
 
 class TFrmMain;
+struct RecentFileList;
 
 // Every item of the main menu, each action named as its item. A submenu's action carries the
 // submenu's name, so that enabling it enables the whole submenu.
@@ -64,6 +65,10 @@ struct MainMenuItems {
     // The items that act on an open script and on nothing else.
     std::vector<QAction*> whileOpen;
     void SetOpen(bool open) const;
+    // The start-up item of the mode checked, the others not.
+    void CheckStartUp(qint32 mode) const;
+    // The Reopen items of the files in the list, by the names they are shown under.
+    void ShowRecentFiles(const RecentFileList& recent) const;
 };
 
 // Builds MainMenu1: each item with its caption and access key, its shortcut, its state at start

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CommentBox.h"
 
+#include "ui/MenuChords.h"
 #include "ui/PastedText.h"
 
 #include <QDropEvent>
@@ -21,6 +22,10 @@ void CommentBox::keyPressEvent(QKeyEvent* event) {
     // No Enter, with or without a modifier, goes on to the window.
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
         event->accept();
+        return;
+    }
+    if (IsMenuChord(event)) {
+        event->ignore();
         return;
     }
     if (event->matches(QKeySequence::Paste)) {

@@ -5,8 +5,9 @@
 #include <QLineEdit>
 
 // The comment box: the one line a file begins with, every character of it kept as it stands.
-// Enter is dropped, with any modifier, and a line break pasted, dropped or pasted with the middle
-// button becomes a space, so that the box shows what a file keeps.
+// Enter is dropped, with any modifier, an Alt key no menu took types nothing, and a line break
+// pasted, dropped or pasted with the middle button becomes a space, so that the box shows what a
+// file keeps.
 class CommentBox : public QLineEdit {
     Q_OBJECT
 public:

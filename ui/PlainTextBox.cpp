@@ -2,6 +2,7 @@
 #include "ui/PlainTextBox.h"
 
 #include "ui/Look.h"
+#include "ui/MenuChords.h"
 #include "ui/PastedText.h"
 
 #include <QAccessible>
@@ -320,8 +321,10 @@ void PlainTextBox::keyPressEvent(QKeyEvent* event) {
         // The caret at the end, as a plain box leaves it.
         SendScintilla(SCI_SETSEL, 0UL, SendScintilla(SCI_GETLENGTH));
         event->accept();
-    } else if (IsCtrlChord(event) && !boundKeys_.contains(event->keyCombination().toCombined())) {
-        // A Ctrl key the box has no use for types nothing, as in any Qt text box.
+    } else if ((IsCtrlChord(event) || IsMenuChord(event)) &&
+               !boundKeys_.contains(event->keyCombination().toCombined())) {
+        // A Ctrl key the box has no use for types nothing, as in any Qt text box, and neither
+        // does an Alt key no menu took.
         event->ignore();
     } else {
         QsciScintilla::keyPressEvent(event);

@@ -4,6 +4,7 @@ and drives it by keys and mouse alone, then checks the bytes on disk and the set
 
 import os
 import re
+import subprocess
 import sys
 import time
 import traceback
@@ -614,6 +615,46 @@ def a_german_desktop_gets_german_menus_and_dialogs(home):
     editor.stop()
 
 
+def keyboard_layout(layout):
+    subprocess.run(["setxkbmap", layout], check=True)
+
+
+def alt_keys_type_nothing_and_altgr_types(home):
+    """An Alt key that opens no menu leaves both boxes as they were, also the English menu keys
+    under a German desktop; AltGr on a German and a French layout types its character."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    editor.keys("alt+q", "alt+k", "alt+1")
+    try:
+        keyboard_layout("de")
+        editor.keys("ISO_Level3_Shift+q")  # @ on a German keyboard
+        keyboard_layout("fr")
+        editor.keys("ISO_Level3_Shift+agrave")  # @ on the French one's 0 key
+    finally:
+        keyboard_layout("us")
+    editor.keys("shift+Tab")  # the comment box
+    editor.keys("End", "alt+q", "alt+2")
+    editor.type("!")
+    save_and_expect(editor, path, crlf("#c!", "move n@@"), "only the AltGr characters typed")
+    editor.stop()
+
+    editor = Editor(PROGRAM, home, lang="de_DE.UTF-8")
+    open_german = ["alt+d", "f"]  # Datei > Öffnen
+    editor.keys(*open_german)
+    editor.wait_active("^Skript öffnen$")
+    editor.type(path)
+    editor.keys("Return")
+    editor.wait_title(re.escape("[a.vlk]"))
+    click_first_line_end(editor)
+    editor.keys("alt+f", "Escape", "alt+e", "Escape", "alt+v", "Escape", "alt+t", "Escape")
+    editor.type("z")
+    save_and_expect(editor, path, crlf("#c!", "move n@@z"),
+                    "nothing of the English menu keys in the German window")
+    editor.stop()
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -636,6 +677,7 @@ SCENARIOS = [
     find_go_to_a_line_and_the_kept_lines,
     the_map_is_drawn_by_f9,
     a_german_desktop_gets_german_menus_and_dialogs,
+    alt_keys_type_nothing_and_altgr_types,
 ]
 
 

@@ -32,7 +32,14 @@ bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
     const QString path = DroppedFile(drag->mimeData());
     if (path.isEmpty())
         return QObject::eventFilter(watched, event);
-    drag->acceptProposedAction();
+    // A file is only read: taken as a copy, so that no drag source deletes its original, as it
+    // may when the action it proposed, a move, is accepted.
+    if (!(drag->possibleActions() & Qt::CopyAction)) {
+        drag->ignore();
+        return true;
+    }
+    drag->setDropAction(Qt::CopyAction);
+    drag->accept();
     if (type == QEvent::Drop)
         dropped_(path);
     return true;

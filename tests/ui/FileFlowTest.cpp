@@ -188,18 +188,27 @@ void FileFlowTest::aFileDroppedOnEitherBoxOpensAfterThePrompt() {
     auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
     auto* comment = main.findChild<CommentBox*>(QStringLiteral("MemComment"));
     QTest::keyClicks(script, QStringLiteral("x"));
-    // Dragged onto a box as a file manager drags: enter, move, drop. The first file opens.
+    // Dragged onto a box as a file manager drags with Shift held: enter, move, drop, each
+    // proposing a move. The first file opens, taken as a copy, so that the file manager never
+    // deletes it.
     auto drop = [](QWidget* target, const QList<QUrl>& urls) {
         QMimeData files;
         files.setUrls(urls);
         files.setText(urls.first().toString());
         const QPointF at(20, 10);
-        QDragEnterEvent enter(at.toPoint(), Qt::CopyAction, &files, Qt::LeftButton, {});
+        const Qt::DropActions offered = Qt::CopyAction | Qt::MoveAction;
+        QDragEnterEvent enter(at.toPoint(), offered, &files, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(target, &enter);
-        QDragMoveEvent move(at.toPoint(), Qt::CopyAction, &files, Qt::LeftButton, {});
+        QDragMoveEvent move(at.toPoint(), offered, &files, Qt::LeftButton, Qt::ShiftModifier);
         QApplication::sendEvent(target, &move);
-        QDropEvent dropped(at, Qt::CopyAction, &files, Qt::LeftButton, {});
+        QDropEvent dropped(at, offered, &files, Qt::LeftButton, Qt::ShiftModifier);
+        QCOMPARE(dropped.proposedAction(), Qt::MoveAction);
         QApplication::sendEvent(target, &dropped);
+        for (const QDropEvent* event :
+             {static_cast<QDropEvent*>(&enter), static_cast<QDropEvent*>(&move), &dropped}) {
+            QVERIFY(event->isAccepted());
+            QCOMPARE(event->dropAction(), Qt::CopyAction);
+        }
     };
     questions.answers.push_back(QStringLiteral("no"));
     drop(script->viewport(), {QUrl::fromLocalFile(b), QUrl::fromLocalFile(c)});

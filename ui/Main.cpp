@@ -174,10 +174,13 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 void TFrmMain::MemScriptChange() {
     keptReport_->Clear();
     form_.sBar->ShowLineCount(form_.MemScript->LineCount());
-    SetModified(true);
+    ShowModified();
 }
 
-void TFrmMain::MemCommentChange() { SetModified(true); }
+void TFrmMain::MemCommentChange() {
+    otherChange_ = true;
+    ShowModified();
+}
 
 ScriptText TFrmMain::Script() const { return form_.MemScript->Script(); }
 
@@ -190,6 +193,16 @@ void TFrmMain::SetComment(const QString& text) { form_.MemComment->setText(text)
 bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
 
 void TFrmMain::SetModified(bool modified) {
+    // Not modified: the text as read or saved is the script box's save point, which its undo and
+    // redo come back to.
+    if (!modified)
+        form_.MemScript->setModified(false);
+    otherChange_ = modified;
+    ShowModified();
+}
+
+void TFrmMain::ShowModified() {
+    const bool modified = otherChange_ || form_.MemScript->isModified();
     menu_.Save1->setEnabled(modified);
     form_.sBar->ShowModified(modified);
 }

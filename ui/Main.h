@@ -120,6 +120,8 @@ private:
     bool FormCloseQuery();
     void MemScriptChange();
     void MemCommentChange();
+    // Save and "Modified" as the script box's undo history and the comment say.
+    void ShowModified();
     void ChooseStartUp(qint32 mode);
     void RunTool(ScriptTool tool);
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
@@ -144,5 +146,8 @@ private:
     // While a tool runs, and whether the window was asked to close meanwhile.
     bool toolRunning_ = false;
     bool closeWaiting_ = false;
+    // A change since the script was read or saved that the script box's save point does not
+    // cover: the comment's, which keeps none.
+    bool otherChange_ = false;
     QString fileAtStart_;
 };

@@ -13,6 +13,7 @@
 #include <QSet>
 #include <QtTest>
 #include <functional>
+#include <map>
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -48,6 +49,8 @@ private slots:
     void menuOrder();
     void everyMenuItemHasAnAccessKeyOfItsOwn();
     void typingUpdatesTheStatusBar();
+    void modifiedFollowsTheUndoHistory_data();
+    void modifiedFollowsTheUndoHistory();
     void lineCountFollowsTheBlocks();
     void breaksAreRealLineBreaks();
     void toolFromTheMenuIsOneUndoStep();
@@ -225,6 +228,59 @@ void MainWindowTest::typingUpdatesTheStatusBar() {
     QCOMPARE(v.main.StatusText(0), QStringLiteral("Lines: 1"));
     QCOMPARE(v.main.StatusText(1), QStringLiteral("Modified"));
     QVERIFY(Item(v.main, QStringLiteral("Save1"))->isEnabled());
+}
+
+void MainWindowTest::modifiedFollowsTheUndoHistory_data() {
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<bool>("modified");
+    const struct {
+        const char* name;
+        QStringList steps;
+        bool modified;
+    } rows[] = {
+        {"typed", {"type"}, true},
+        {"typed and undone", {"type", "undo"}, false},
+        {"undone and redone", {"type", "undo", "redo"}, true},
+        {"typed and rubbed out", {"type", "backspace"}, true},
+        {"saved", {"type", "save"}, false},
+        {"undone after a save", {"type", "save", "undo"}, true},
+        {"undone and redone after a save", {"type", "save", "undo", "redo"}, false},
+        {"a tool", {"tool"}, true},
+        {"a tool undone", {"tool", "undo"}, false},
+        {"the comment", {"comment"}, true},
+        {"the comment and the script undone", {"comment", "type", "undo"}, true},
+    };
+    for (const auto& row : rows)
+        QTest::newRow(row.name) << row.steps << row.modified;
+}
+
+void MainWindowTest::modifiedFollowsTheUndoHistory() {
+    QFETCH(QStringList, steps);
+    QFETCH(bool, modified);
+    Window w;
+    OpenScript(w, "#c\r\nmove n");
+    ScriptBox* script = Script(w.main);
+    const std::map<QString, std::function<void()>> act = {
+        {QStringLiteral("type"), [&] { QTest::keyClicks(script, QStringLiteral("x")); }},
+        {QStringLiteral("backspace"), [&] { QTest::keyClick(script, Qt::Key_Backspace); }},
+        {QStringLiteral("undo"), [&] { QTest::keyClick(script, Qt::Key_Z, Qt::ControlModifier); }},
+        {QStringLiteral("redo"), [&] { script->redo(); }},
+        {QStringLiteral("save"), [&] { w.main.Save1Click(); }},
+        {QStringLiteral("tool"),
+         [&] { Item(w.main, QStringLiteral("ReverseScript1"))->trigger(); }},
+        {QStringLiteral("comment"),
+         [&] { QTest::keyClicks(Comment(w.main), QStringLiteral("y")); }},
+    };
+    for (const QString& step : steps) {
+        act.at(step)();
+        QCoreApplication::processEvents();
+    }
+    QCOMPARE(Item(w.main, QStringLiteral("Save1"))->isEnabled(), modified);
+    QCOMPARE(w.main.StatusText(1), modified ? QStringLiteral("Modified") : QString());
+    // The close asks exactly when there is something to save.
+    w.questions.answers.push_back(QStringLiteral("no"));
+    w.main.Close1Click();
+    QCOMPARE(!w.questions.asked.filter(QStringLiteral("Save your changes?")).isEmpty(), modified);
 }
 
 void MainWindowTest::lineCountFollowsTheBlocks() {

@@ -25,6 +25,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 
@@ -71,6 +72,20 @@ void TFrmMain::WireParts() {
     connect(form_.Map, &MapPane::LineClicked, this, &TFrmMain::GoToLine);
     connect(form_.Find, &FindBar::Said, form_.sBar, &StatusPanels::Say);
     connect(form_.Find, &FindBar::Closed, this, &TFrmMain::FocusScript);
+    // Tab types a tab in the script box, so Ctrl+Tab and Ctrl+Shift+Tab go from either box to
+    // the other.
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
+                                      Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab})
+        connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
+                &TFrmMain::FocusOtherBox);
+}
+
+void TFrmMain::FocusOtherBox() {
+    if (!form_.MemScript->isEnabled())
+        return;
+    QWidget* other =
+        form_.MemScript->hasFocus() ? static_cast<QWidget*>(form_.MemComment) : form_.MemScript;
+    other->setFocus(Qt::TabFocusReason);
 }
 
 void TFrmMain::AcceptFileDrops() {

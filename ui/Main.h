@@ -113,6 +113,7 @@ protected:
 
 private:
     void WireParts();
+    void FocusOtherBox();
     void AcceptFileDrops();
     void ReopenClick(int slot);
     void FormCreate();

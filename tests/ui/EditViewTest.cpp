@@ -55,6 +55,7 @@ private slots:
     void editItemsAreEnabledAsFarAsTheyCanAct();
     void editItemsActOnTheFocusedBox();
     void undoOfAToolIsTheBoxsOwn();
+    void tabLeavesTheCommentAndCtrlTabGoesFromBoxToBox();
     void findGoesFromMatchToMatch_data();
     void findGoesFromMatchToMatch();
     void replaceAllIsOneUndoStepAndReplaceGoesOn();
@@ -122,6 +123,28 @@ void EditViewTest::editItemsActOnTheFocusedBox() {
     MenuItem(w.main, "DeleteText1")->trigger();
     QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("nmove n"));
     QCOMPARE(Comment(w.main)->text(), QStringLiteral("comment"));
+}
+
+void EditViewTest::tabLeavesTheCommentAndCtrlTabGoesFromBoxToBox() {
+    Window w(Store());
+    Open(w, "#c\r\nmove n");
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    ScriptBox* script = ScriptBoxOf(w.main);
+    CommentBox* comment = Comment(w.main);
+    QTest::keyClick(script, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w.main.focusWidget(), comment);
+    QTest::keyClick(comment, Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(w.main.focusWidget(), script);
+    QTest::keyClick(script, Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(w.main.focusWidget(), comment);
+    // The one-line comment takes no tab from the keyboard: Tab and Shift+Tab move on.
+    QTest::keyClick(comment, Qt::Key_Tab);
+    QVERIFY(w.main.focusWidget() != comment);
+    comment->setFocus();
+    QTest::keyClick(comment, Qt::Key_Backtab, Qt::ShiftModifier);
+    QCOMPARE(w.main.focusWidget(), script);
+    QCOMPARE(w.main.Comment(), QStringLiteral("c"));
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("move n"));
 }
 
 void EditViewTest::undoOfAToolIsTheBoxsOwn() {

@@ -13,6 +13,14 @@
         <extracomment>Changes &quot;move&quot; at the start of every line to &quot;put&quot;.</extracomment>
         <translation>&amp;Move zu Put</translation>
     </message>
+    <message>
+        <source>Changes &quot;put&quot; at the start of every line to &quot;move&quot;</source>
+        <translation>Ändert „put“ am Anfang jeder Zeile zu „move“</translation>
+    </message>
+    <message>
+        <source>Changes &quot;move&quot; at the start of every line to &quot;put&quot;</source>
+        <translation>Ändert „move“ am Anfang jeder Zeile zu „put“</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -143,6 +151,26 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>Removes the empty line between each two lines.</extracomment>
         <translation>&amp;Doppelter Zeilenabstand</translation>
     </message>
+    <message>
+        <source>Takes &quot;put &quot; from the start of every line</source>
+        <translation>Nimmt „put “ vom Anfang jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Takes &quot;move &quot; from the start of every line</source>
+        <translation>Nimmt „move “ vom Anfang jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Takes &quot;sneak &quot; from the start of every line</source>
+        <translation>Nimmt „sneak “ vom Anfang jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Takes &quot;move sneak &quot; from the start of every line</source>
+        <translation>Nimmt „move sneak “ vom Anfang jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Removes the empty line between each two lines</source>
+        <translation>Entfernt die leere Zeile zwischen je zwei Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -204,6 +232,66 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>Goes to the previous line that Reverse Script kept as it was.</extracomment>
         <translation>V&amp;orherige behaltene Zeile</translation>
     </message>
+    <message>
+        <source>Edits the box that has the focus</source>
+        <translation>Bearbeitet das Feld, das den Fokus hat</translation>
+    </message>
+    <message>
+        <source>Takes back the last change</source>
+        <translation>Nimmt die letzte Änderung zurück</translation>
+    </message>
+    <message>
+        <source>Makes the change taken back again</source>
+        <translation>Stellt die zurückgenommene Änderung wieder her</translation>
+    </message>
+    <message>
+        <source>Moves the selected text to the clipboard</source>
+        <translation>Verschiebt den markierten Text in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Copies the selected text to the clipboard</source>
+        <translation>Kopiert den markierten Text in die Zwischenablage</translation>
+    </message>
+    <message>
+        <source>Puts the clipboard&apos;s text at the cursor</source>
+        <translation>Fügt den Text der Zwischenablage am Cursor ein</translation>
+    </message>
+    <message>
+        <source>Deletes the selected text</source>
+        <translation>Löscht den markierten Text</translation>
+    </message>
+    <message>
+        <source>Selects the whole text of the box</source>
+        <translation>Markiert den ganzen Text des Felds</translation>
+    </message>
+    <message>
+        <source>Looks for a text in the script</source>
+        <translation>Sucht einen Text im Skript</translation>
+    </message>
+    <message>
+        <source>Goes to the next place the text is found</source>
+        <translation>Geht zur nächsten Fundstelle des Textes</translation>
+    </message>
+    <message>
+        <source>Goes to the place before where the text is found</source>
+        <translation>Geht zur vorherigen Fundstelle des Textes</translation>
+    </message>
+    <message>
+        <source>Puts another text in place of what is found</source>
+        <translation>Setzt einen anderen Text an die Stelle des Gefundenen</translation>
+    </message>
+    <message>
+        <source>Puts the cursor on the line of the number given</source>
+        <translation>Setzt den Cursor auf die Zeile mit der angegebenen Nummer</translation>
+    </message>
+    <message>
+        <source>Goes to the next line Reverse Script kept as it was</source>
+        <translation>Geht zur nächsten Zeile, die „Skript umkehren“ unverändert ließ</translation>
+    </message>
+    <message>
+        <source>Goes to the line before that Reverse Script kept as it was</source>
+        <translation>Geht zur vorherigen Zeile, die „Skript umkehren“ unverändert ließ</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -263,6 +351,42 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>E&amp;xit</source>
         <extracomment>Ends the program.</extracomment>
         <translation>&amp;Beenden</translation>
+    </message>
+    <message>
+        <source>Makes, opens, saves and closes scripts</source>
+        <translation>Legt Skripte an, öffnet, speichert und schließt sie</translation>
+    </message>
+    <message>
+        <source>Starts a new script under a name you choose</source>
+        <translation>Beginnt ein neues Skript unter einem Namen Ihrer Wahl</translation>
+    </message>
+    <message>
+        <source>Opens a script or command file</source>
+        <translation>Öffnet ein Skript oder eine Befehlsdatei</translation>
+    </message>
+    <message>
+        <source>Opens one of the last files again</source>
+        <translation>Öffnet eine der zuletzt geöffneten Dateien erneut</translation>
+    </message>
+    <message>
+        <source>Opens this file again</source>
+        <translation>Öffnet diese Datei erneut</translation>
+    </message>
+    <message>
+        <source>Closes the script, asking first to save changes</source>
+        <translation>Schließt das Skript und fragt zuvor, ob Änderungen gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>Saves the script and its comment</source>
+        <translation>Speichert das Skript und seinen Kommentar</translation>
+    </message>
+    <message>
+        <source>Saves the script under a new name</source>
+        <translation>Speichert das Skript unter einem neuen Namen</translation>
+    </message>
+    <message>
+        <source>Ends the program, asking first to save changes</source>
+        <translation>Beendet das Programm und fragt zuvor, ob Änderungen gespeichert werden sollen</translation>
     </message>
 </context>
 <context>
@@ -337,6 +461,22 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>&amp;About...</source>
         <translation>Ü&amp;ber...</translation>
     </message>
+    <message>
+        <source>The manual and the program&apos;s version</source>
+        <translation>Das Handbuch und die Version des Programms</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Inhalt</translation>
+    </message>
+    <message>
+        <source>Opens the manual of the program</source>
+        <translation>Öffnet das Handbuch des Programms</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and licence</source>
+        <translation>Zeigt die Version und die Lizenz des Programms</translation>
+    </message>
 </context>
 <context>
     <name>InsertMenu</name>
@@ -355,6 +495,18 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The prefix &quot;move sneak &quot;: a script&apos;s own words, which may stay as they are.</extracomment>
         <translation>Move &amp;Sneak</translation>
     </message>
+    <message>
+        <source>Puts &quot;put &quot; before every line</source>
+        <translation>Setzt „put “ vor jede Zeile</translation>
+    </message>
+    <message>
+        <source>Puts &quot;move &quot; before every line</source>
+        <translation>Setzt „move “ vor jede Zeile</translation>
+    </message>
+    <message>
+        <source>Puts &quot;move sneak &quot; before every line</source>
+        <translation>Setzt „move sneak “ vor jede Zeile</translation>
+    </message>
 </context>
 <context>
     <name>KeptReport</name>
@@ -367,6 +519,14 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>and %1 more</source>
         <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
         <translation>und %1 weitere</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>The manual is the page script-velkar(1). Read it in a terminal with: man script-velkar</source>
+        <extracomment>Help &gt; Contents, when the desktop has no viewer for manual pages.</extracomment>
+        <translation>Das Handbuch ist die Seite script-velkar(1). Lesen Sie sie in einem Terminal mit: man script-velkar</translation>
     </message>
 </context>
 <context>
@@ -577,6 +737,14 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>What the program shows when it starts: the submenu&apos;s three choices.</extracomment>
         <translation>&amp;Programmstart</translation>
     </message>
+    <message>
+        <source>How the program starts</source>
+        <translation>Wie das Programm startet</translation>
+    </message>
+    <message>
+        <source>Chooses what the program shows when it starts</source>
+        <translation>Wählt, was das Programm beim Start zeigt</translation>
+    </message>
 </context>
 <context>
     <name>QtQuestions</name>
@@ -686,6 +854,18 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>At start-up: the dialog that names a new file.</extracomment>
         <translation>Dialog für eine &amp;neue Datei</translation>
     </message>
+    <message>
+        <source>Starts with no script and no dialog</source>
+        <translation>Startet ohne Skript und ohne Dialog</translation>
+    </message>
+    <message>
+        <source>Starts by asking for a script to open</source>
+        <translation>Fragt beim Start nach einem Skript zum Öffnen</translation>
+    </message>
+    <message>
+        <source>Starts by asking for the name of a new script</source>
+        <translation>Fragt beim Start nach dem Namen eines neuen Skripts</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -788,6 +968,30 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The submenu that rewrites the script to run faster, at three speeds.</extracomment>
         <translation>&amp;Turbo-Scripting</translation>
     </message>
+    <message>
+        <source>Rewrites the whole script</source>
+        <translation>Schreibt das ganze Skript um</translation>
+    </message>
+    <message>
+        <source>Rewrites the script as the way back: the last step first, each one turned round</source>
+        <translation>Schreibt das Skript als Rückweg um: den letzten Schritt zuerst, jeden umgekehrt</translation>
+    </message>
+    <message>
+        <source>Puts a word before every line</source>
+        <translation>Setzt ein Wort vor jede Zeile</translation>
+    </message>
+    <message>
+        <source>Takes a word from the start of every line</source>
+        <translation>Nimmt ein Wort vom Anfang jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Changes the first word of every line</source>
+        <translation>Ändert das erste Wort jeder Zeile</translation>
+    </message>
+    <message>
+        <source>Rewrites the script to run faster</source>
+        <translation>Schreibt das Skript um, damit es schneller läuft</translation>
+    </message>
 </context>
 <context>
     <name>TurboMenu</name>
@@ -803,6 +1007,18 @@ Fehler bitte melden unter &lt;%1&gt;.
     <message>
         <source>&amp;Extremely Fast!</source>
         <translation>&amp;Extrem schnell!</translation>
+    </message>
+    <message>
+        <source>Turns every fourth move into a put</source>
+        <translation>Macht jedes vierte „move“ zu einem „put“</translation>
+    </message>
+    <message>
+        <source>Turns every third move into a put</source>
+        <translation>Macht jedes dritte „move“ zu einem „put“</translation>
+    </message>
+    <message>
+        <source>Turns every second move into a put</source>
+        <translation>Macht jedes zweite „move“ zu einem „put“</translation>
     </message>
 </context>
 <context>
@@ -825,6 +1041,26 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>&amp;Map</source>
         <extracomment>Shows the map of the script&apos;s walk beside the script.</extracomment>
         <translation>&amp;Karte</translation>
+    </message>
+    <message>
+        <source>What the window shows of the script</source>
+        <translation>Was das Fenster vom Skript zeigt</translation>
+    </message>
+    <message>
+        <source>Shows each line&apos;s number beside it</source>
+        <translation>Zeigt die Nummer jeder Zeile daneben</translation>
+    </message>
+    <message>
+        <source>Draws movements, puts and lines no tool knows each in a colour</source>
+        <translation>Zeichnet Bewegungen, Puts und Zeilen, die kein Werkzeug kennt, je in einer Farbe</translation>
+    </message>
+    <message>
+        <source>Makes spaces and tabs visible</source>
+        <translation>Macht Leerzeichen und Tabulatoren sichtbar</translation>
+    </message>
+    <message>
+        <source>Shows the map of the script&apos;s walk beside it</source>
+        <translation>Zeigt die Karte des Wegs des Skripts daneben</translation>
     </message>
 </context>
 <context>

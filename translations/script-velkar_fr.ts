@@ -13,6 +13,14 @@
         <extracomment>Changes &quot;move&quot; at the start of every line to &quot;put&quot;.</extracomment>
         <translation>&amp;Move en Put</translation>
     </message>
+    <message>
+        <source>Changes &quot;put&quot; at the start of every line to &quot;move&quot;</source>
+        <translation>Change «&#xa0;put&#xa0;» en «&#xa0;move&#xa0;» au début de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Changes &quot;move&quot; at the start of every line to &quot;put&quot;</source>
+        <translation>Change «&#xa0;move&#xa0;» en «&#xa0;put&#xa0;» au début de chaque ligne</translation>
+    </message>
 </context>
 <context>
     <name>CommandLine</name>
@@ -143,6 +151,26 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>Removes the empty line between each two lines.</extracomment>
         <translation>&amp;Double interligne</translation>
     </message>
+    <message>
+        <source>Takes &quot;put &quot; from the start of every line</source>
+        <translation>Retire «&#xa0;put&#xa0;» du début de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Takes &quot;move &quot; from the start of every line</source>
+        <translation>Retire «&#xa0;move&#xa0;» du début de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Takes &quot;sneak &quot; from the start of every line</source>
+        <translation>Retire «&#xa0;sneak&#xa0;» du début de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Takes &quot;move sneak &quot; from the start of every line</source>
+        <translation>Retire «&#xa0;move sneak&#xa0;» du début de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Removes the empty line between each two lines</source>
+        <translation>Retire la ligne vide entre deux lignes</translation>
+    </message>
 </context>
 <context>
     <name>EditMenu</name>
@@ -204,6 +232,66 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>Goes to the previous line that Reverse Script kept as it was.</extracomment>
         <translation>Lign&amp;e conservée précédente</translation>
     </message>
+    <message>
+        <source>Edits the box that has the focus</source>
+        <translation>Modifie la zone qui a le focus</translation>
+    </message>
+    <message>
+        <source>Takes back the last change</source>
+        <translation>Annule la dernière modification</translation>
+    </message>
+    <message>
+        <source>Makes the change taken back again</source>
+        <translation>Rétablit la modification annulée</translation>
+    </message>
+    <message>
+        <source>Moves the selected text to the clipboard</source>
+        <translation>Déplace le texte sélectionné dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Copies the selected text to the clipboard</source>
+        <translation>Copie le texte sélectionné dans le presse-papiers</translation>
+    </message>
+    <message>
+        <source>Puts the clipboard&apos;s text at the cursor</source>
+        <translation>Insère le texte du presse-papiers au curseur</translation>
+    </message>
+    <message>
+        <source>Deletes the selected text</source>
+        <translation>Supprime le texte sélectionné</translation>
+    </message>
+    <message>
+        <source>Selects the whole text of the box</source>
+        <translation>Sélectionne tout le texte de la zone</translation>
+    </message>
+    <message>
+        <source>Looks for a text in the script</source>
+        <translation>Recherche un texte dans le script</translation>
+    </message>
+    <message>
+        <source>Goes to the next place the text is found</source>
+        <translation>Va à l’occurrence suivante du texte</translation>
+    </message>
+    <message>
+        <source>Goes to the place before where the text is found</source>
+        <translation>Va à l’occurrence précédente du texte</translation>
+    </message>
+    <message>
+        <source>Puts another text in place of what is found</source>
+        <translation>Met un autre texte à la place de ce qui est trouvé</translation>
+    </message>
+    <message>
+        <source>Puts the cursor on the line of the number given</source>
+        <translation>Place le curseur sur la ligne du numéro donné</translation>
+    </message>
+    <message>
+        <source>Goes to the next line Reverse Script kept as it was</source>
+        <translation>Va à la ligne suivante qu’«&#xa0;Inverser le script&#xa0;» a conservée telle quelle</translation>
+    </message>
+    <message>
+        <source>Goes to the line before that Reverse Script kept as it was</source>
+        <translation>Va à la ligne précédente qu’«&#xa0;Inverser le script&#xa0;» a conservée telle quelle</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -263,6 +351,42 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>E&amp;xit</source>
         <extracomment>Ends the program.</extracomment>
         <translation>&amp;Quitter</translation>
+    </message>
+    <message>
+        <source>Makes, opens, saves and closes scripts</source>
+        <translation>Crée, ouvre, enregistre et ferme des scripts</translation>
+    </message>
+    <message>
+        <source>Starts a new script under a name you choose</source>
+        <translation>Commence un nouveau script sous le nom de votre choix</translation>
+    </message>
+    <message>
+        <source>Opens a script or command file</source>
+        <translation>Ouvre un script ou un fichier de commandes</translation>
+    </message>
+    <message>
+        <source>Opens one of the last files again</source>
+        <translation>Rouvre l’un des derniers fichiers ouverts</translation>
+    </message>
+    <message>
+        <source>Opens this file again</source>
+        <translation>Rouvre ce fichier</translation>
+    </message>
+    <message>
+        <source>Closes the script, asking first to save changes</source>
+        <translation>Ferme le script, en demandant d’abord s’il faut enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>Saves the script and its comment</source>
+        <translation>Enregistre le script et son commentaire</translation>
+    </message>
+    <message>
+        <source>Saves the script under a new name</source>
+        <translation>Enregistre le script sous un nouveau nom</translation>
+    </message>
+    <message>
+        <source>Ends the program, asking first to save changes</source>
+        <translation>Quitte le programme, en demandant d’abord s’il faut enregistrer les modifications</translation>
     </message>
 </context>
 <context>
@@ -337,6 +461,22 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>&amp;About...</source>
         <translation>À &amp;propos...</translation>
     </message>
+    <message>
+        <source>The manual and the program&apos;s version</source>
+        <translation>Le manuel et la version du programme</translation>
+    </message>
+    <message>
+        <source>&amp;Contents</source>
+        <translation>&amp;Sommaire</translation>
+    </message>
+    <message>
+        <source>Opens the manual of the program</source>
+        <translation>Ouvre le manuel du programme</translation>
+    </message>
+    <message>
+        <source>Shows the program&apos;s version and licence</source>
+        <translation>Affiche la version et la licence du programme</translation>
+    </message>
 </context>
 <context>
     <name>InsertMenu</name>
@@ -355,6 +495,18 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The prefix &quot;move sneak &quot;: a script&apos;s own words, which may stay as they are.</extracomment>
         <translation>Move &amp;Sneak</translation>
     </message>
+    <message>
+        <source>Puts &quot;put &quot; before every line</source>
+        <translation>Met «&#xa0;put&#xa0;» devant chaque ligne</translation>
+    </message>
+    <message>
+        <source>Puts &quot;move &quot; before every line</source>
+        <translation>Met «&#xa0;move&#xa0;» devant chaque ligne</translation>
+    </message>
+    <message>
+        <source>Puts &quot;move sneak &quot; before every line</source>
+        <translation>Met «&#xa0;move sneak&#xa0;» devant chaque ligne</translation>
+    </message>
 </context>
 <context>
     <name>KeptReport</name>
@@ -367,6 +519,14 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>and %1 more</source>
         <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
         <translation>et %1 de plus</translation>
+    </message>
+</context>
+<context>
+    <name>Manual</name>
+    <message>
+        <source>The manual is the page script-velkar(1). Read it in a terminal with: man script-velkar</source>
+        <extracomment>Help &gt; Contents, when the desktop has no viewer for manual pages.</extracomment>
+        <translation>Le manuel est la page script-velkar(1). Lisez-la dans un terminal avec&#xa0;: man script-velkar</translation>
     </message>
 </context>
 <context>
@@ -577,6 +737,14 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>What the program shows when it starts: the submenu&apos;s three choices.</extracomment>
         <translation>Au &amp;démarrage</translation>
     </message>
+    <message>
+        <source>How the program starts</source>
+        <translation>Comment le programme démarre</translation>
+    </message>
+    <message>
+        <source>Chooses what the program shows when it starts</source>
+        <translation>Choisit ce que le programme affiche au démarrage</translation>
+    </message>
 </context>
 <context>
     <name>QtQuestions</name>
@@ -686,6 +854,18 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>At start-up: the dialog that names a new file.</extracomment>
         <translation>Boîte de &amp;nouveau fichier</translation>
     </message>
+    <message>
+        <source>Starts with no script and no dialog</source>
+        <translation>Démarre sans script ni boîte de dialogue</translation>
+    </message>
+    <message>
+        <source>Starts by asking for a script to open</source>
+        <translation>Demande au démarrage un script à ouvrir</translation>
+    </message>
+    <message>
+        <source>Starts by asking for the name of a new script</source>
+        <translation>Demande au démarrage le nom d’un nouveau script</translation>
+    </message>
 </context>
 <context>
     <name>TFrmAbout</name>
@@ -788,6 +968,30 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The submenu that rewrites the script to run faster, at three speeds.</extracomment>
         <translation>&amp;Turbo Scripting</translation>
     </message>
+    <message>
+        <source>Rewrites the whole script</source>
+        <translation>Réécrit tout le script</translation>
+    </message>
+    <message>
+        <source>Rewrites the script as the way back: the last step first, each one turned round</source>
+        <translation>Réécrit le script en chemin du retour&#xa0;: le dernier pas d’abord, chacun inversé</translation>
+    </message>
+    <message>
+        <source>Puts a word before every line</source>
+        <translation>Met un mot devant chaque ligne</translation>
+    </message>
+    <message>
+        <source>Takes a word from the start of every line</source>
+        <translation>Retire un mot du début de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Changes the first word of every line</source>
+        <translation>Change le premier mot de chaque ligne</translation>
+    </message>
+    <message>
+        <source>Rewrites the script to run faster</source>
+        <translation>Réécrit le script pour qu’il s’exécute plus vite</translation>
+    </message>
 </context>
 <context>
     <name>TurboMenu</name>
@@ -803,6 +1007,18 @@ Signalez les problèmes à &lt;%1&gt;.
     <message>
         <source>&amp;Extremely Fast!</source>
         <translation>&amp;Extrêmement rapide&#xa0;!</translation>
+    </message>
+    <message>
+        <source>Turns every fourth move into a put</source>
+        <translation>Change un «&#xa0;move&#xa0;» sur quatre en «&#xa0;put&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Turns every third move into a put</source>
+        <translation>Change un «&#xa0;move&#xa0;» sur trois en «&#xa0;put&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Turns every second move into a put</source>
+        <translation>Change un «&#xa0;move&#xa0;» sur deux en «&#xa0;put&#xa0;»</translation>
     </message>
 </context>
 <context>
@@ -825,6 +1041,26 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>&amp;Map</source>
         <extracomment>Shows the map of the script&apos;s walk beside the script.</extracomment>
         <translation>Ca&amp;rte</translation>
+    </message>
+    <message>
+        <source>What the window shows of the script</source>
+        <translation>Ce que la fenêtre montre du script</translation>
+    </message>
+    <message>
+        <source>Shows each line&apos;s number beside it</source>
+        <translation>Affiche le numéro de chaque ligne à côté d’elle</translation>
+    </message>
+    <message>
+        <source>Draws movements, puts and lines no tool knows each in a colour</source>
+        <translation>Dessine les déplacements, les «&#xa0;put&#xa0;» et les lignes qu’aucun outil ne connaît chacun dans une couleur</translation>
+    </message>
+    <message>
+        <source>Makes spaces and tabs visible</source>
+        <translation>Rend visibles les espaces et les tabulations</translation>
+    </message>
+    <message>
+        <source>Shows the map of the script&apos;s walk beside it</source>
+        <translation>Affiche la carte du parcours du script à côté</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,7 @@
 #include "ui/GoToLine.h"
 #include "ui/KeptReport.h"
 #include "ui/Look.h"
+#include "ui/Manual.h"
 #include "ui/MapPane.h"
 #include "ui/Meter.h"
 #include "ui/ScriptBox.h"
@@ -136,6 +137,15 @@ void TFrmMain::FormActivate() {
 }
 
 void TFrmMain::OpenAtStart(const QString& path) { fileAtStart_ = path; }
+
+bool TFrmMain::event(QEvent* event) {
+    // What a menu item does, in the status bar while it is highlighted.
+    if (event->type() == QEvent::StatusTip) {
+        form_.sBar->ShowTip(static_cast<QStatusTipEvent*>(event)->tip());
+        return true;
+    }
+    return QMainWindow::event(event);
+}
 
 void TFrmMain::changeEvent(QEvent* event) {
     QMainWindow::changeEvent(event);
@@ -358,6 +368,8 @@ void TFrmMain::ShowSpaces1Click() {
     viewOptions_->Checked(menu_.ShowSpaces1, SettingNames::ShowSpaces);
 }
 void TFrmMain::Map1Click() { viewOptions_->Checked(menu_.Map1, SettingNames::Map); }
+
+void TFrmMain::Contents1Click() { ShowManual(*questions_); }
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

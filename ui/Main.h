@@ -79,6 +79,7 @@ public:
     void Fast1Click();
     void RealyFast1Click();
     void ExtremelyFast1Click();
+    void Contents1Click();
     void About1Click();
     void Undo1Click();
     void Redo1Click();
@@ -107,6 +108,7 @@ public:
     void OpenAtStart(const QString& path);
 
 protected:
+    bool event(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void changeEvent(QEvent* event) override;
     void showEvent(QShowEvent* event) override;

@@ -89,6 +89,8 @@ void MainForm::SetupUi(QMainWindow* window) {
     MemComment = Boxed(new CommentBox(Panel2), "MemComment",
                        QCoreApplication::translate("TFrmMain", "Comment"));
     MemComment->setFont(CourierFont(true));
+    // A sighted user reads what the box is for while it is empty.
+    MemComment->setPlaceholderText(MemComment->accessibleName());
     Panel2->layout()->addWidget(MemComment);
     FitPanel(Panel2, MemComment->sizeHint().height());
 

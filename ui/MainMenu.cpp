@@ -26,11 +26,12 @@ class MenuRows {
 public:
     MenuRows(TFrmMain* window, MainMenuItems& items) : window_(window), items_(items) {}
 
-    QMenu* Submenu(QWidget* parent, const char* name, const QString& caption,
+    QMenu* Submenu(QWidget* parent, const char* name, const QString& caption, const QString& tip,
                    Enabled enabled = Enabled::Always) {
         auto* menu = new QMenu(caption, parent);
         menu->setObjectName(QString::fromLatin1(name));
         menu->menuAction()->setObjectName(QString::fromLatin1(name));
+        menu->menuAction()->setStatusTip(tip);
         if (auto* bar = qobject_cast<QMenuBar*>(parent))
             bar->addMenu(menu);
         else
@@ -39,20 +40,21 @@ public:
         return menu;
     }
 
-    QAction* Item(QMenu* menu, const char* name, const QString& caption,
-                  const QKeySequence& shortcut, Handler handler,
+    QAction* Item(QMenu* menu, const char* name, const QString& caption, const QString& tip,
+                  const QList<QKeySequence>& shortcuts, Handler handler,
                   Enabled enabled = Enabled::Always) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
-        action->setShortcut(shortcut);
+        action->setStatusTip(tip);
+        action->setShortcuts(shortcuts);
         QObject::connect(action, &QAction::triggered, window_, handler);
         Start(action, enabled);
         return action;
     }
 
-    QAction* Check(QMenu* menu, const char* name, const QString& caption,
-                   const QKeySequence& shortcut, Handler handler) {
-        QAction* action = Item(menu, name, caption, shortcut, handler);
+    QAction* Check(QMenu* menu, const char* name, const QString& caption, const QString& tip,
+                   const QList<QKeySequence>& shortcuts, Handler handler) {
+        QAction* action = Item(menu, name, caption, tip, shortcuts, handler);
         action->setCheckable(true);
         return action;
     }
@@ -74,9 +76,15 @@ private:
 
 constexpr auto Open = Enabled::WhileOpen;
 constexpr auto Owned = Enabled::ByOwner;
-const QKeySequence None;
+const QList<QKeySequence> None;
 
-QKeySequence Key(QKeyCombination key) { return QKeySequence(key); }
+QList<QKeySequence> Key(QKeyCombination key) { return {QKeySequence(key)}; }
+// The platform's first key for the command, as the boxes take it themselves.
+QList<QKeySequence> First(QKeySequence::StandardKey key) { return {QKeySequence(key)}; }
+// Every key the platform gives the command, none where it gives none.
+QList<QKeySequence> Standard(QKeySequence::StandardKey key) {
+    return QKeySequence::keyBindings(key);
+}
 
 } // namespace
 
@@ -105,19 +113,25 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     MenuRows rows(window, m);
     using W = TFrmMain;
 
-    QMenu* file = rows.Submenu(bar, "File1", translate("MenuBar", "&File"));
-    m.New1 = rows.Item(file, "New1", translate("FileMenu", "&New"), Key(Qt::CTRL | Qt::Key_N),
-                       &W::New1Click);
-    m.Open1 = rows.Item(file, "Open1", translate("FileMenu", "&Open"), Key(Qt::CTRL | Qt::Key_O),
-                        &W::Open1Click);
+    QMenu* file = rows.Submenu(bar, "File1", translate("MenuBar", "&File"),
+                               translate("FileMenu", "Makes, opens, saves and closes scripts"));
+    m.New1 = rows.Item(file, "New1", translate("FileMenu", "&New"),
+                       translate("FileMenu", "Starts a new script under a name you choose"),
+                       Key(Qt::CTRL | Qt::Key_N), &W::New1Click);
+    m.Open1 = rows.Item(file, "Open1", translate("FileMenu", "&Open"),
+                        translate("FileMenu", "Opens a script or command file"),
+                        Key(Qt::CTRL | Qt::Key_O), &W::Open1Click);
     //: The submenu of the last five files opened.
-    QMenu* reopen = rows.Submenu(file, "Reopen", translate("FileMenu", "&Reopen"));
+    QMenu* reopen = rows.Submenu(file, "Reopen", translate("FileMenu", "&Reopen"),
+                                 translate("FileMenu", "Opens one of the last files again"));
     m.Reopen = reopen->menuAction();
-    m.ReopenItems = {rows.Item(reopen, "Reopen1", QStringLiteral("&1"), None, &W::Reopen1Click),
-                     rows.Item(reopen, "Reopen2", QStringLiteral("&2"), None, &W::Reopen2Click),
-                     rows.Item(reopen, "Reopen3", QStringLiteral("&3"), None, &W::Reopen3Click),
-                     rows.Item(reopen, "Reopen4", QStringLiteral("&4"), None, &W::Reopen4Click),
-                     rows.Item(reopen, "Reopen5", QStringLiteral("&5"), None, &W::Reopen5Click)};
+    const QString again = translate("FileMenu", "Opens this file again");
+    m.ReopenItems = {
+        rows.Item(reopen, "Reopen1", QStringLiteral("&1"), again, None, &W::Reopen1Click),
+        rows.Item(reopen, "Reopen2", QStringLiteral("&2"), again, None, &W::Reopen2Click),
+        rows.Item(reopen, "Reopen3", QStringLiteral("&3"), again, None, &W::Reopen3Click),
+        rows.Item(reopen, "Reopen4", QStringLiteral("&4"), again, None, &W::Reopen4Click),
+        rows.Item(reopen, "Reopen5", QStringLiteral("&5"), again, None, &W::Reopen5Click)};
     for (QAction* item : m.ReopenItems)
         item->setVisible(false);
     // Qt 6.4 makes a popup's native window when it first pops up; the Reopen submenu, all of
@@ -125,152 +139,219 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     // pop up again. Made now, at its default size, it shows once it has items.
     reopen->winId();
     //: Closes the script, not the program.
-    m.Close1 =
-        rows.Item(file, "Close1", translate("FileMenu", "&Close"), None, &W::Close1Click, Open);
+    m.Close1 = rows.Item(file, "Close1", translate("FileMenu", "&Close"),
+                         translate("FileMenu", "Closes the script, asking first to save changes"),
+                         Standard(QKeySequence::Close), &W::Close1Click, Open);
     MenuRows::Separator(file, "N1");
     // Save is enabled by the modified state.
-    m.Save1 = rows.Item(file, "Save1", translate("FileMenu", "&Save"), Key(Qt::CTRL | Qt::Key_S),
-                        &W::Save1Click, Owned);
-    m.SaveAs1 =
-        rows.Item(file, "SaveAs1", translate("FileMenu", "Save &As"), None, &W::SaveAs1Click, Open);
+    m.Save1 = rows.Item(file, "Save1", translate("FileMenu", "&Save"),
+                        translate("FileMenu", "Saves the script and its comment"),
+                        Key(Qt::CTRL | Qt::Key_S), &W::Save1Click, Owned);
+    m.SaveAs1 = rows.Item(file, "SaveAs1", translate("FileMenu", "Save &As"),
+                          translate("FileMenu", "Saves the script under a new name"),
+                          Standard(QKeySequence::SaveAs), &W::SaveAs1Click, Open);
     MenuRows::Separator(file, "N2");
     //: Ends the program.
-    m.Exit1 = rows.Item(file, "Exit1", translate("FileMenu", "E&xit"), None, &W::Exit1Click);
+    m.Exit1 = rows.Item(file, "Exit1", translate("FileMenu", "E&xit"),
+                        translate("FileMenu", "Ends the program, asking first to save changes"),
+                        Standard(QKeySequence::Quit), &W::Exit1Click);
 
     // Edit acts on the box that has the focus, as the boxes' own keys do; the edit commands
     // enable its first items.
-    QMenu* edit = rows.Submenu(bar, "Edit1", translate("MenuBar", "&Edit"));
+    QMenu* edit = rows.Submenu(bar, "Edit1", translate("MenuBar", "&Edit"),
+                               translate("EditMenu", "Edits the box that has the focus"));
     m.Edit1 = edit->menuAction();
-    m.Undo1 = rows.Item(edit, "Undo1", translate("EditMenu", "&Undo"), QKeySequence::Undo,
-                        &W::Undo1Click, Owned);
-    m.Redo1 = rows.Item(edit, "Redo1", translate("EditMenu", "&Redo"), QKeySequence::Redo,
-                        &W::Redo1Click, Owned);
-    m.Cut1 = rows.Item(edit, "Cut1", translate("EditMenu", "Cu&t"), QKeySequence::Cut,
-                       &W::Cut1Click, Owned);
-    m.Copy1 = rows.Item(edit, "Copy1", translate("EditMenu", "&Copy"), QKeySequence::Copy,
-                        &W::Copy1Click, Owned);
-    m.Paste1 = rows.Item(edit, "Paste1", translate("EditMenu", "&Paste"), QKeySequence::Paste,
-                         &W::Paste1Click, Owned);
+    m.Undo1 = rows.Item(edit, "Undo1", translate("EditMenu", "&Undo"),
+                        translate("EditMenu", "Takes back the last change"),
+                        First(QKeySequence::Undo), &W::Undo1Click, Owned);
+    m.Redo1 = rows.Item(edit, "Redo1", translate("EditMenu", "&Redo"),
+                        translate("EditMenu", "Makes the change taken back again"),
+                        First(QKeySequence::Redo), &W::Redo1Click, Owned);
+    m.Cut1 = rows.Item(edit, "Cut1", translate("EditMenu", "Cu&t"),
+                       translate("EditMenu", "Moves the selected text to the clipboard"),
+                       First(QKeySequence::Cut), &W::Cut1Click, Owned);
+    m.Copy1 = rows.Item(edit, "Copy1", translate("EditMenu", "&Copy"),
+                        translate("EditMenu", "Copies the selected text to the clipboard"),
+                        First(QKeySequence::Copy), &W::Copy1Click, Owned);
+    m.Paste1 = rows.Item(edit, "Paste1", translate("EditMenu", "&Paste"),
+                         translate("EditMenu", "Puts the clipboard's text at the cursor"),
+                         First(QKeySequence::Paste), &W::Paste1Click, Owned);
     m.DeleteText1 = rows.Item(edit, "DeleteText1", translate("EditMenu", "&Delete"),
-                              QKeySequence::Delete, &W::DeleteText1Click, Owned);
+                              translate("EditMenu", "Deletes the selected text"),
+                              First(QKeySequence::Delete), &W::DeleteText1Click, Owned);
     m.SelectAll1 = rows.Item(edit, "SelectAll1", translate("EditMenu", "Select &All"),
-                             QKeySequence::SelectAll, &W::SelectAll1Click, Owned);
+                             translate("EditMenu", "Selects the whole text of the box"),
+                             First(QKeySequence::SelectAll), &W::SelectAll1Click, Owned);
     MenuRows::Separator(edit, "N6");
-    m.Find1 = rows.Item(edit, "Find1", translate("EditMenu", "&Find..."), Key(Qt::CTRL | Qt::Key_F),
-                        &W::Find1Click, Open);
-    m.FindNext1 = rows.Item(edit, "FindNext1", translate("EditMenu", "Find &Next"), Key(Qt::Key_F3),
-                            &W::FindNext1Click, Open);
-    m.FindPrevious1 = rows.Item(edit, "FindPrevious1", translate("EditMenu", "Find Pr&evious"),
-                                Key(Qt::SHIFT | Qt::Key_F3), &W::FindPrevious1Click, Open);
+    m.Find1 = rows.Item(edit, "Find1", translate("EditMenu", "&Find..."),
+                        translate("EditMenu", "Looks for a text in the script"),
+                        Key(Qt::CTRL | Qt::Key_F), &W::Find1Click, Open);
+    m.FindNext1 = rows.Item(edit, "FindNext1", translate("EditMenu", "Find &Next"),
+                            translate("EditMenu", "Goes to the next place the text is found"),
+                            Key(Qt::Key_F3), &W::FindNext1Click, Open);
+    m.FindPrevious1 =
+        rows.Item(edit, "FindPrevious1", translate("EditMenu", "Find Pr&evious"),
+                  translate("EditMenu", "Goes to the place before where the text is found"),
+                  Key(Qt::SHIFT | Qt::Key_F3), &W::FindPrevious1Click, Open);
     m.Replace1 = rows.Item(edit, "Replace1", translate("EditMenu", "Rep&lace..."),
+                           translate("EditMenu", "Puts another text in place of what is found"),
                            Key(Qt::CTRL | Qt::Key_H), &W::Replace1Click, Open);
-    m.GoToLine1 = rows.Item(edit, "GoToLine1", translate("EditMenu", "&Go to Line..."),
-                            Key(Qt::CTRL | Qt::Key_G), &W::GoToLine1Click, Open);
+    m.GoToLine1 =
+        rows.Item(edit, "GoToLine1", translate("EditMenu", "&Go to Line..."),
+                  translate("EditMenu", "Puts the cursor on the line of the number given"),
+                  Key(Qt::CTRL | Qt::Key_G), &W::GoToLine1Click, Open);
     MenuRows::Separator(edit, "N7");
     // The kept report enables the kept lines' items while it is shown.
     //: Goes to the next line that Reverse Script could not turn round and kept as it was.
-    m.NextKeptLine1 = rows.Item(edit, "NextKeptLine1", translate("EditMenu", "Next &Kept Line"),
-                                Key(Qt::Key_F8), &W::NextKeptLine1Click, Owned);
+    m.NextKeptLine1 =
+        rows.Item(edit, "NextKeptLine1", translate("EditMenu", "Next &Kept Line"),
+                  translate("EditMenu", "Goes to the next line Reverse Script kept as it was"),
+                  Key(Qt::Key_F8), &W::NextKeptLine1Click, Owned);
     //: Goes to the previous line that Reverse Script kept as it was.
-    m.PreviousKeptLine1 =
-        rows.Item(edit, "PreviousKeptLine1", translate("EditMenu", "Pre&vious Kept Line"),
-                  Key(Qt::SHIFT | Qt::Key_F8), &W::PreviousKeptLine1Click, Owned);
+    m.PreviousKeptLine1 = rows.Item(
+        edit, "PreviousKeptLine1", translate("EditMenu", "Pre&vious Kept Line"),
+        translate("EditMenu", "Goes to the line before that Reverse Script kept as it was"),
+        Key(Qt::SHIFT | Qt::Key_F8), &W::PreviousKeptLine1Click, Owned);
 
-    QMenu* view = rows.Submenu(bar, "View1", translate("MenuBar", "&View"));
-    m.LineNumbers1 = rows.Check(view, "LineNumbers1", translate("ViewMenu", "&Line Numbers"), None,
+    QMenu* view = rows.Submenu(bar, "View1", translate("MenuBar", "&View"),
+                               translate("ViewMenu", "What the window shows of the script"));
+    m.LineNumbers1 = rows.Check(view, "LineNumbers1", translate("ViewMenu", "&Line Numbers"),
+                                translate("ViewMenu", "Shows each line's number beside it"), None,
                                 &W::LineNumbers1Click);
     //: Draws every line by what the tools make of it: movements, puts and lines no tool knows.
-    m.ShowCommands1 = rows.Check(view, "ShowCommands1", translate("ViewMenu", "Show &Commands"),
-                                 None, &W::ShowCommands1Click);
+    m.ShowCommands1 = rows.Check(
+        view, "ShowCommands1", translate("ViewMenu", "Show &Commands"),
+        translate("ViewMenu", "Draws movements, puts and lines no tool knows each in a colour"),
+        None, &W::ShowCommands1Click);
     //: Makes spaces and tabs visible.
-    m.ShowSpaces1 = rows.Check(view, "ShowSpaces1", translate("ViewMenu", "Show &Spaces"), None,
+    m.ShowSpaces1 = rows.Check(view, "ShowSpaces1", translate("ViewMenu", "Show &Spaces"),
+                               translate("ViewMenu", "Makes spaces and tabs visible"), None,
                                &W::ShowSpaces1Click);
     //: Shows the map of the script's walk beside the script.
-    m.Map1 =
-        rows.Check(view, "Map1", translate("ViewMenu", "&Map"), Key(Qt::Key_F9), &W::Map1Click);
+    m.Map1 = rows.Check(view, "Map1", translate("ViewMenu", "&Map"),
+                        translate("ViewMenu", "Shows the map of the script's walk beside it"),
+                        Key(Qt::Key_F9), &W::Map1Click);
 
-    QMenu* options = rows.Submenu(bar, "Options1", translate("MenuBar", "&Options"));
+    QMenu* options = rows.Submenu(bar, "Options1", translate("MenuBar", "&Options"),
+                                  translate("OptionsMenu", "How the program starts"));
     //: What the program shows when it starts: the submenu's three choices.
-    QMenu* startUp = rows.Submenu(options, "StartUp1", translate("OptionsMenu", "&Start-Up"));
+    QMenu* startUp =
+        rows.Submenu(options, "StartUp1", translate("OptionsMenu", "&Start-Up"),
+                     translate("OptionsMenu", "Chooses what the program shows when it starts"));
     //: At start-up: no dialog.
-    m.NoDialog1 = rows.Check(startUp, "NoDialog1", translate("StartUpMenu", "&No Dialog"), None,
+    m.NoDialog1 = rows.Check(startUp, "NoDialog1", translate("StartUpMenu", "&No Dialog"),
+                             translate("StartUpMenu", "Starts with no script and no dialog"), None,
                              &W::NoDialog1Click);
     MenuRows::Separator(startUp, "N4");
     //: At start-up: the dialog that opens a file.
     m.ShowOpenFileDialog1 =
         rows.Check(startUp, "ShowOpenFileDialog1", translate("StartUpMenu", "&Open File Dialog"),
-                   None, &W::ShowOpenFileDialog1Click);
+                   translate("StartUpMenu", "Starts by asking for a script to open"), None,
+                   &W::ShowOpenFileDialog1Click);
     //: At start-up: the dialog that names a new file.
     m.ShowNewFileDialog1 =
         rows.Check(startUp, "ShowNewFileDialog1", translate("StartUpMenu", "N&ew File Dialog"),
-                   None, &W::ShowNewFileDialog1Click);
+                   translate("StartUpMenu", "Starts by asking for the name of a new script"), None,
+                   &W::ShowNewFileDialog1Click);
     auto* group = new QActionGroup(startUp);
     group->setExclusive(true);
     for (QAction* item : {m.NoDialog1, m.ShowOpenFileDialog1, m.ShowNewFileDialog1})
         group->addAction(item);
     m.NoDialog1->setChecked(true);
 
-    QMenu* tools = rows.Submenu(bar, "Tools1", translate("MenuBar", "&Tools"));
+    QMenu* tools = rows.Submenu(bar, "Tools1", translate("MenuBar", "&Tools"),
+                                translate("ToolsMenu", "Rewrites the whole script"));
     //: Rewrites the script as the way back: the last step first, each one turned round.
-    m.ReverseScript1 = rows.Item(tools, "ReverseScript1", translate("ToolsMenu", "&Reverse Script"),
-                                 None, &W::ReverseScript1Click, Open);
+    m.ReverseScript1 = rows.Item(
+        tools, "ReverseScript1", translate("ToolsMenu", "&Reverse Script"),
+        translate("ToolsMenu", "Rewrites the script as the way back: the last step first, each "
+                               "one turned round"),
+        None, &W::ReverseScript1Click, Open);
     MenuRows::Separator(tools, "N3");
     //: The submenu that puts a prefix before every line.
-    QMenu* insert = rows.Submenu(tools, "Insert1", translate("ToolsMenu", "&Insert"), Open);
+    QMenu* insert = rows.Submenu(tools, "Insert1", translate("ToolsMenu", "&Insert"),
+                                 translate("ToolsMenu", "Puts a word before every line"), Open);
     m.Insert1 = insert->menuAction();
     //: The prefix "put ": a script's own word, which may stay as it is.
-    m.InsertPut1 =
-        rows.Item(insert, "InsertPut1", translate("InsertMenu", "&Put"), None, &W::InsertPut1Click);
+    m.InsertPut1 = rows.Item(insert, "InsertPut1", translate("InsertMenu", "&Put"),
+                             translate("InsertMenu", "Puts \"put \" before every line"), None,
+                             &W::InsertPut1Click);
     //: The prefix "move ": a script's own word, which may stay as it is.
-    m.InsertMove1 = rows.Item(insert, "InsertMove1", translate("InsertMenu", "&Move"), None,
+    m.InsertMove1 = rows.Item(insert, "InsertMove1", translate("InsertMenu", "&Move"),
+                              translate("InsertMenu", "Puts \"move \" before every line"), None,
                               &W::InsertMove1Click);
     //: The prefix "move sneak ": a script's own words, which may stay as they are.
     m.InsertMoveSneak1 =
-        rows.Item(insert, "InsertMoveSneak1", translate("InsertMenu", "Move &Sneak"), None,
+        rows.Item(insert, "InsertMoveSneak1", translate("InsertMenu", "Move &Sneak"),
+                  translate("InsertMenu", "Puts \"move sneak \" before every line"), None,
                   &W::InsertMoveSneak1Click);
-    QMenu* remove = rows.Submenu(tools, "Delete1", translate("ToolsMenu", "&Delete"), Open);
+    QMenu* remove =
+        rows.Submenu(tools, "Delete1", translate("ToolsMenu", "&Delete"),
+                     translate("ToolsMenu", "Takes a word from the start of every line"), Open);
     m.Delete1 = remove->menuAction();
     //: The prefix "put ": a script's own word, which may stay as it is.
-    m.DeletePut1 =
-        rows.Item(remove, "DeletePut1", translate("DeleteMenu", "&Put"), None, &W::DeletePut1Click);
+    m.DeletePut1 = rows.Item(remove, "DeletePut1", translate("DeleteMenu", "&Put"),
+                             translate("DeleteMenu", "Takes \"put \" from the start of every line"),
+                             None, &W::DeletePut1Click);
     //: The prefix "move ": a script's own word, which may stay as it is.
-    m.DeleteMove1 = rows.Item(remove, "DeleteMove1", translate("DeleteMenu", "&Move"), None,
-                              &W::DeleteMove1Click);
+    m.DeleteMove1 =
+        rows.Item(remove, "DeleteMove1", translate("DeleteMenu", "&Move"),
+                  translate("DeleteMenu", "Takes \"move \" from the start of every line"), None,
+                  &W::DeleteMove1Click);
     //: The prefix "sneak ": a script's own word, which may stay as it is.
-    m.DeleteSneak1 = rows.Item(remove, "DeleteSneak1", translate("DeleteMenu", "&Sneak"), None,
-                               &W::DeleteSneak1Click);
+    m.DeleteSneak1 =
+        rows.Item(remove, "DeleteSneak1", translate("DeleteMenu", "&Sneak"),
+                  translate("DeleteMenu", "Takes \"sneak \" from the start of every line"), None,
+                  &W::DeleteSneak1Click);
     //: The prefix "move sneak ": a script's own words, which may stay as they are.
     m.DeleteMoveSneak1 =
-        rows.Item(remove, "DeleteMoveSneak1", translate("DeleteMenu", "Move S&neak"), None,
-                  &W::DeleteMoveSneak1Click);
+        rows.Item(remove, "DeleteMoveSneak1", translate("DeleteMenu", "Move S&neak"),
+                  translate("DeleteMenu", "Takes \"move sneak \" from the start of every line"),
+                  None, &W::DeleteMoveSneak1Click);
     //: Removes the empty line between each two lines.
     m.DeleteDoubleSpacing1 =
-        rows.Item(remove, "DeleteDoubleSpacing1", translate("DeleteMenu", "&Double Spacing"), None,
+        rows.Item(remove, "DeleteDoubleSpacing1", translate("DeleteMenu", "&Double Spacing"),
+                  translate("DeleteMenu", "Removes the empty line between each two lines"), None,
                   &W::DeleteDoubleSpacing1Click);
-    QMenu* change = rows.Submenu(tools, "Change1", translate("ToolsMenu", "&Change"), Open);
+    QMenu* change =
+        rows.Submenu(tools, "Change1", translate("ToolsMenu", "&Change"),
+                     translate("ToolsMenu", "Changes the first word of every line"), Open);
     m.Change1 = change->menuAction();
     //: Changes "put" at the start of every line to "move".
     m.ChangePutToMove1 =
-        rows.Item(change, "ChangePutToMove1", translate("ChangeMenu", "&Put To Move"), None,
-                  &W::PutMove1Click);
+        rows.Item(change, "ChangePutToMove1", translate("ChangeMenu", "&Put To Move"),
+                  translate("ChangeMenu", "Changes \"put\" at the start of every line to \"move\""),
+                  None, &W::PutMove1Click);
     //: Changes "move" at the start of every line to "put".
     m.ChangeMoveToPut1 =
-        rows.Item(change, "ChangeMoveToPut1", translate("ChangeMenu", "&Move To Put"), None,
-                  &W::ChangeMoveToPut1Click);
+        rows.Item(change, "ChangeMoveToPut1", translate("ChangeMenu", "&Move To Put"),
+                  translate("ChangeMenu", "Changes \"move\" at the start of every line to \"put\""),
+                  None, &W::ChangeMoveToPut1Click);
     MenuRows::Separator(tools, "N5");
     //: The submenu that rewrites the script to run faster, at three speeds.
     QMenu* turbo =
-        rows.Submenu(tools, "TurboScripting1", translate("ToolsMenu", "&Turbo Scripting"), Open);
+        rows.Submenu(tools, "TurboScripting1", translate("ToolsMenu", "&Turbo Scripting"),
+                     translate("ToolsMenu", "Rewrites the script to run faster"), Open);
     m.TurboScripting1 = turbo->menuAction();
-    m.Fast1 = rows.Item(turbo, "Fast1", translate("TurboMenu", "&Fast"), None, &W::Fast1Click);
+    m.Fast1 = rows.Item(turbo, "Fast1", translate("TurboMenu", "&Fast"),
+                        translate("TurboMenu", "Turns every fourth move into a put"), None,
+                        &W::Fast1Click);
     //: Spelt so on purpose, as users know it; the meaning is "Really Fast".
-    m.RealyFast1 = rows.Item(turbo, "RealyFast1", translate("TurboMenu", "&Realy Fast"), None,
+    m.RealyFast1 = rows.Item(turbo, "RealyFast1", translate("TurboMenu", "&Realy Fast"),
+                             translate("TurboMenu", "Turns every third move into a put"), None,
                              &W::RealyFast1Click);
     m.ExtremelyFast1 =
-        rows.Item(turbo, "ExtremelyFast1", translate("TurboMenu", "&Extremely Fast!"), None,
+        rows.Item(turbo, "ExtremelyFast1", translate("TurboMenu", "&Extremely Fast!"),
+                  translate("TurboMenu", "Turns every second move into a put"), None,
                   &W::ExtremelyFast1Click);
 
-    QMenu* help = rows.Submenu(bar, "Help1", translate("MenuBar", "&Help"));
-    m.About1 = rows.Item(help, "About1", translate("HelpMenu", "&About..."), None, &W::About1Click);
+    QMenu* help = rows.Submenu(bar, "Help1", translate("MenuBar", "&Help"),
+                               translate("HelpMenu", "The manual and the program's version"));
+    m.Contents1 = rows.Item(help, "Contents1", translate("HelpMenu", "&Contents"),
+                            translate("HelpMenu", "Opens the manual of the program"),
+                            Standard(QKeySequence::HelpContents), &W::Contents1Click);
+    m.About1 = rows.Item(help, "About1", translate("HelpMenu", "&About..."),
+                         translate("HelpMenu", "Shows the program's version and licence"), None,
+                         &W::About1Click);
     return m;
 }

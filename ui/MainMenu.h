@@ -60,6 +60,7 @@ struct MainMenuItems {
     QAction* Fast1;
     QAction* RealyFast1;
     QAction* ExtremelyFast1;
+    QAction* Contents1;
     QAction* About1;
 
     // The items that act on an open script and on nothing else.
@@ -71,8 +72,8 @@ struct MainMenuItems {
     void ShowRecentFiles(const RecentFileList& recent) const;
 };
 
-// Builds MainMenu1: each item with its caption and access key, its shortcut, its state at start
-// and its handler in the window, in the menus' order with their separators. No script is open at
-// start; Save, the Edit items and the kept lines' items start disabled and are then enabled by
-// the part that owns their state.
+// Builds MainMenu1: each item with its caption and access key, its status tip, its shortcuts, its
+// state at start and its handler in the window, in the menus' order with their separators. No
+// script is open at start; Save, the Edit items and the kept lines' items start disabled and are
+// then enabled by the part that owns their state.
 MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window);

@@ -68,6 +68,13 @@ void StatusPanels::Say(const QString& text) {
         showMessage(text, Shown);
 }
 
+void StatusPanels::ShowTip(const QString& tip) {
+    if (tip.isEmpty())
+        clearMessage();
+    else
+        showMessage(tip);
+}
+
 KeptPanel* StatusPanels::Kept() const { return static_cast<KeptPanel*>(panels_[2]); }
 
 QString StatusPanels::Text(int panel) const { return panels_.at(size_t(panel))->text(); }

@@ -19,6 +19,8 @@ public:
     void ShowModified(bool modified);
     // "Not found", or how many were replaced; an empty text clears what was said.
     void Say(const QString& text);
+    // What a menu item does, while it is highlighted; an empty tip clears it.
+    void ShowTip(const QString& tip);
 
     // The third panel, whose texts are the kept report's.
     KeptPanel* Kept() const;

@@ -9,11 +9,22 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDesktopServices>
 #include <QMenu>
 #include <QSet>
+#include <QStatusBar>
 #include <QtTest>
 #include <functional>
 #include <map>
+
+// Takes the addresses the desktop is asked to open, in place of its viewers.
+class UrlCatcher : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> taken;
+public slots:
+    void Take(const QUrl& url) { taken << url; }
+};
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -48,6 +59,8 @@ private slots:
     void menuItems();
     void menuOrder();
     void everyMenuItemHasAnAccessKeyOfItsOwn();
+    void everyMenuItemSaysWhatItDoes();
+    void helpContentsOpensTheManualPage();
     void typingUpdatesTheStatusBar();
     void modifiedFollowsTheUndoHistory_data();
     void modifiedFollowsTheUndoHistory();
@@ -81,10 +94,10 @@ void MainWindowTest::menuItems_data() {
         // Qt reports a hidden item as disabled: it cannot be triggered.
         {"Reopen1", "&1 ", {}, false, false, false},
         {"Reopen5", "&5 ", {}, false, false, false},
-        {"Close1", "&Close", {}, false, true, false},
+        {"Close1", "&Close", QKeySequence::Close, false, true, false},
         {"Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true, false},
-        {"SaveAs1", "Save &As", {}, false, true, false},
-        {"Exit1", "E&xit", {}, true, true, false},
+        {"SaveAs1", "Save &As", QKeySequence::SaveAs, false, true, false},
+        {"Exit1", "E&xit", QKeySequence::Quit, true, true, false},
         // The Edit items act on a box: none of them can while no script is open.
         {"Edit1", "&Edit", {}, true, true, false},
         {"Undo1", "&Undo", QKeySequence::Undo, false, true, false},
@@ -133,6 +146,7 @@ void MainWindowTest::menuItems_data() {
         {"RealyFast1", "&Realy Fast", {}, true, true, false},
         {"ExtremelyFast1", "&Extremely Fast!", {}, true, true, false},
         {"Help1", "&Help", {}, true, true, false},
+        {"Contents1", "&Contents", QKeySequence::HelpContents, true, true, false},
         {"About1", "&About...", {}, true, true, false},
     };
     for (const auto& row : rows)
@@ -182,6 +196,7 @@ void MainWindowTest::menuOrder() {
     for (QAction* action : w.main.menuBar()->actions())
         top << action->objectName();
     QCOMPARE(top, QStringList({"File1", "Edit1", "View1", "Options1", "Tools1", "Help1"}));
+    QCOMPARE(names("Help1"), QStringList({"Contents1", "About1"}));
     // The start-up items are one radio group.
     Item(w.main, QStringLiteral("ShowNewFileDialog1"))->trigger();
     QVERIFY(!Item(w.main, QStringLiteral("NoDialog1"))->isChecked());
@@ -206,6 +221,30 @@ void MainWindowTest::everyMenuItemHasAnAccessKeyOfItsOwn() {
     };
     for (QAction* top : w.main.menuBar()->actions())
         check(top->menu());
+}
+
+void MainWindowTest::everyMenuItemSaysWhatItDoes() {
+    Window w;
+    for (QAction* item : w.main.findChildren<QAction*>()) {
+        if (!item->isSeparator() && !item->objectName().isEmpty())
+            QVERIFY2(!item->statusTip().isEmpty(), qPrintable(item->objectName()));
+    }
+    auto* bar = w.main.findChild<QStatusBar*>(QStringLiteral("sBar"));
+    Item(w.main, QStringLiteral("Fast1"))->showStatusText(w.main.menuBar());
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Turns every fourth move into a put"));
+    QStatusTipEvent left{QString()};
+    QApplication::sendEvent(w.main.menuBar(), &left);
+    QCOMPARE(bar->currentMessage(), QString());
+}
+
+void MainWindowTest::helpContentsOpensTheManualPage() {
+    Window w;
+    UrlCatcher catcher;
+    QDesktopServices::setUrlHandler(QStringLiteral("man"), &catcher, "Take");
+    Item(w.main, QStringLiteral("Contents1"))->trigger();
+    QDesktopServices::unsetUrlHandler(QStringLiteral("man"));
+    QCOMPARE(catcher.taken, QList<QUrl>{QUrl(QStringLiteral("man:script-velkar(1)"))});
+    QVERIFY(w.questions.told.isEmpty());
 }
 
 void MainWindowTest::typingUpdatesTheStatusBar() {

@@ -20,6 +20,7 @@ struct EditorState {
     bool ShowCommands = true;
     bool ShowSpaces = false;
     bool ShowMap = false;
+    bool HighlightLine = false;
     qint32 MapWidth = 0;
     // The settings that could not be read at start, by name: written back as they are stored
     // unless this run set them.

@@ -11,10 +11,10 @@ namespace {
 
 // The names in the order they are read and written.
 QStringList ReadingOrder() {
-    QStringList names{SettingNames::Path,        SettingNames::StartUp,
-                      SettingNames::LineNumbers, SettingNames::ShowCommands,
-                      SettingNames::ShowSpaces,  SettingNames::Map,
-                      SettingNames::MapWidth};
+    QStringList names{SettingNames::Path,          SettingNames::StartUp,
+                      SettingNames::LineNumbers,   SettingNames::ShowCommands,
+                      SettingNames::ShowSpaces,    SettingNames::Map,
+                      SettingNames::HighlightLine, SettingNames::MapWidth};
     for (const QString& name : SettingNames::Reopen)
         names << name;
     return names;
@@ -26,11 +26,12 @@ void MarkUnread(EditorState& state, const QString& name) {
 }
 
 // The View items, by name, with the state that holds each.
-std::array<std::pair<const QString*, bool EditorState::*>, 4> ViewItems() {
+std::array<std::pair<const QString*, bool EditorState::*>, 5> ViewItems() {
     return {{{&SettingNames::LineNumbers, &EditorState::LineNumbers},
              {&SettingNames::ShowCommands, &EditorState::ShowCommands},
              {&SettingNames::ShowSpaces, &EditorState::ShowSpaces},
-             {&SettingNames::Map, &EditorState::ShowMap}}};
+             {&SettingNames::Map, &EditorState::ShowMap},
+             {&SettingNames::HighlightLine, &EditorState::HighlightLine}}};
 }
 
 // An integer setting read as StartUp is: a missing one leaves the default, one of another type

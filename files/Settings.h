@@ -18,6 +18,7 @@ inline const QString LineNumbers = QStringLiteral("LineNumbers");
 inline const QString ShowCommands = QStringLiteral("ShowCommands");
 inline const QString ShowSpaces = QStringLiteral("ShowSpaces");
 inline const QString Map = QStringLiteral("Map");
+inline const QString HighlightLine = QStringLiteral("HighlightLine");
 // The map pane's width in pixels, a 32-bit integer; 0 until the pane is first sized by hand.
 inline const QString MapWidth = QStringLiteral("MapWidth");
 inline const std::array<QString, RecentFileList::SlotCount> Reopen = {
@@ -25,8 +26,8 @@ inline const std::array<QString, RecentFileList::SlotCount> Reopen = {
     QStringLiteral("Reopen4"), QStringLiteral("Reopen5")};
 } // namespace SettingNames
 
-// Reads Path, StartUp, LineNumbers, ShowCommands, ShowSpaces, Map, MapWidth and Reopen1 to
-// Reopen5, in that order.
+// Reads Path, StartUp, LineNumbers, ShowCommands, ShowSpaces, Map, HighlightLine, MapWidth and
+// Reopen1 to Reopen5, in that order.
 // A key that cannot be opened fails with the store's path and the reason, and leaves everything as
 // it was; a missing or non-integer StartUp or View item is ignored; a value of the wrong type fails
 // with "Invalid data type", and the values from it on keep what they had. What could not be read is

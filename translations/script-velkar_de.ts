@@ -934,6 +934,11 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>%1 is the script&apos;s number of lines.</extracomment>
         <translation>&amp;Zeile (1 bis %1):</translation>
     </message>
+    <message>
+        <source>Ln %1, Col %2</source>
+        <extracomment>The status bar&apos;s panel of the caret&apos;s place: its line and its column, both from 1.</extracomment>
+        <translation>Z %1, Sp %2</translation>
+    </message>
 </context>
 <context>
     <name>TGauge</name>
@@ -1061,6 +1066,14 @@ Fehler bitte melden unter &lt;%1&gt;.
     <message>
         <source>Shows the map of the script&apos;s walk beside it</source>
         <translation>Zeigt die Karte des Wegs des Skripts daneben</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Current Line</source>
+        <translation>Aktuelle Zeile &amp;hervorheben</translation>
+    </message>
+    <message>
+        <source>Gives the cursor&apos;s line a background of its own</source>
+        <translation>Gibt der Zeile des Cursors einen eigenen Hintergrund</translation>
     </message>
 </context>
 <context>

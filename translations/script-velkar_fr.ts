@@ -934,6 +934,11 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>%1 is the script&apos;s number of lines.</extracomment>
         <translation>&amp;Ligne (1 à %1)&#xa0;:</translation>
     </message>
+    <message>
+        <source>Ln %1, Col %2</source>
+        <extracomment>The status bar&apos;s panel of the caret&apos;s place: its line and its column, both from 1.</extracomment>
+        <translation>Li %1, Col %2</translation>
+    </message>
 </context>
 <context>
     <name>TGauge</name>
@@ -1061,6 +1066,14 @@ Signalez les problèmes à &lt;%1&gt;.
     <message>
         <source>Shows the map of the script&apos;s walk beside it</source>
         <translation>Affiche la carte du parcours du script à côté</translation>
+    </message>
+    <message>
+        <source>&amp;Highlight Current Line</source>
+        <translation>&amp;Surligner la ligne courante</translation>
+    </message>
+    <message>
+        <source>Gives the cursor&apos;s line a background of its own</source>
+        <translation>Donne un fond à part à la ligne du curseur</translation>
     </message>
 </context>
 <context>

@@ -71,6 +71,7 @@ void TFrmMain::WireParts() {
     connect(form_.MemScript, &QsciScintilla::cursorPositionChanged, form_.Map,
             [map = form_.Map](int line, int) { map->MarkLine(line + 1); });
     connect(form_.Map, &MapPane::LineClicked, this, &TFrmMain::GoToLine);
+    connect(form_.MemScript, &QsciScintilla::cursorPositionChanged, this, &TFrmMain::ShowCaret);
     connect(form_.Find, &FindBar::Said, form_.sBar, &StatusPanels::Say);
     connect(form_.Find, &FindBar::Closed, this, &TFrmMain::FocusScript);
     // Tab types a tab in the script box, so Ctrl+Tab and Ctrl+Shift+Tab go from either box to
@@ -79,6 +80,13 @@ void TFrmMain::WireParts() {
                                       Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab})
         connect(new QShortcut(QKeySequence(key), this), &QShortcut::activated, this,
                 &TFrmMain::FocusOtherBox);
+}
+
+void TFrmMain::ShowCaret() {
+    int line = 0, index = 0;
+    form_.MemScript->getCursorPosition(&line, &index);
+    const bool open = form_.MemScript->isEnabled();
+    form_.sBar->ShowCaret(open ? line + 1 : 0, form_.MemScript->CaretColumn() + 1);
 }
 
 void TFrmMain::FocusOtherBox() {
@@ -240,6 +248,7 @@ void TFrmMain::SetOpenState(bool open) {
         form_.Find->hide();
         keptReport_->Clear();
     }
+    ShowCaret();
     editCommands_->Update();
     viewOptions_->ShowMapPane();
     FormResize();
@@ -368,6 +377,9 @@ void TFrmMain::ShowSpaces1Click() {
     viewOptions_->Checked(menu_.ShowSpaces1, SettingNames::ShowSpaces);
 }
 void TFrmMain::Map1Click() { viewOptions_->Checked(menu_.Map1, SettingNames::Map); }
+void TFrmMain::HighlightLine1Click() {
+    viewOptions_->Checked(menu_.HighlightLine1, SettingNames::HighlightLine);
+}
 
 void TFrmMain::Contents1Click() { ShowManual(*questions_); }
 

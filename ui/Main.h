@@ -99,6 +99,7 @@ public:
     void ShowCommands1Click();
     void ShowSpaces1Click();
     void Map1Click();
+    void HighlightLine1Click();
     MapPane* Map() const { return form_.Map; }
     // The caret at the start of line k (from 1), scrolled into view, as Go to Line leaves it.
     void GoToLine(int line);
@@ -116,6 +117,8 @@ protected:
 private:
     void WireParts();
     void FocusOtherBox();
+    // The caret's line and column in the status bar, while a script is open.
+    void ShowCaret();
     void AcceptFileDrops();
     void ReopenClick(int slot);
     void FormCreate();

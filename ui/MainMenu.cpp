@@ -231,6 +231,10 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     m.Map1 = rows.Check(view, "Map1", translate("ViewMenu", "&Map"),
                         translate("ViewMenu", "Shows the map of the script's walk beside it"),
                         Key(Qt::Key_F9), &W::Map1Click);
+    m.HighlightLine1 =
+        rows.Check(view, "HighlightLine1", translate("ViewMenu", "&Highlight Current Line"),
+                   translate("ViewMenu", "Gives the cursor's line a background of its own"), None,
+                   &W::HighlightLine1Click);
 
     QMenu* options = rows.Submenu(bar, "Options1", translate("MenuBar", "&Options"),
                                   translate("OptionsMenu", "How the program starts"));

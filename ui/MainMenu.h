@@ -39,6 +39,7 @@ struct MainMenuItems {
     QAction* ShowCommands1;
     QAction* ShowSpaces1;
     QAction* Map1;
+    QAction* HighlightLine1;
     QAction* NoDialog1;
     QAction* ShowOpenFileDialog1;
     QAction* ShowNewFileDialog1;

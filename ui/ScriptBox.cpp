@@ -8,6 +8,8 @@
 
 ScriptBox::ScriptBox(QWidget* parent) : PlainTextBox(parent), decorations_(this) {
     ScriptBoxAccessible::Install();
+    // Columns as the status bar counts them.
+    setTabWidth(8);
 }
 
 ScriptText ScriptBox::Script() const {
@@ -105,6 +107,23 @@ void ScriptBox::FitLineNumbers() {
 
 void ScriptBox::ShowSpaces(bool shown) { setWhitespaceVisibility(shown ? WsVisible : WsInvisible); }
 
+void ScriptBox::HighlightCaretLine(bool shown) {
+    caretLine_ = shown;
+    setCaretLineVisible(shown);
+    TakeCaretLineColour();
+}
+
+void ScriptBox::TakeCaretLineColour() {
+    // The highlight's colour, a touch of it, so that the text and a kept line's mark show through.
+    QColor touch = palette().color(QPalette::Active, QPalette::Highlight);
+    touch.setAlpha(48);
+    setCaretLineBackgroundColor(touch);
+}
+
+int ScriptBox::CaretColumn() const {
+    return int(SendScintilla(SCI_GETCOLUMN, SendScintilla(SCI_GETCURRENTPOS)));
+}
+
 void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int length) {
     decorations_.ForgetLines(position, deleting, text, length);
 }
@@ -120,4 +139,6 @@ void ScriptBox::changeEvent(QEvent* event) {
     PlainTextBox::changeEvent(event);
     if (event->type() == QEvent::PaletteChange)
         decorations_.TakeColours(palette());
+    if (event->type() == QEvent::PaletteChange && caretLine_)
+        TakeCaretLineColour();
 }

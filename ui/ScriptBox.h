@@ -35,6 +35,10 @@ public:
     // A margin with the line numbers, as wide as the largest needs; spaces and tabs shown.
     void ShowLineNumbers(bool shown);
     void ShowSpaces(bool shown);
+    // The caret's line on a background of its own, over the kept lines' too.
+    void HighlightCaretLine(bool shown);
+    // The caret's column from 0, in characters, a tab reaching the next multiple of 8.
+    int CaretColumn() const;
 
     // The kept lines' marks and Show Commands.
     ScriptDecorations& Decorations() { return decorations_; }
@@ -47,10 +51,12 @@ protected:
     void changeEvent(QEvent* event) override;
 
 private:
+    void TakeCaretLineColour();
     void FillWith(const ScriptText& script);
     void FitLineNumbers();
 
     ScriptDecorations decorations_;
     bool lineNumbers_ = false;
+    bool caretLine_ = false;
     int numberDigits_ = 0;
 };

@@ -15,6 +15,11 @@ QString LineCountText(qsizetype count) {
     return QCoreApplication::translate("TFrmMain", "Lines: %1").arg(count);
 }
 
+QString CaretText(int line, int column) {
+    //: The status bar's panel of the caret's place: its line and its column, both from 1.
+    return QCoreApplication::translate("TFrmMain", "Ln %1, Col %2").arg(line).arg(column);
+}
+
 QString ModifiedText() {
     //: Status panel 2, while the script or its comment has changes not saved.
     return QCoreApplication::translate("TFrmMain", "Modified");
@@ -51,7 +56,18 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
         addWidget(label);
         panels_[size_t(k)] = label;
     }
+    // The caret's place at the right end, as wide as a long line and a wide column need.
+    caret_ = new QLabel(this);
+    caret_->setObjectName(QStringLiteral("sBarCaret"));
+    caret_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    caret_->setAlignment(Qt::AlignCenter);
+    caret_->setFixedWidth(FittingWidth(this, CaretText(MemoCapacity / 2, 99999)));
+    addPermanentWidget(caret_);
     ShowLineCount(0);
+}
+
+void StatusPanels::ShowCaret(int line, int column) {
+    caret_->setText(line > 0 ? CaretText(line, column) : QString());
 }
 
 void StatusPanels::ShowLineCount(qsizetype count) { panels_[0]->setText(LineCountText(count)); }

@@ -17,6 +17,8 @@ public:
 
     void ShowLineCount(qsizetype count);
     void ShowModified(bool modified);
+    // The caret's line and column, from 1; line 0 shows nothing, as while no script is open.
+    void ShowCaret(int line, int column);
     // "Not found", or how many were replaced; an empty text clears what was said.
     void Say(const QString& text);
     // What a menu item does, while it is highlighted; an empty tip clears it.
@@ -28,4 +30,5 @@ public:
 
 private:
     std::array<QLabel*, 3> panels_;
+    QLabel* caret_;
 };

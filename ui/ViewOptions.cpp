@@ -24,6 +24,8 @@ void ViewOptions::Show() {
     box_->ShowLineNumbers(state_.LineNumbers);
     box_->Decorations().ShowCommands(state_.ShowCommands);
     box_->ShowSpaces(state_.ShowSpaces);
+    items_.HighlightLine1->setChecked(state_.HighlightLine);
+    box_->HighlightCaretLine(state_.HighlightLine);
     items_.Map1->setChecked(state_.ShowMap);
     ShowMapPane();
 }

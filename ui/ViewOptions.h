@@ -10,9 +10,9 @@ class ScriptBox;
 struct EditorState;
 struct MainMenuItems;
 
-// The View menu's four check items: what each shows in the script box or beside it (line
-// numbers, the commands drawn by kind, visible spaces, the map pane at its width), kept in the
-// editor's settings.
+// The View menu's check items: what each shows in the script box or beside it (line numbers, the
+// commands drawn by kind, visible spaces, the map pane at its width, the caret's line
+// highlighted), kept in the editor's settings.
 class ViewOptions : public QObject {
     Q_OBJECT
 public:

@@ -391,12 +391,17 @@ void EditViewTest::viewItemsShowAndAreRemembered() {
         QTRY_VERIFY(ScriptBoxOf(w.main)->marginWidth(0) > narrow); // five digits now
         MenuItem(w.main, "ShowSpaces1")->trigger();
         QCOMPARE(ScriptBoxOf(w.main)->whitespaceVisibility(), QsciScintilla::WsVisible);
+        QVERIFY(!ScriptBoxOf(w.main)->SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE));
+        MenuItem(w.main, "HighlightLine1")->trigger();
+        QVERIFY(ScriptBoxOf(w.main)->SendScintilla(QsciScintillaBase::SCI_GETCARETLINEVISIBLE));
         w.questions.answers.push_back(QStringLiteral("no"));
         QVERIFY(w.main.close());
     }
     QVERIFY(ReadBytes(Store()).contains("\"LineNumbers\"=dword:00000001"));
     QVERIFY(ReadBytes(Store()).contains("\"ShowSpaces\"=dword:00000001"));
+    QVERIFY(ReadBytes(Store()).contains("\"HighlightLine\"=dword:00000001"));
     Window again(Store());
+    QVERIFY(MenuItem(again.main, "HighlightLine1")->isChecked());
     QVERIFY(MenuItem(again.main, "LineNumbers1")->isChecked());
     QVERIFY(ScriptBoxOf(again.main)->marginWidth(0) > 0);
     QCOMPARE(ScriptBoxOf(again.main)->whitespaceVisibility(), QsciScintilla::WsVisible);

@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QLabel>
 #include <QMenu>
 #include <QSet>
 #include <QStatusBar>
@@ -65,6 +66,7 @@ private slots:
     void modifiedFollowsTheUndoHistory_data();
     void modifiedFollowsTheUndoHistory();
     void lineCountFollowsTheBlocks();
+    void theCaretsLineAndColumnAreShown();
     void breaksAreRealLineBreaks();
     void toolFromTheMenuIsOneUndoStep();
     void toolThatChangesNothingLeavesTheScriptUnmodified();
@@ -121,6 +123,7 @@ void MainWindowTest::menuItems_data() {
         {"ShowCommands1", "Show &Commands", {}, true, true, true},
         {"ShowSpaces1", "Show &Spaces", {}, true, true, false},
         {"Map1", "&Map", QKeySequence(Qt::Key_F9), true, true, false},
+        {"HighlightLine1", "&Highlight Current Line", {}, true, true, false},
         {"Options1", "&Options", {}, true, true, false},
         {"StartUp1", "&Start-Up", {}, true, true, false},
         {"NoDialog1", "&No Dialog", {}, true, true, true},
@@ -187,7 +190,8 @@ void MainWindowTest::menuOrder() {
              QStringList({"Undo1", "Redo1", "Cut1", "Copy1", "Paste1", "DeleteText1", "SelectAll1",
                           "N6-", "Find1", "FindNext1", "FindPrevious1", "Replace1", "GoToLine1",
                           "N7-", "NextKeptLine1", "PreviousKeptLine1"}));
-    QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1", "Map1"}));
+    QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1", "Map1",
+                                          "HighlightLine1"}));
     QCOMPARE(names("StartUp1"),
              QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));
     QCOMPARE(names("Tools1"), QStringList({"ReverseScript1", "N3-", "Insert1", "Delete1", "Change1",
@@ -320,6 +324,33 @@ void MainWindowTest::modifiedFollowsTheUndoHistory() {
     w.questions.answers.push_back(QStringLiteral("no"));
     w.main.Close1Click();
     QCOMPARE(!w.questions.asked.filter(QStringLiteral("Save your changes?")).isEmpty(), modified);
+}
+
+void MainWindowTest::theCaretsLineAndColumnAreShown() {
+    Window w;
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    // The box tells where its caret is when it draws it anew.
+    auto caret = [&w] { return w.main.findChild<QLabel*>(QStringLiteral("sBarCaret"))->text(); };
+    QTRY_COMPARE(caret(), QString());
+    OpenScript(w, "#c\r\nmove n\r\nput w");
+    QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 1"));
+    ScriptBox* script = Script(w.main);
+    QTest::keyClick(script, Qt::Key_End);
+    QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 7"));
+    // Columns count characters, one outside the BMP too, and a tab goes to the next multiple
+    // of 8.
+    QTest::keyClick(script, Qt::Key_Down);
+    QTest::keyClick(script, Qt::Key_Home);
+    script->SendScintilla(QsciScintillaBase::SCI_REPLACESEL, "\xC3\xA9\xF0\x9F\x98\x80");
+    QTRY_COMPARE(caret(), QStringLiteral("Ln 2, Col 3"));
+    QTest::keyClick(script, Qt::Key_Tab);
+    QTRY_COMPARE(caret(), QStringLiteral("Ln 2, Col 9"));
+    w.questions.answers.push_back(QStringLiteral("no"));
+    w.main.Close1Click();
+    QTRY_COMPARE(caret(), QString());
+    OpenScript(w, "#c\r\nmove n");
+    QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 1"));
 }
 
 void MainWindowTest::lineCountFollowsTheBlocks() {

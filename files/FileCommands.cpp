@@ -81,22 +81,36 @@ void FileCommands::New() {
         //: The title of the save dialog of File > New, which names the new script.
         questions_.AskSavePath(QCoreApplication::translate("FileCommands", "New Script"),
                                state_.LastFolder);
-    if (!path || !SavePrompt())
-        return;
+    if (path && SavePrompt())
+        NewFile(*path);
+}
+
+void FileCommands::NewFile(const QString& path) {
     // The new file is written before the boxes change, so a failed write leaves the editor, and
     // the file it had open, exactly as they were.
-    const QString name = NameAsComment(*path);
+    const QString name = NameAsComment(path);
     TextEncoding encoding = TextEncoding::Utf8;
-    ComposeFileText(name, QString(), *path, encoding);
-    state_.CurrentStamp = StampOf(*path);
+    ComposeFileText(name, QString(), path, encoding);
+    state_.CurrentStamp = StampOf(path);
     window_.SetScript(ScriptText());
     window_.SetComment(name);
     state_.CurrentEncoding = encoding;
-    EnterOpenState(*path);
-    if (RecordRecent(state_.RecentFiles, *path))
+    EnterOpenState(path);
+    if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
     window_.SetModified(false);
+}
+
+bool FileCommands::OpenOrStart(const QString& path) {
+    if (StampOf(path).exists) {
+        OpenFile(path);
+        return false;
+    }
+    if (!SavePrompt())
+        return false;
+    NewFile(path);
+    return true;
 }
 
 void FileCommands::ReadInto(const QString& path) {

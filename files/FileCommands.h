@@ -12,8 +12,11 @@ public:
 
     void New();
     void Open();
-    // Open with the path chosen already, as from the command line.
+    // Open with the path chosen already, as from a drop.
     void OpenFile(const QString& path);
+    // A file named on the command line: opened, or when nothing is at its name, started as a new
+    // script under it as New does. True when it started a new script.
+    bool OpenOrStart(const QString& path);
     void Reopen(int slot); // 1 to 5
     void Close();
     void Save();
@@ -26,6 +29,8 @@ public:
     static QString FolderOf(const QString& path);
 
 private:
+    // New with the path chosen.
+    void NewFile(const QString& path);
     void EnterOpenState(const QString& path);
     void ReadInto(const QString& path);
     QString HeaderFor(const QString& target);

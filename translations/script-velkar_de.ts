@@ -939,6 +939,10 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The status bar&apos;s panel of the caret&apos;s place: its line and its column, both from 1.</extracomment>
         <translation>Z %1, Sp %2</translation>
     </message>
+    <message>
+        <source>There was no %1: it is a new script</source>
+        <translation>%1 gab es nicht: Es ist jetzt ein neues Skript</translation>
+    </message>
 </context>
 <context>
     <name>TGauge</name>

@@ -939,6 +939,10 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The status bar&apos;s panel of the caret&apos;s place: its line and its column, both from 1.</extracomment>
         <translation>Li %1, Col %2</translation>
     </message>
+    <message>
+        <source>There was no %1: it is a new script</source>
+        <translation>%1 n’existait pas&#xa0;: c’est maintenant un nouveau script</translation>
+    </message>
 </context>
 <context>
     <name>TGauge</name>

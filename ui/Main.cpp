@@ -4,6 +4,7 @@
 #include "files/Settings.h"
 #include "files/StartUp.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "tools/ToolStep.h"
 #include "ui/About.h"
@@ -139,7 +140,13 @@ void TFrmMain::FormActivate() {
                            {}};
     if (!fileAtStart_.isEmpty())
         actions.openFileAtStart = [this, path = std::exchange(fileAtStart_, QString())] {
-            Guarded([this, &path] { commands_.OpenFile(path); });
+            Guarded([this, &path] {
+                if (commands_.OpenOrStart(path))
+                    //: In the status bar when the file named on the command line was not there;
+                    //: %1 is its name.
+                    form_.sBar->Say(tr("There was no %1: it is a new script")
+                                        .arg(ShownFileName(path.section(QLatin1Char('/'), -1))));
+            });
         };
     FirstActivation(state_, actions);
 }

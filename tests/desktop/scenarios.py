@@ -448,9 +448,11 @@ def a_file_named_on_the_command_line(home):
     for value in (f'"Path"="{home}/"', f'"Reopen1"="{path}"'):
         if value.encode() not in stored:
             raise StepFailed(f"the store lacks {value}: {stored!r}")
-    # A file that cannot be read: its message over the window, which stays closed.
-    missing = os.path.join(home, "gone.vlk")
-    editor = Editor(PROGRAM, home, args=[missing], wait_focus=False)
+    # A folder, which cannot be read as a script: its message over the window, which stays
+    # closed.
+    folder = os.path.join(home, "scripts.vlk")
+    os.makedirs(folder)
+    editor = Editor(PROGRAM, home, args=[folder], wait_focus=False)
     editor.wait_window_titled("^Script Velkar$", "the error box at start")
     editor.keys("Return")
     wait_for(lambda: not editor.window_titled("^Script Velkar$"), "the error box to close")

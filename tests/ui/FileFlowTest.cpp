@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QStatusBar>
 #include <QUrl>
 #include <QtTest>
 
@@ -35,6 +36,7 @@ private slots:
     void aFileDroppedOnEitherBoxOpensAfterThePrompt();
     void theCommentKeepsWhatItWasGivenThroughSaveAndReopen_data();
     void theCommentKeepsWhatItWasGivenThroughSaveAndReopen();
+    void aMissingFileNamedAtStartIsANewScript();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -267,6 +269,30 @@ void FileFlowTest::theCommentKeepsWhatItWasGivenThroughSaveAndReopen() {
     main.Reopen1Click();
     QCOMPARE(main.Comment(), kept);
     QVERIFY(questions.errors.isEmpty());
+}
+
+void FileFlowTest::aMissingFileNamedAtStartIsANewScript() {
+    TempFolder folder;
+    ScriptedQuestions questions;
+    const QString path = folder.Path(QStringLiteral("nothere.vlk"));
+    {
+        TFrmMain main(folder.Path(QStringLiteral("settings.reg")), &questions);
+        main.OpenAtStart(path);
+        main.show();
+        QTRY_VERIFY(main.State().StartUpDone);
+        QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [nothere.vlk]"));
+        QCOMPARE(ReadBytes(path), QByteArray("#nothere.vlk\r\n"));
+        QCOMPARE(main.findChild<QStatusBar*>(QStringLiteral("sBar"))->currentMessage(),
+                 QStringLiteral("There was no nothere.vlk: it is a new script"));
+        QVERIFY(questions.errors.isEmpty());
+    }
+    // A folder is no script to open, nor a name to start one under.
+    TFrmMain main(folder.Path(QStringLiteral("settings.reg")), &questions);
+    main.OpenAtStart(folder.Path(QString()));
+    main.show();
+    QTRY_VERIFY(main.State().StartUpDone);
+    QCOMPARE(questions.errors.size(), 1);
+    QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
 }
 
 QTEST_MAIN(FileFlowTest)

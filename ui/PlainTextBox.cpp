@@ -115,10 +115,17 @@ PlainTextBox::PlainTextBox(QWidget* parent) : QsciScintilla(parent) {
     // Scintilla reports a change before it is made; the box tells of it once the event that made
     // it is through. Reporting inserted text after the fact would make QScintilla count
     // characters from the start of the text on every key.
-    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    // The steps of its own that a container puts in the undo history are told when undone or
+    // redone.
+    SendScintilla(SCI_SETMODEVENTMASK,
+                  long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
-            [this](int position, int type, const char* text, int length) {
-                TextAboutToChange(position, type, text, length);
+            [this](int position, int type, const char* text, int length, int, int, int, int,
+                   int token, int) {
+                if (type & SC_MOD_CONTAINER)
+                    StepTaken(token);
+                else
+                    TextAboutToChange(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &PlainTextBox::CaretMoved);
     BindPlatformKeys();
@@ -140,6 +147,8 @@ void PlainTextBox::TakeColours() {
 void PlainTextBox::AboutToChange(int, bool, const char*, int) {}
 
 void PlainTextBox::ChangesMade() {}
+
+void PlainTextBox::StepTaken(int) {}
 
 void PlainTextBox::ChangedByCall() {
     changePending_ = true;

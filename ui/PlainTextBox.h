@@ -37,6 +37,8 @@ protected:
     virtual void AboutToChange(int position, bool deleting, const char* text, int length);
     // The changes since the last event are through, just before Changed is sent.
     virtual void ChangesMade();
+    // A step of the container's own (SCI_ADDUNDOACTION) was undone or redone, with its token.
+    virtual void StepTaken(int token);
     // Sends what is pending since the last event: the change notification and what a screen
     // reader is told of the change.
     void FlushChange();

@@ -47,6 +47,7 @@ void ScriptBox::SetScript(const ScriptText& script) {
     FillWith(script);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    toolViews_.clear();
     SendScintilla(SCI_GOTOPOS, 0L);
     ChangedByCall();
 }
@@ -54,9 +55,13 @@ void ScriptBox::SetScript(const ScriptText& script) {
 void ScriptBox::ReplaceScript(const ScriptText& script) {
     // Inside one undo action the replacement keeps the undo history, and the whole of it is one
     // step.
+    const View before = CurrentView();
+    toolViews_.push_back(before);
     SendScintilla(SCI_BEGINUNDOACTION);
     FillWith(script);
+    SendScintilla(SCI_ADDUNDOACTION, ulong(toolViews_.size()), 0L);
     SendScintilla(SCI_ENDUNDOACTION);
+    Restore(before);
     FlushChange();
 }
 
@@ -79,8 +84,31 @@ void ScriptBox::PutCaretNear(qsizetype position) {
 
 void ScriptBox::GoToLine(int line) {
     SendScintilla(SCI_GOTOLINE, ulong(line));
-    // Some lines of context above and below, as far as the box has them.
+    ShowCaretLineInMiddle();
+}
+
+void ScriptBox::ShowCaretLineInMiddle() {
+    // Lines of context above and below, as far as the box has them.
+    const long line = SendScintilla(SCI_LINEFROMPOSITION, SendScintilla(SCI_GETCURRENTPOS));
+    const long first = SendScintilla(SCI_GETFIRSTVISIBLELINE);
+    const long shown = std::max(1L, long(SendScintilla(SCI_LINESONSCREEN)));
+    if (line < first + shown / 3 || line >= first + shown - shown / 3)
+        SendScintilla(SCI_SETFIRSTVISIBLELINE, ulong(std::max(0L, line - shown / 2)));
     SendScintilla(SCI_SCROLLCARET);
+}
+
+ScriptBox::View ScriptBox::CurrentView() const {
+    return {Caret(), long(SendScintilla(SCI_GETFIRSTVISIBLELINE))};
+}
+
+void ScriptBox::Restore(const View& view) {
+    PutCaretNear(view.caret);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, ulong(view.firstLine));
+}
+
+void ScriptBox::StepTaken(int token) {
+    if (token > 0 && size_t(token) <= toolViews_.size())
+        restoring_ = token;
 }
 
 void ScriptBox::ShowLineNumbers(bool shown) {
@@ -128,7 +156,12 @@ void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int
     decorations_.ForgetLines(position, deleting, text, length);
 }
 
-void ScriptBox::ChangesMade() { FitLineNumbers(); }
+void ScriptBox::ChangesMade() {
+    FitLineNumbers();
+    // Undo and Redo leave the caret where the step began; a tool's step goes back to its view.
+    if (restoring_ > 0)
+        Restore(toolViews_[size_t(std::exchange(restoring_, 0) - 1)]);
+}
 
 void ScriptBox::paintEvent(QPaintEvent* event) {
     decorations_.MarkOnScreen();

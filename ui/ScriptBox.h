@@ -6,6 +6,7 @@
 #include "ui/ScriptDecorations.h"
 
 #include <string>
+#include <vector>
 
 // The script box: the script in and out of a plain text box, a tool's result put in as one undo
 // step, the caret, going to a line, the line-number margin, and what it draws over the script.
@@ -20,7 +21,9 @@ public:
     std::string Utf8Text() const;
     // Fills the box anew; the undo history starts afresh.
     void SetScript(const ScriptText& script);
-    // Puts the script in place of all the box holds as one undo step and one notification.
+    // Puts the script in place of all the box holds as one undo step and one notification. The
+    // caret and the first line on screen stay where they were, as they are again when the step
+    // is undone or redone.
     void ReplaceScript(const ScriptText& script);
     // The lines, less an empty last one.
     int LineCount() const;
@@ -29,8 +32,10 @@ public:
     // position, or at the end.
     qsizetype Caret() const;
     void PutCaretNear(qsizetype position);
-    // The caret at the start of the line (from 0), scrolled into view.
+    // The caret at the start of the line (from 0), the line in the middle third of the view.
     void GoToLine(int line);
+    // The view scrolled, when it must, to have the caret's line in its middle third.
+    void ShowCaretLineInMiddle();
 
     // A margin with the line numbers, as wide as the largest needs; spaces and tabs shown.
     void ShowLineNumbers(bool shown);
@@ -47,15 +52,27 @@ public:
 protected:
     void AboutToChange(int position, bool deleting, const char* text, int length) override;
     void ChangesMade() override;
+    void StepTaken(int token) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void TakeCaretLineColour();
+    // Where the caret and the view stood: a tool's undo step restores them.
+    struct View {
+        qsizetype caret = 0;
+        long firstLine = 0;
+    };
+    View CurrentView() const;
+    void Restore(const View& view);
     void FillWith(const ScriptText& script);
     void FitLineNumbers();
 
     ScriptDecorations decorations_;
+    // The view before each tool's step, by the step's token less one; and the one to restore once
+    // the undo or redo that took a step is through.
+    std::vector<View> toolViews_;
+    int restoring_ = 0;
     bool lineNumbers_ = false;
     bool caretLine_ = false;
     int numberDigits_ = 0;

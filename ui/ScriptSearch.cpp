@@ -68,7 +68,7 @@ bool FindInBox(ScriptBox& box, const SearchTerms& terms, bool forward) {
     if (found.start < 0)
         return false;
     box.SendScintilla(Base::SCI_SETSEL, ulong(found.start), found.end);
-    box.SendScintilla(Base::SCI_SCROLLCARET);
+    box.ShowCaretLineInMiddle();
     return true;
 }
 

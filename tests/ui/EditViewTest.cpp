@@ -55,6 +55,7 @@ private slots:
     void editItemsAreEnabledAsFarAsTheyCanAct();
     void editItemsActOnTheFocusedBox();
     void undoOfAToolIsTheBoxsOwn();
+    void theViewStaysPutThroughGoToLineAndATool();
     void tabLeavesTheCommentAndCtrlTabGoesFromBoxToBox();
     void findGoesFromMatchToMatch_data();
     void findGoesFromMatchToMatch();
@@ -145,6 +146,48 @@ void EditViewTest::tabLeavesTheCommentAndCtrlTabGoesFromBoxToBox() {
     QCOMPARE(w.main.focusWidget(), script);
     QCOMPARE(w.main.Comment(), QStringLiteral("c"));
     QCOMPARE(w.main.Script().Text(), QStringLiteral("move n"));
+}
+
+void EditViewTest::theViewStaysPutThroughGoToLineAndATool() {
+    Window w(Store());
+    QByteArray bytes = "#c";
+    for (int k = 0; k < 400; ++k)
+        bytes += k % 2 ? "\r\nmove n" : "\r\nmove e";
+    Open(w, bytes);
+    ScriptBox* box = ScriptBoxOf(w.main);
+    auto first = [box] {
+        return long(box->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE));
+    };
+    const long shown = long(box->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN));
+    QVERIFY(shown > 6);
+    // Go to Line and Find put their line in the middle third of the view.
+    w.main.GoToLine(201);
+    QVERIFY2(200 >= first() + shown / 3 && 200 < first() + shown - shown / 3,
+             qPrintable(QString::number(first())));
+    box->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0UL);
+    box->setCursorPosition(0, 0);
+    Ask(w.main, QStringLiteral("move e"), true, true, true);
+    box->setCursorPosition(300, 0);
+    box->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 0UL);
+    MenuItem(w.main, "FindNext1")->trigger();
+    const int line = CaretLine(w.main);
+    QCOMPARE(line, 300);
+    QVERIFY(line >= first() + shown / 3 && line < first() + shown - shown / 3);
+    // A tool, its Undo and its Redo leave the caret and the first line shown where they were.
+    box->setCursorPosition(150, 3);
+    box->SendScintilla(QsciScintillaBase::SCI_SETFIRSTVISIBLELINE, 140UL);
+    const qsizetype caret = box->Caret();
+    for (const char* step : {"tool", "undo", "redo", "undo"}) {
+        if (QByteArray(step) == "tool")
+            MenuItem(w.main, "ReverseScript1")->trigger();
+        else if (QByteArray(step) == "undo")
+            MenuItem(w.main, "Undo1")->trigger();
+        else
+            MenuItem(w.main, "Redo1")->trigger();
+        QCoreApplication::processEvents();
+        QCOMPARE(box->Caret(), caret);
+        QCOMPARE(first(), 140L);
+    }
 }
 
 void EditViewTest::undoOfAToolIsTheBoxsOwn() {

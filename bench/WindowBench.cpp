@@ -30,6 +30,7 @@ public:
     }
     Answer AskYesNoCancel(const QString&) override { return Answer::No; }
     Answer AskYesNo(const QString&) override { return Answer::No; }
+    Answer AskYesCancel(const QString&) override { return Answer::Cancel; }
     void ShowError(const QString& message, const QString&) override {
         qFatal("%s", qPrintable(message));
     }

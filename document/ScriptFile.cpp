@@ -284,6 +284,15 @@ QString FirstLineOf(const QString& crlfText) {
     return crlfText.left(crlfText.indexOf(QStringLiteral("\r\n")));
 }
 
+bool EncodingHolds(TextEncoding encoding, const QString& header, const ScriptText& script) {
+    if (encoding != TextEncoding::Latin1 && encoding != TextEncoding::Latin1WithMark)
+        return true;
+    const auto latin1 = [](QStringView text) {
+        return std::all_of(text.begin(), text.end(), [](QChar c) { return c.unicode() <= 0xFF; });
+    };
+    return latin1(header) && std::all_of(script.begin(), script.end(), latin1);
+}
+
 QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 QString NameAsComment(const QString& path) {

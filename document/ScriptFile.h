@@ -55,6 +55,10 @@ QString SaveHeader(const QString& crlfComment, const QString& target);
 // The text up to its first CR LF.
 QString FirstLineOf(const QString& crlfText);
 
+// Whether the encoding holds every character of the header and the script: Latin-1 holds U+0000 to
+// U+00FF alone, the others everything.
+bool EncodingHolds(TextEncoding encoding, const QString& header, const ScriptText& script);
+
 // The bytes ComposeFileText writes.
 QByteArray FileBytes(const QString& header, const QString& crlfScript, TextEncoding& encoding);
 // The same bytes for the script's text, made from its runs.

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/ScriptText.h"
+#include "document/TextCodec.h"
 #include "files/RecentFiles.h"
 
 #include <QString>
@@ -31,6 +32,8 @@ public:
     virtual void FocusScript() = 0;
     virtual void SetWaitCursor(bool waiting) = 0;
     virtual void ShowRecentFiles(const RecentFileList& recent) = 0;
+    // The encoding the open file is read and written in; nothing while no file is open.
+    virtual void ShowEncoding(std::optional<TextEncoding> encoding) = 0;
 };
 
 enum class Answer { Yes, No, Cancel };
@@ -43,8 +46,11 @@ public:
     virtual std::optional<QString> AskOpenPath(const QString& folder) = 0;
     virtual std::optional<QString> AskSavePath(const QString& title, const QString& folder) = 0;
     virtual Answer AskYesNoCancel(const QString& question) = 0;
-    // A question that has no Cancel: Yes or No (Escape and the close box are No).
+    // A question that has no Cancel: Yes or No (Escape and the close box are No, and No is the
+    // default).
     virtual Answer AskYesNo(const QString& question) = 0;
+    // A question that has no No: Yes or Cancel (Escape and the close box are Cancel).
+    virtual Answer AskYesCancel(const QString& question) = 0;
     // The error box: the message, with the reason and the full path behind it as its details.
     virtual void ShowError(const QString& message, const QString& detail) = 0;
     // Something the user must know that is no error.

@@ -47,8 +47,9 @@ bool FileCommands::SavePrompt() {
         return true;
     const Answer answer = questions_.AskYesNoCancel(Messages::SaveYourChanges());
     if (answer == Answer::Yes) {
-        // No to overwriting another program's changes calls the command off, as Cancel does.
-        if (!ConfirmOverwrite())
+        // No to overwriting another program's changes calls the command off, as Cancel does, and
+        // so does Cancel to a change of the file's encoding.
+        if (!ConfirmOverwrite() || !ConfirmEncoding(state_.CurrentFile))
             return false;
         WriteCurrent(FirstLineOf(window_.Comment()));
     }
@@ -64,9 +65,19 @@ bool FileCommands::ConfirmOverwrite() {
     return questions_.AskYesNo(question) == Answer::Yes;
 }
 
+bool FileCommands::ConfirmEncoding(const QString& target) {
+    const TextEncoding encoding = state_.CurrentEncoding;
+    if (encoding != TextEncoding::Latin1 && encoding != TextEncoding::Latin1WithMark)
+        return true;
+    if (EncodingHolds(encoding, SaveHeader(window_.Comment(), target), window_.Script()))
+        return true;
+    return questions_.AskYesCancel(Messages::SaveAsUtf8()) == Answer::Yes;
+}
+
 void FileCommands::WriteCurrent(const QString& header) {
     ComposeFileText(header, window_.Script(), state_.CurrentFile, state_.CurrentEncoding);
     state_.CurrentStamp = StampOf(state_.CurrentFile);
+    window_.ShowEncoding(state_.CurrentEncoding);
 }
 
 void FileCommands::TakeFolderOf(const QString& path) { SetLastFolder(state_, FolderOf(path)); }
@@ -95,6 +106,7 @@ void FileCommands::NewFile(const QString& path) {
     window_.SetScript(ScriptText());
     window_.SetComment(name);
     state_.CurrentEncoding = encoding;
+    window_.ShowEncoding(encoding);
     EnterOpenState(path);
     if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
@@ -121,6 +133,7 @@ void FileCommands::ReadInto(const QString& path) {
     window_.SetScript(file.script);
     window_.SetComment(file.comment);
     state_.CurrentEncoding = file.encoding;
+    window_.ShowEncoding(file.encoding);
 }
 
 void FileCommands::EnterOpenState(const QString& path) {
@@ -166,6 +179,7 @@ void FileCommands::Close() {
     window_.SetScript(ScriptText());
     window_.SetComment(QString());
     window_.SetOpenState(false);
+    window_.ShowEncoding(std::nullopt);
     window_.SetModified(false);
     window_.SetCaption(PlainCaption);
 }
@@ -179,7 +193,7 @@ QString FileCommands::HeaderFor(const QString& target) {
 }
 
 void FileCommands::Save() {
-    if (ConfirmOverwrite()) {
+    if (ConfirmOverwrite() && ConfirmEncoding(state_.CurrentFile)) {
         WaitCursor wait(window_);
         WriteCurrent(HeaderFor(state_.CurrentFile));
         window_.SetModified(false);
@@ -192,9 +206,10 @@ void FileCommands::SaveAs() {
         //: The title of the save dialog of File > Save As.
         questions_.AskSavePath(QCoreApplication::translate("FileCommands", "Save Script As"),
                                state_.LastFolder);
-    if (path) {
+    if (path && ConfirmEncoding(*path)) {
         ComposeFileText(HeaderFor(*path), window_.Script(), *path, state_.CurrentEncoding);
         state_.CurrentStamp = StampOf(*path);
+        window_.ShowEncoding(state_.CurrentEncoding);
         window_.SetCaption(Caption(*path));
         state_.CurrentFile = *path;
         window_.SetModified(false);

@@ -37,6 +37,9 @@ private:
     // Asks before the current file is written when another program changed or removed it since
     // it was read or written here; false when the user says No.
     bool ConfirmOverwrite();
+    // Asks before a file in Latin-1 is saved as UTF-8, since Latin-1 cannot hold its text; false
+    // when the user cancels.
+    bool ConfirmEncoding(const QString& target);
     // Writes the script to the current file and remembers the file as written.
     void WriteCurrent(const QString& header);
     void TakeFolderOf(const QString& path);

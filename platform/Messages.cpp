@@ -30,6 +30,13 @@ QString BoxNotUtf8() {
     return QCoreApplication::translate("Messages", "The script box holds text that is not UTF-8");
 }
 
+QString SaveAsUtf8() {
+    //: Asked with Yes and Cancel before a save that Latin-1 cannot hold.
+    return QCoreApplication::translate("Messages",
+                                       "This file is saved as Latin-1, which cannot hold some of "
+                                       "its characters. Save it as UTF-8?");
+}
+
 QString ChangedOnDisk() {
     //: Asked with Yes and No before a save.
     return QCoreApplication::translate(

@@ -16,6 +16,7 @@ QString CannotEncode();
 QString BoxNotUtf8();
 QString ChangedOnDisk();
 QString RemovedOnDisk();
+QString SaveAsUtf8();
 QString CannotOpenFile(const QString& path);
 QString CannotCreateFile(const QString& path);
 QString HoldsNulByte(const QString& path);

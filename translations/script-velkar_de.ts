@@ -729,6 +729,11 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>Why the settings file is not read; %1 is a size in MiB.</extracomment>
         <translation>die Datei ist größer als %1 MiB</translation>
     </message>
+    <message>
+        <source>This file is saved as Latin-1, which cannot hold some of its characters. Save it as UTF-8?</source>
+        <extracomment>Asked with Yes and Cancel before a save that Latin-1 cannot hold.</extracomment>
+        <translation>Diese Datei wird als Latin-1 gespeichert, das einige ihrer Zeichen nicht aufnehmen kann. Als UTF-8 speichern?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>
@@ -942,6 +947,16 @@ Fehler bitte melden unter &lt;%1&gt;.
     <message>
         <source>There was no %1: it is a new script</source>
         <translation>%1 gab es nicht: Es ist jetzt ein neues Skript</translation>
+    </message>
+    <message>
+        <source>UTF-8 with mark</source>
+        <extracomment>The status bar&apos;s name of a file in UTF-8 that begins with a byte-order mark.</extracomment>
+        <translation>UTF-8 mit BOM</translation>
+    </message>
+    <message>
+        <source>Latin-1 with mark</source>
+        <extracomment>The status bar&apos;s name of a file in Latin-1 that begins with a UTF-8 byte-order mark.</extracomment>
+        <translation>Latin-1 mit BOM</translation>
     </message>
 </context>
 <context>

@@ -729,6 +729,11 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>Why the settings file is not read; %1 is a size in MiB.</extracomment>
         <translation>le fichier dépasse %1 Mio</translation>
     </message>
+    <message>
+        <source>This file is saved as Latin-1, which cannot hold some of its characters. Save it as UTF-8?</source>
+        <extracomment>Asked with Yes and Cancel before a save that Latin-1 cannot hold.</extracomment>
+        <translation>Ce fichier est enregistré en Latin-1, qui ne peut contenir certains de ses caractères. L’enregistrer en UTF-8&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>
@@ -942,6 +947,16 @@ Signalez les problèmes à &lt;%1&gt;.
     <message>
         <source>There was no %1: it is a new script</source>
         <translation>%1 n’existait pas&#xa0;: c’est maintenant un nouveau script</translation>
+    </message>
+    <message>
+        <source>UTF-8 with mark</source>
+        <extracomment>The status bar&apos;s name of a file in UTF-8 that begins with a byte-order mark.</extracomment>
+        <translation>UTF-8 avec BOM</translation>
+    </message>
+    <message>
+        <source>Latin-1 with mark</source>
+        <extracomment>The status bar&apos;s name of a file in Latin-1 that begins with a UTF-8 byte-order mark.</extracomment>
+        <translation>Latin-1 avec BOM</translation>
     </message>
 </context>
 <context>

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Main.h"
 
+#include "document/ScriptFile.h"
 #include "files/Settings.h"
 #include "files/StartUp.h"
 #include "platform/Failure.h"
@@ -145,7 +146,7 @@ void TFrmMain::FormActivate() {
                     //: In the status bar when the file named on the command line was not there;
                     //: %1 is its name.
                     form_.sBar->Say(tr("There was no %1: it is a new script")
-                                        .arg(ShownFileName(path.section(QLatin1Char('/'), -1))));
+                                        .arg(ShownFileName(FileNameOf(path))));
             });
         };
     FirstActivation(state_, actions);
@@ -278,6 +279,10 @@ void TFrmMain::SetWaitCursor(bool waiting) {
 }
 
 void TFrmMain::ShowRecentFiles(const RecentFileList& recent) { menu_.ShowRecentFiles(recent); }
+
+void TFrmMain::ShowEncoding(std::optional<TextEncoding> encoding) {
+    form_.sBar->ShowEncoding(encoding);
+}
 
 void TFrmMain::RunTool(ScriptTool tool) {
     const qsizetype caret = form_.MemScript->Caret();

@@ -48,6 +48,7 @@ public:
     void FocusScript() override;
     void SetWaitCursor(bool waiting) override;
     void ShowRecentFiles(const RecentFileList& recent) override;
+    void ShowEncoding(std::optional<TextEncoding> encoding) override;
 
     QString StatusText(int panel) const;
 

@@ -23,6 +23,8 @@ QMessageBox::StandardButtons ButtonsOf(MessageBox::Kind kind) {
         return QMessageBox::Yes | QMessageBox::No;
     case MessageBox::Kind::YesNoCancel:
         return QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel;
+    case MessageBox::Kind::YesCancel:
+        return QMessageBox::Yes | QMessageBox::Cancel;
     default:
         return QMessageBox::Ok;
     }
@@ -33,6 +35,7 @@ QMessageBox::StandardButton EscapeOf(MessageBox::Kind kind) {
     case MessageBox::Kind::YesNo:
         return QMessageBox::No;
     case MessageBox::Kind::YesNoCancel:
+    case MessageBox::Kind::YesCancel:
         return QMessageBox::Cancel;
     default:
         return QMessageBox::Ok;
@@ -45,6 +48,8 @@ MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent, const QS
     : QMessageBox(IconOf(kind), QString::fromLatin1(Messages::AppTitle), text, ButtonsOf(kind),
                   parent, DialogFrame | Qt::WindowCloseButtonHint) {
     setEscapeButton(EscapeOf(kind));
+    if (kind == Kind::YesNo)
+        setDefaultButton(QMessageBox::No);
     if (!detail.isEmpty())
         setDetailedText(detail);
 }

@@ -4,13 +4,14 @@
 #include <QMessageBox>
 
 // The program's message boxes: the application title as their caption, in the window manager's
-// frame without minimise or maximise. A question takes Yes, No and maybe Cancel; Escape and the
-// close box are Cancel, or No where there is no Cancel. An error's reason and path are its
+// frame without minimise or maximise. A question takes Yes and No, Cancel or both; Escape and the
+// close box are Cancel, or No where there is no Cancel, which is then the default too, as a
+// question without Cancel asks before something is overwritten. An error's reason and path are its
 // details, behind the box's own button.
 class MessageBox : public QMessageBox {
     Q_OBJECT
 public:
-    enum class Kind { Error, Warning, YesNo, YesNoCancel };
+    enum class Kind { Error, Warning, YesNo, YesNoCancel, YesCancel };
 
     MessageBox(Kind kind, const QString& text, QWidget* parent, const QString& detail = QString());
 };

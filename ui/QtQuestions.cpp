@@ -125,6 +125,11 @@ Answer QtQuestions::AskYesNo(const QString& question) {
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
 }
 
+Answer QtQuestions::AskYesCancel(const QString& question) {
+    MessageBox box(MessageBox::Kind::YesCancel, question, window_);
+    return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::Cancel;
+}
+
 void QtQuestions::ShowError(const QString& message, const QString& detail) {
     MessageBox box(MessageBox::Kind::Error, message, window_, detail);
     box.exec();

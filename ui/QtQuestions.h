@@ -17,6 +17,7 @@ public:
     std::optional<QString> AskSavePath(const QString& title, const QString& folder) override;
     Answer AskYesNoCancel(const QString& question) override;
     Answer AskYesNo(const QString& question) override;
+    Answer AskYesCancel(const QString& question) override;
     void ShowError(const QString& message, const QString& detail) override;
     void Tell(const QString& message) override;
 

@@ -20,6 +20,26 @@ QString CaretText(int line, int column) {
     return QCoreApplication::translate("TFrmMain", "Ln %1, Col %2").arg(line).arg(column);
 }
 
+QString EncodingName(TextEncoding encoding) {
+    switch (encoding) {
+    case TextEncoding::Utf8:
+        return QStringLiteral("UTF-8");
+    case TextEncoding::Utf8WithMark:
+        //: The status bar's name of a file in UTF-8 that begins with a byte-order mark.
+        return QCoreApplication::translate("TFrmMain", "UTF-8 with mark");
+    case TextEncoding::Latin1:
+        return QStringLiteral("Latin-1");
+    case TextEncoding::Latin1WithMark:
+        //: The status bar's name of a file in Latin-1 that begins with a UTF-8 byte-order mark.
+        return QCoreApplication::translate("TFrmMain", "Latin-1 with mark");
+    case TextEncoding::Utf16LE:
+        return QStringLiteral("UTF-16LE");
+    case TextEncoding::Utf16BE:
+        return QStringLiteral("UTF-16BE");
+    }
+    return QString();
+}
+
 QString ModifiedText() {
     //: Status panel 2, while the script or its comment has changes not saved.
     return QCoreApplication::translate("TFrmMain", "Modified");
@@ -63,6 +83,17 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     caret_->setAlignment(Qt::AlignCenter);
     caret_->setFixedWidth(FittingWidth(this, CaretText(MemoCapacity / 2, 99999)));
     addPermanentWidget(caret_);
+    encoding_ = new QLabel(this);
+    encoding_->setObjectName(QStringLiteral("sBarEncoding"));
+    encoding_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    encoding_->setAlignment(Qt::AlignCenter);
+    int widest = 0;
+    for (const TextEncoding encoding :
+         {TextEncoding::Utf8, TextEncoding::Utf8WithMark, TextEncoding::Latin1,
+          TextEncoding::Latin1WithMark, TextEncoding::Utf16LE, TextEncoding::Utf16BE})
+        widest = std::max(widest, FittingWidth(this, EncodingName(encoding)));
+    encoding_->setFixedWidth(widest);
+    addPermanentWidget(encoding_);
     ShowLineCount(0);
 }
 
@@ -89,6 +120,10 @@ void StatusPanels::ShowTip(const QString& tip) {
         clearMessage();
     else
         showMessage(tip);
+}
+
+void StatusPanels::ShowEncoding(std::optional<TextEncoding> encoding) {
+    encoding_->setText(encoding ? EncodingName(*encoding) : QString());
 }
 
 KeptPanel* StatusPanels::Kept() const { return static_cast<KeptPanel*>(panels_[2]); }

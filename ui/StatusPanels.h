@@ -1,8 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/TextCodec.h"
+
 #include <QStatusBar>
 #include <array>
+#include <optional>
 
 class KeptPanel;
 class QLabel;
@@ -19,6 +22,8 @@ public:
     void ShowModified(bool modified);
     // The caret's line and column, from 1; line 0 shows nothing, as while no script is open.
     void ShowCaret(int line, int column);
+    // The open file's encoding by its usual name; nothing while no file is open.
+    void ShowEncoding(std::optional<TextEncoding> encoding);
     // "Not found", or how many were replaced; an empty text clears what was said.
     void Say(const QString& text);
     // What a menu item does, while it is highlighted; an empty tip clears it.
@@ -31,4 +36,5 @@ public:
 private:
     std::array<QLabel*, 3> panels_;
     QLabel* caret_;
+    QLabel* encoding_;
 };

@@ -431,3 +431,42 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OddName>& info) { return std::string(info.param.what); });
 
 } // namespace
+
+// A Latin-1 file that gets a character Latin-1 cannot hold is saved as UTF-8 only once the user
+// says so; Cancel writes nothing and leaves the script modified, at Save and at the save prompt.
+TEST_F(FileCommandsTest, ALatin1FileBecomesUtf8OnlyWhenTheUserSaysSo) {
+    const QByteArray latin1 = "#caf\xE9\r\nmove n";
+    const QString path = File("a.vlk", latin1);
+    OpenFile(path);
+    EXPECT_EQ(window.shownEncoding, TextEncoding::Latin1);
+    const QString question = QStringLiteral(
+        "This file is saved as Latin-1, which cannot hold some of its characters. Save it as "
+        "UTF-8?");
+
+    Type(QStringLiteral("move n \u00e9"));
+    commands.Save();
+    EXPECT_TRUE(questions.asked.filter(question).isEmpty()) << "Latin-1 holds \u00e9";
+    EXPECT_EQ(ReadBytes(path), QByteArray("#caf\xE9\r\nmove n \xE9"));
+
+    Type(QStringLiteral("move n \u20ac"));
+    Answer({QStringLiteral("cancel")});
+    commands.Save();
+    EXPECT_EQ(questions.asked.last(), question);
+    EXPECT_EQ(ReadBytes(path), QByteArray("#caf\xE9\r\nmove n \xE9"));
+    EXPECT_TRUE(window.modified);
+
+    Answer({QStringLiteral("yes"), QStringLiteral("cancel")});
+    EXPECT_FALSE(commands.SavePrompt());
+    EXPECT_EQ(ReadBytes(path), QByteArray("#caf\xE9\r\nmove n \xE9"));
+    EXPECT_TRUE(window.modified);
+
+    Answer({QStringLiteral("yes")});
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#caf\xC3\xA9\r\nmove n \xE2\x82\xAC"));
+    EXPECT_FALSE(window.modified);
+    EXPECT_EQ(window.shownEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(state.CurrentEncoding, TextEncoding::Utf8);
+
+    commands.Close();
+    EXPECT_EQ(window.shownEncoding, std::nullopt);
+}

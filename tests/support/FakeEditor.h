@@ -26,6 +26,7 @@ public:
     void FocusScript() override { focused = open; }
     void SetWaitCursor(bool waiting) override { waitCursor = waiting; }
     void ShowRecentFiles(const RecentFileList& recent) override { shownRecent = recent; }
+    void ShowEncoding(std::optional<TextEncoding> encoding) override { shownEncoding = encoding; }
 
     // What the boxes' change notifications do.
     void Changed() { modified = true; }
@@ -33,6 +34,7 @@ public:
     QString script, comment, caption = QStringLiteral("Morvane's Script Velkar");
     bool modified = false, open = false, focused = false, waitCursor = false;
     RecentFileList shownRecent;
+    std::optional<TextEncoding> shownEncoding;
 };
 
 // Answers the questions from a script of answers, and records what was asked.
@@ -57,6 +59,9 @@ public:
     }
     Answer AskYesNo(const QString& question) override {
         return AskYesNoCancel(question) == Answer::Yes ? Answer::Yes : Answer::No;
+    }
+    Answer AskYesCancel(const QString& question) override {
+        return AskYesNoCancel(question) == Answer::Yes ? Answer::Yes : Answer::Cancel;
     }
     void ShowError(const QString& message, const QString& detail) override {
         errors << message;

@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QLabel>
 #include <QMimeData>
 #include <QStatusBar>
 #include <QUrl>
@@ -37,6 +38,7 @@ private slots:
     void theCommentKeepsWhatItWasGivenThroughSaveAndReopen_data();
     void theCommentKeepsWhatItWasGivenThroughSaveAndReopen();
     void aMissingFileNamedAtStartIsANewScript();
+    void theEncodingPanelNamesTheFilesEncoding();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -293,6 +295,29 @@ void FileFlowTest::aMissingFileNamedAtStartIsANewScript() {
     QTRY_VERIFY(main.State().StartUpDone);
     QCOMPARE(questions.errors.size(), 1);
     QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
+}
+
+void FileFlowTest::theEncodingPanelNamesTheFilesEncoding() {
+    Session session;
+    auto& [folder, questions, main] = session;
+    auto* panel = main.findChild<QLabel*>(QStringLiteral("sBarEncoding"));
+    QCOMPARE(panel->text(), QString());
+    const std::pair<QByteArray, QString> files[] = {
+        {"#c\r\nmove n", QStringLiteral("UTF-8")},
+        {"\xEF\xBB\xBF#c\r\nmove n", QStringLiteral("UTF-8 with mark")},
+        {"#caf\xE9\r\nmove n", QStringLiteral("Latin-1")},
+        {QByteArray("\xFF\xFE#\0c\0", 6), QStringLiteral("UTF-16LE")},
+    };
+    for (const auto& [bytes, name] : files) {
+        const QString path = folder.Path(QStringLiteral("e.vlk"));
+        WriteBytes(path, bytes);
+        questions.answers.push_back(path);
+        main.Open1Click();
+        QCOMPARE(panel->text(), name);
+    }
+    main.Close1Click();
+    QCOMPARE(panel->text(), QString());
+    QVERIFY(questions.errors.isEmpty());
 }
 
 QTEST_MAIN(FileFlowTest)

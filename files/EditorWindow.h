@@ -17,6 +17,8 @@ public:
     // box in one step.
     virtual ScriptText Script() const = 0;
     virtual void SetScript(const ScriptText& script) = 0;
+    // The script put in place of the box's as one undo step, so that Undo brings the old back.
+    virtual void ReplaceScript(const ScriptText& script) = 0;
     virtual QString Comment() const = 0;
     virtual void SetComment(const QString& text) = 0;
 

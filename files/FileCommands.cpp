@@ -173,6 +173,19 @@ void FileCommands::Reopen(int slot) {
     TellOfSaveLeftovers(path);
 }
 
+void FileCommands::Reload() {
+    const QString& path = state_.CurrentFile;
+    const FileStamp stamp = StampOf(path);
+    ScriptFile file = ReadScriptFile(path);
+    state_.CurrentStamp = stamp;
+    window_.ReplaceScript(file.script);
+    window_.SetComment(file.comment);
+    state_.CurrentEncoding = file.encoding;
+    window_.ShowEncoding(file.encoding);
+    window_.SetModified(false);
+    window_.FocusScript();
+}
+
 void FileCommands::Close() {
     if (!SavePrompt())
         return;

@@ -18,6 +18,9 @@ public:
     // script under it as New does. True when it started a new script.
     bool OpenOrStart(const QString& path);
     void Reopen(int slot); // 1 to 5
+    // Reads the open file again, after another program changed it: the script one undo step
+    // away from the box's text, the comment and encoding as read.
+    void Reload();
     void Close();
     void Save();
     void SaveAs();

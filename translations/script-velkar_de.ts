@@ -173,6 +173,32 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>The disk change bar&apos;s button that reads the file again, one undo step away.</extracomment>
+        <translation>&amp;Neu laden</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <extracomment>What a screen reader calls the bar that says the file changed on disk.</extracomment>
+        <translation>Datei auf der Festplatte geändert</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Version</source>
+        <extracomment>The disk change bar&apos;s button that keeps the text in the editor as it is.</extracomment>
+        <translation>Meine &amp;Version behalten</translation>
+    </message>
+    <message>
+        <source>The file has been changed by another program.</source>
+        <translation>Die Datei wurde von einem anderen Programm geändert.</translation>
+    </message>
+    <message>
+        <source>The file has been removed by another program.</source>
+        <translation>Die Datei wurde von einem anderen Programm entfernt.</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Undo</source>

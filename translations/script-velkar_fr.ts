@@ -173,6 +173,32 @@ Signalez les problèmes à &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>DiskChangeBar</name>
+    <message>
+        <source>&amp;Reload</source>
+        <extracomment>The disk change bar&apos;s button that reads the file again, one undo step away.</extracomment>
+        <translation>&amp;Recharger</translation>
+    </message>
+    <message>
+        <source>File changed on disk</source>
+        <extracomment>What a screen reader calls the bar that says the file changed on disk.</extracomment>
+        <translation>Fichier modifié sur le disque</translation>
+    </message>
+    <message>
+        <source>&amp;Keep My Version</source>
+        <extracomment>The disk change bar&apos;s button that keeps the text in the editor as it is.</extracomment>
+        <translation>&amp;Garder ma version</translation>
+    </message>
+    <message>
+        <source>The file has been changed by another program.</source>
+        <translation>Le fichier a été modifié par un autre programme.</translation>
+    </message>
+    <message>
+        <source>The file has been removed by another program.</source>
+        <translation>Le fichier a été supprimé par un autre programme.</translation>
+    </message>
+</context>
+<context>
     <name>EditMenu</name>
     <message>
         <source>&amp;Undo</source>

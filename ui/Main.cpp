@@ -12,6 +12,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/CommentBox.h"
+#include "ui/DiskChangeBar.h"
 #include "ui/EditCommands.h"
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
@@ -41,7 +42,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     setWindowTitle(FileCommands::Caption(QString()));
     setFont(SansFont());
     setWindowIcon(ProgramIcon());
-    form_.SetupUi(this);
+    form_.SetupUi(this, state_);
     keptReport_ = new KeptReport(this, form_.sBar->Kept(), form_.MemScript, menu_.NextKeptLine1,
                                  menu_.PreviousKeptLine1);
     editCommands_ = new EditCommands(this, form_.MemScript, form_.MemComment, menu_);
@@ -76,6 +77,10 @@ void TFrmMain::WireParts() {
     connect(form_.MemScript, &QsciScintilla::cursorPositionChanged, this, &TFrmMain::ShowCaret);
     connect(form_.Find, &FindBar::Said, form_.sBar, &StatusPanels::Say);
     connect(form_.Find, &FindBar::Closed, this, &TFrmMain::FocusScript);
+    connect(form_.DiskBar, &DiskChangeBar::ReloadAsked, this, [this] {
+        Guarded([this] { commands_.Reload(); });
+        FocusScript();
+    });
     // Tab types a tab in the script box, so Ctrl+Tab and Ctrl+Shift+Tab go from either box to
     // the other.
     for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
@@ -227,6 +232,8 @@ ScriptText TFrmMain::Script() const { return form_.MemScript->Script(); }
 
 void TFrmMain::SetScript(const ScriptText& script) { form_.MemScript->SetScript(script); }
 
+void TFrmMain::ReplaceScript(const ScriptText& script) { form_.MemScript->ReplaceScript(script); }
+
 QString TFrmMain::Comment() const { return form_.MemComment->text(); }
 
 void TFrmMain::SetComment(const QString& text) { form_.MemComment->setText(text); }
@@ -236,8 +243,11 @@ bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
 void TFrmMain::SetModified(bool modified) {
     // Not modified: the text as read or saved is the script box's save point, which its undo and
     // redo come back to.
-    if (!modified)
+    if (!modified) {
         form_.MemScript->setModified(false);
+        // The disk holds what the boxes do: changes on it from here on are another program's.
+        form_.DiskBar->Watch(form_.MemScript->isEnabled() ? state_.CurrentFile : QString());
+    }
     otherChange_ = modified;
     ShowModified();
 }

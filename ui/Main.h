@@ -39,6 +39,7 @@ public:
 
     ScriptText Script() const override;
     void SetScript(const ScriptText& script) override;
+    void ReplaceScript(const ScriptText& script) override;
     QString Comment() const override;
     void SetComment(const QString& text) override;
     bool IsModified() const override;

@@ -4,6 +4,7 @@
 #include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/CommentBox.h"
+#include "ui/DiskChangeBar.h"
 #include "ui/FindBar.h"
 #include "ui/Look.h"
 #include "ui/MapPane.h"
@@ -76,7 +77,7 @@ QFrame* Picture(QWidget* parent) {
 
 } // namespace
 
-void MainForm::SetupUi(QMainWindow* window) {
+void MainForm::SetupUi(QMainWindow* window, const EditorState& state) {
     auto* central = new QWidget(window);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -96,6 +97,8 @@ void MainForm::SetupUi(QMainWindow* window) {
 
     Panel1 =
         RaisedPanel(central, "Panel1", QCoreApplication::translate("TFrmMain", "Script panel"));
+    DiskBar = new DiskChangeBar(Panel1, state);
+    Panel1->layout()->addWidget(DiskBar);
     // The script box and the map side by side, the map's width the user's.
     ScriptAndMap = new QSplitter(Qt::Horizontal, Panel1);
     ScriptAndMap->setObjectName(QStringLiteral("ScriptAndMap"));

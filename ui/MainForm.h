@@ -5,6 +5,7 @@
 #include <QSize>
 
 class CommentBox;
+class DiskChangeBar;
 class FindBar;
 class MapPane;
 class QFrame;
@@ -12,13 +13,15 @@ class QMainWindow;
 class QSplitter;
 class ScriptBox;
 class StatusPanels;
+struct EditorState;
 
 // The main window's widgets under the names they were designed with, built once as a form's
 // generated setup builds them: the comment panel over the script panel, in which the script box
-// and the map share a splitter under the picture, then the find bar and the status panel. The
+// and the map share a splitter under the picture and the bar that tells of changes on disk, then
+// the find bar and the status panel. The
 // boxes start disabled, as no script is open.
 struct MainForm {
-    void SetupUi(QMainWindow* window);
+    void SetupUi(QMainWindow* window, const EditorState& state);
 
     // Where the picture stands within Panel1 on a screen of the given size.
     static QPoint PicturePlace(const QSize& screen);
@@ -29,6 +32,7 @@ struct MainForm {
     CommentBox* MemComment = nullptr;
     ScriptBox* MemScript = nullptr;
     QFrame* PicVlk = nullptr;
+    DiskChangeBar* DiskBar = nullptr;
     QSplitter* ScriptAndMap = nullptr;
     MapPane* Map = nullptr;
     FindBar* Find = nullptr;

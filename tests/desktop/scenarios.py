@@ -483,6 +483,28 @@ def a_change_by_another_program_is_asked_about(home):
     editor.stop()
 
 
+def another_programs_change_shows_the_bar_and_reload_brings_it(home):
+    """Another program rewrites the open file: at once a bar over the script says so, and its
+    Reload, by its access key, brings the new text in as the file holds it."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.type("x")
+    top_of_script = (0, 60, SCREEN[0], 60)
+    watch = Watch(top_of_script)
+    write_bytes(path, crlf("#theirs", "move e", "put w"))
+    watch.wait_change("the bar over the script")
+    # A button's access key clicks it a moment later, as a click it shows.
+    watch = Watch(top_of_script)
+    editor.keys("alt+r")
+    watch.wait_change("the bar to go with the reload")
+    editor.keys("ctrl+End")
+    editor.type("z")
+    save_and_expect(editor, path, crlf("#theirs", "move e", "put wz"),
+                    "the reloaded text with the key typed after it")
+    editor.stop()
+
+
 def a_backup_left_by_a_save_is_told_at_open(home):
     """A file whose last save did not finish: opening it says where the old text is, and Return
     goes on to the script."""
@@ -674,6 +696,7 @@ SCENARIOS = [
     a_file_named_on_the_command_line,
     reverse_reports_the_kept_lines,
     a_change_by_another_program_is_asked_about,
+    another_programs_change_shows_the_bar_and_reload_brings_it,
     a_backup_left_by_a_save_is_told_at_open,
     a_name_that_is_not_utf8_keeps_its_bytes,
     find_go_to_a_line_and_the_kept_lines,

@@ -14,6 +14,7 @@ public:
         script = text.Text();
         Changed();
     }
+    void ReplaceScript(const ScriptText& text) override { SetScript(text); }
     QString Comment() const override { return comment; }
     void SetComment(const QString& text) override {
         comment = text;

@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QLabel>
 #include <QMimeData>
+#include <QPushButton>
 #include <QStatusBar>
 #include <QUrl>
 #include <QtTest>
@@ -39,6 +40,7 @@ private slots:
     void theCommentKeepsWhatItWasGivenThroughSaveAndReopen();
     void aMissingFileNamedAtStartIsANewScript();
     void theEncodingPanelNamesTheFilesEncoding();
+    void anotherProgramsChangeShowsTheBarAndReloadBringsItsText();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -317,6 +319,52 @@ void FileFlowTest::theEncodingPanelNamesTheFilesEncoding() {
     }
     main.Close1Click();
     QCOMPARE(panel->text(), QString());
+    QVERIFY(questions.errors.isEmpty());
+}
+
+void FileFlowTest::anotherProgramsChangeShowsTheBarAndReloadBringsItsText() {
+    Session session;
+    auto& [folder, questions, main] = session;
+    const QString path = folder.Path(QStringLiteral("w.vlk"));
+    WriteBytes(path, "#c\r\nmove n");
+    questions.answers.push_back(path);
+    main.Open1Click();
+    auto* bar = main.findChild<QWidget*>(QStringLiteral("DiskChangeBar"));
+    auto* reload = main.findChild<QPushButton*>(QStringLiteral("ReloadFile"));
+    auto* keep = main.findChild<QPushButton*>(QStringLiteral("KeepMyVersion"));
+    auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
+    QTest::keyClicks(script, QStringLiteral("x"));
+
+    WriteBytes(path, "#other\r\nmove e\r\nput w");
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(bar->findChild<QLabel*>()->text().contains(QStringLiteral("changed")));
+    QTest::mouseClick(reload, Qt::LeftButton);
+    QVERIFY(!bar->isVisible());
+    QCOMPARE(main.Script().Text(), QStringLiteral("move e\r\nput w"));
+    QCOMPARE(main.Comment(), QStringLiteral("other"));
+    QCOMPARE(main.StatusText(1), QString());
+    // The text before the reload is one undo away.
+    QTest::keyClick(script, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(main.Script().Text(), QStringLiteral("xmove n"));
+    QCOMPARE(main.StatusText(1), QStringLiteral("Modified"));
+
+    // The editor's own save is no other program's change.
+    main.Save1Click();
+    QTest::qWait(300);
+    QVERIFY(!bar->isVisible());
+
+    // A removal is told with Reload off; once kept, the same state is not told again, a new
+    // change is.
+    QFile::remove(path);
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(!reload->isEnabled());
+    QTest::mouseClick(keep, Qt::LeftButton);
+    WriteBytes(folder.Path(QStringLiteral("beside.vlk")), "#b");
+    QTest::qWait(300);
+    QVERIFY(!bar->isVisible());
+    WriteBytes(path, "#back\r\nmove s");
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(reload->isEnabled());
     QVERIFY(questions.errors.isEmpty());
 }
 

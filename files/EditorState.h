@@ -22,6 +22,9 @@ struct EditorState {
     bool ShowMap = false;
     bool HighlightLine = false;
     qint32 MapWidth = 0;
+    // The boxes' zoom, in points, and their font; an empty one is the design font.
+    qint32 Zoom = 0;
+    QString Font;
     // The settings that could not be read at start, by name: written back as they are stored
     // unless this run set them.
     QStringList UnreadSettings;

@@ -14,7 +14,8 @@ QStringList ReadingOrder() {
     QStringList names{SettingNames::Path,          SettingNames::StartUp,
                       SettingNames::LineNumbers,   SettingNames::ShowCommands,
                       SettingNames::ShowSpaces,    SettingNames::Map,
-                      SettingNames::HighlightLine, SettingNames::MapWidth};
+                      SettingNames::HighlightLine, SettingNames::MapWidth,
+                      SettingNames::Zoom,          SettingNames::Font};
     for (const QString& name : SettingNames::Reopen)
         names << name;
     return names;
@@ -102,6 +103,16 @@ void ReadSettings(RegistryKey& key, EditorState& state) {
         ReadInteger(key, state, SettingNames::MapWidth,
                     [&state](qint32 width) { state.MapWidth = std::max(0, width); });
         ++read;
+        ReadInteger(key, state, SettingNames::Zoom, [&state](qint32 zoom) { state.Zoom = zoom; });
+        ++read;
+        try {
+            state.Font = key.ReadString(SettingNames::Font);
+        } catch (const Failure&) {
+            // A font of another type is no font: the design font, and the value stays as stored.
+            if (key.Has(SettingNames::Font))
+                MarkUnread(state, SettingNames::Font);
+        }
+        ++read;
         for (size_t slot = 0; slot < SettingNames::Reopen.size(); ++slot, ++read)
             state.RecentFiles.paths[slot] = key.ReadString(SettingNames::Reopen[slot]);
     } catch (const Failure&) {
@@ -128,6 +139,10 @@ void WriteSettings(RegistryKey& key, const EditorState& state) {
             key.WriteInteger(*name, state.*item ? 1 : 0);
     if (!keep(SettingNames::MapWidth))
         key.WriteInteger(SettingNames::MapWidth, state.MapWidth);
+    if (!keep(SettingNames::Zoom))
+        key.WriteInteger(SettingNames::Zoom, state.Zoom);
+    if (!keep(SettingNames::Font))
+        key.WriteString(SettingNames::Font, state.Font);
     const SlotValues written = MergedSlots(key, state.RecentFiles);
     for (size_t slot = 0; slot < written.size(); ++slot)
         if (written[slot])
@@ -149,6 +164,16 @@ void SetStartUpMode(EditorState& state, qint32 mode) {
 void SetMapWidth(EditorState& state, qint32 width) {
     state.MapWidth = width;
     state.UnreadSettings.removeAll(SettingNames::MapWidth);
+}
+
+void SetZoom(EditorState& state, qint32 zoom) {
+    state.Zoom = zoom;
+    state.UnreadSettings.removeAll(SettingNames::Zoom);
+}
+
+void SetFont(EditorState& state, const QString& font) {
+    state.Font = font;
+    state.UnreadSettings.removeAll(SettingNames::Font);
 }
 
 void SetViewItem(EditorState& state, const QString& name, bool checked) {

@@ -21,15 +21,20 @@ inline const QString Map = QStringLiteral("Map");
 inline const QString HighlightLine = QStringLiteral("HighlightLine");
 // The map pane's width in pixels, a 32-bit integer; 0 until the pane is first sized by hand.
 inline const QString MapWidth = QStringLiteral("MapWidth");
+// The boxes' zoom in points added to their font's size, a 32-bit integer; and their font as
+// QFont::toString() gives it, a string, empty for the design font.
+inline const QString Zoom = QStringLiteral("Zoom");
+inline const QString Font = QStringLiteral("Font");
 inline const std::array<QString, RecentFileList::SlotCount> Reopen = {
     QStringLiteral("Reopen1"), QStringLiteral("Reopen2"), QStringLiteral("Reopen3"),
     QStringLiteral("Reopen4"), QStringLiteral("Reopen5")};
 } // namespace SettingNames
 
-// Reads Path, StartUp, LineNumbers, ShowCommands, ShowSpaces, Map, HighlightLine, MapWidth and
-// Reopen1 to Reopen5, in that order.
+// Reads Path, StartUp, LineNumbers, ShowCommands, ShowSpaces, Map, HighlightLine, MapWidth, Zoom,
+// Font and Reopen1 to Reopen5, in that order.
 // A key that cannot be opened fails with the store's path and the reason, and leaves everything as
-// it was; a missing or non-integer StartUp or View item is ignored; a value of the wrong type fails
+// it was; a missing or non-integer StartUp, View item or Zoom, or a Font that is no string, is
+// ignored; a value of the wrong type fails
 // with "Invalid data type", and the values from it on keep what they had. What could not be read is
 // listed in UnreadSettings.
 void ReadSettings(RegistryKey& key, EditorState& state);
@@ -46,3 +51,5 @@ void SetLastFolder(EditorState& state, const QString& folder);
 void SetStartUpMode(EditorState& state, qint32 mode);
 void SetViewItem(EditorState& state, const QString& name, bool checked);
 void SetMapWidth(EditorState& state, qint32 width);
+void SetZoom(EditorState& state, qint32 zoom);
+void SetFont(EditorState& state, const QString& font);

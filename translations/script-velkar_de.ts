@@ -1120,6 +1120,46 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Gives the cursor&apos;s line a background of its own</source>
         <translation>Gibt der Zeile des Cursors einen eigenen Hintergrund</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Ver&amp;größern</translation>
+    </message>
+    <message>
+        <source>Makes the boxes&apos; text larger</source>
+        <translation>Vergrößert den Text der Felder</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>Verkleiner&amp;n</translation>
+    </message>
+    <message>
+        <source>Makes the boxes&apos; text smaller</source>
+        <translation>Verkleinert den Text der Felder</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>Originalgr&amp;öße</translation>
+    </message>
+    <message>
+        <source>Gives the boxes&apos; text its font&apos;s own size</source>
+        <translation>Gibt dem Text der Felder die Größe seiner Schriftart</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Schriftart...</translation>
+    </message>
+    <message>
+        <source>Chooses the boxes&apos; fixed-pitch font and its size</source>
+        <translation>Wählt die Festbreitenschrift der Felder und ihre Größe</translation>
+    </message>
+</context>
+<context>
+    <name>ViewOptions</name>
+    <message>
+        <source>Script Font</source>
+        <extracomment>The title of View &gt; Font&apos;s dialog.</extracomment>
+        <translation>Schriftart des Skripts</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

@@ -1120,6 +1120,46 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Gives the cursor&apos;s line a background of its own</source>
         <translation>Donne un fond à part à la ligne du curseur</translation>
     </message>
+    <message>
+        <source>Zoom &amp;In</source>
+        <translation>Zoom &amp;avant</translation>
+    </message>
+    <message>
+        <source>Makes the boxes&apos; text larger</source>
+        <translation>Agrandit le texte des zones</translation>
+    </message>
+    <message>
+        <source>Zoom &amp;Out</source>
+        <translation>&amp;Zoom arrière</translation>
+    </message>
+    <message>
+        <source>Makes the boxes&apos; text smaller</source>
+        <translation>Réduit le texte des zones</translation>
+    </message>
+    <message>
+        <source>&amp;Reset Zoom</source>
+        <translation>Ta&amp;ille par défaut</translation>
+    </message>
+    <message>
+        <source>Gives the boxes&apos; text its font&apos;s own size</source>
+        <translation>Rend au texte des zones la taille de sa police</translation>
+    </message>
+    <message>
+        <source>&amp;Font...</source>
+        <translation>&amp;Police...</translation>
+    </message>
+    <message>
+        <source>Chooses the boxes&apos; fixed-pitch font and its size</source>
+        <translation>Choisit la police à chasse fixe des zones et sa taille</translation>
+    </message>
+</context>
+<context>
+    <name>ViewOptions</name>
+    <message>
+        <source>Script Font</source>
+        <extracomment>The title of View &gt; Font&apos;s dialog.</extracomment>
+        <translation>Police du script</translation>
+    </message>
 </context>
 <context>
     <name>main</name>

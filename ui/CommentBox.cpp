@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/CommentBox.h"
 
+#include "ui/Look.h"
 #include "ui/MenuChords.h"
 #include "ui/PastedText.h"
 
@@ -9,8 +10,26 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
+#include <QWheelEvent>
+#include <algorithm>
 
 CommentBox::CommentBox(QWidget* parent) : QLineEdit(parent) {}
+
+void CommentBox::SetTextSize(QFont font, int zoom) {
+    font.setPointSizeF(std::max(1.0, PointsOf(font, this) + zoom));
+    font.setItalic(true);
+    setFont(font);
+}
+
+void CommentBox::wheelEvent(QWheelEvent* event) {
+    if (!(event->modifiers() & Qt::ControlModifier)) {
+        QLineEdit::wheelEvent(event);
+        return;
+    }
+    if (const int steps = event->angleDelta().y(); steps != 0)
+        emit ZoomAsked(steps > 0 ? 1 : -1);
+    event->accept();
+}
 
 void CommentBox::PasteFrom(QClipboard::Mode mode) {
     if (isReadOnly())

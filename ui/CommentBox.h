@@ -17,11 +17,18 @@ public:
     // keep the pasted breaks.
     void paste() { PasteFrom(QClipboard::Clipboard); }
     void removeSelectedText() { del(); }
+    // The font of the script box, in italic, enlarged by zoom points as the script box is.
+    void SetTextSize(QFont font, int zoom);
+
+signals:
+    // Ctrl and the wheel: zoom in (+1) or out (-1).
+    void ZoomAsked(int step);
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void dropEvent(QDropEvent* event) override;
+    void wheelEvent(QWheelEvent* event) override;
 
 private:
     void PasteFrom(QClipboard::Mode mode);

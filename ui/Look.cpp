@@ -21,8 +21,17 @@ QFont SansFont() { return PixelFont("MS Sans Serif", QFont::SansSerif); }
 
 QFont CourierFont(bool italic) {
     QFont font = PixelFont("Courier", QFont::TypeWriter);
+    // Courier's metric twin first: fontconfig gives it as a hinted face (Liberation Mono), where
+    // plain Courier resolves to a thin Type 1 one.
+    font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Courier")});
     font.setItalic(italic);
     return font;
+}
+
+qreal PointsOf(const QFont& font, const QWidget* widget) {
+    if (font.pixelSize() > 0)
+        return font.pixelSize() * 72.0 / widget->logicalDpiY();
+    return font.pointSizeF();
 }
 
 void FirstShowCentring::Place(QWidget* window) {

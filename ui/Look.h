@@ -8,7 +8,9 @@ class QWidget;
 
 // The fonts the windows were designed with; fontconfig picks the nearest installed face.
 QFont SansFont();               // "MS Sans Serif", 11 pixels
-QFont CourierFont(bool italic); // "Courier", 11 pixels
+QFont CourierFont(bool italic); // "Courier", 11 pixels, by its metric twin "Courier New"
+// The points a font of the given size in points or pixels has on the widget's screen.
+qreal PointsOf(const QFont& font, const QWidget* widget);
 
 // A dialog's frame from the window manager, with a title and neither minimise nor maximise where
 // the window manager honours the hints; transient for its parent, so kept above that window alone.

@@ -46,8 +46,8 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     keptReport_ = new KeptReport(this, form_.sBar->Kept(), form_.MemScript, menu_.NextKeptLine1,
                                  menu_.PreviousKeptLine1);
     editCommands_ = new EditCommands(this, form_.MemScript, form_.MemComment, menu_);
-    viewOptions_ =
-        new ViewOptions(this, state_, menu_, form_.MemScript, form_.ScriptAndMap, form_.Map);
+    viewOptions_ = new ViewOptions(this, state_, menu_, form_.MemScript, form_.MemComment,
+                                   form_.ScriptAndMap, form_.Map);
     WireParts();
     setGeometry(208, 171, 395, 266);
     AcceptFileDrops();
@@ -399,6 +399,10 @@ void TFrmMain::ShowSpaces1Click() {
     viewOptions_->Checked(menu_.ShowSpaces1, SettingNames::ShowSpaces);
 }
 void TFrmMain::Map1Click() { viewOptions_->Checked(menu_.Map1, SettingNames::Map); }
+void TFrmMain::ZoomIn1Click() { viewOptions_->Zoom(+1); }
+void TFrmMain::ZoomOut1Click() { viewOptions_->Zoom(-1); }
+void TFrmMain::ResetZoom1Click() { viewOptions_->ResetZoom(); }
+void TFrmMain::Font1Click() { viewOptions_->ChooseFont(this); }
 void TFrmMain::HighlightLine1Click() {
     viewOptions_->Checked(menu_.HighlightLine1, SettingNames::HighlightLine);
 }

@@ -102,6 +102,10 @@ public:
     void ShowSpaces1Click();
     void Map1Click();
     void HighlightLine1Click();
+    void ZoomIn1Click();
+    void ZoomOut1Click();
+    void ResetZoom1Click();
+    void Font1Click();
     MapPane* Map() const { return form_.Map; }
     // The caret at the start of line k (from 1), scrolled into view, as Go to Line leaves it.
     void GoToLine(int line);

@@ -47,8 +47,8 @@ template <typename Box> Box* Boxed(Box* box, const char* name, const QString& sp
     return box;
 }
 
-// The design height of the top and bottom panels, or what the style needs to show the content of
-// that height whole.
+// The design height of the bottom panel, or what the style needs to show the content of that height
+// whole.
 void FitPanel(QFrame* panel, int contentHeight) {
     const QMargins margins = panel->layout()->contentsMargins();
     panel->setFixedHeight(
@@ -93,7 +93,9 @@ void MainForm::SetupUi(QMainWindow* window, const EditorState& state) {
     // A sighted user reads what the box is for while it is empty.
     MemComment->setPlaceholderText(MemComment->accessibleName());
     Panel2->layout()->addWidget(MemComment);
-    FitPanel(Panel2, MemComment->sizeHint().height());
+    // The comment panel's height follows its box, whose font the View items enlarge.
+    Panel2->setMinimumHeight(26);
+    Panel2->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
 
     Panel1 =
         RaisedPanel(central, "Panel1", QCoreApplication::translate("TFrmMain", "Script panel"));

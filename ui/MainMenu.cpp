@@ -235,6 +235,21 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
         rows.Check(view, "HighlightLine1", translate("ViewMenu", "&Highlight Current Line"),
                    translate("ViewMenu", "Gives the cursor's line a background of its own"), None,
                    &W::HighlightLine1Click);
+    MenuRows::Separator(view, "N8");
+    m.ZoomIn1 =
+        rows.Item(view, "ZoomIn1", translate("ViewMenu", "Zoom &In"),
+                  translate("ViewMenu", "Makes the boxes' text larger"),
+                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
+                  &W::ZoomIn1Click);
+    m.ZoomOut1 = rows.Item(view, "ZoomOut1", translate("ViewMenu", "Zoom &Out"),
+                           translate("ViewMenu", "Makes the boxes' text smaller"),
+                           Key(Qt::CTRL | Qt::Key_Minus), &W::ZoomOut1Click);
+    m.ResetZoom1 = rows.Item(view, "ResetZoom1", translate("ViewMenu", "&Reset Zoom"),
+                             translate("ViewMenu", "Gives the boxes' text its font's own size"),
+                             Key(Qt::CTRL | Qt::Key_0), &W::ResetZoom1Click);
+    m.Font1 = rows.Item(view, "Font1", translate("ViewMenu", "&Font..."),
+                        translate("ViewMenu", "Chooses the boxes' fixed-pitch font and its size"),
+                        None, &W::Font1Click);
 
     QMenu* options = rows.Submenu(bar, "Options1", translate("MenuBar", "&Options"),
                                   translate("OptionsMenu", "How the program starts"));

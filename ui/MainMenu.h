@@ -40,6 +40,10 @@ struct MainMenuItems {
     QAction* ShowSpaces1;
     QAction* Map1;
     QAction* HighlightLine1;
+    QAction* ZoomIn1;
+    QAction* ZoomOut1;
+    QAction* ResetZoom1;
+    QAction* Font1;
     QAction* NoDialog1;
     QAction* ShowOpenFileDialog1;
     QAction* ShowNewFileDialog1;

@@ -71,12 +71,6 @@ int ScintillaKey(QKeyCombination combination) {
     return key ? key | (modifiers << 16) : 0;
 }
 
-QFont PointSized(QFont font, const QWidget* widget) {
-    // Scintilla sizes fonts in points; the box's font is given in pixels.
-    font.setPointSizeF(font.pixelSize() * 72.0 / widget->logicalDpiY());
-    return font;
-}
-
 bool IsEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
 }
@@ -105,8 +99,7 @@ PlainTextBox::PlainTextBox(QWidget* parent) : QsciScintilla(parent) {
     setWrapMode(WrapNone);
     for (int margin = 0; margin < 5; ++margin)
         setMarginWidth(margin, 0);
-    setFont(PointSized(CourierFont(false), this));
-    TakeColours();
+    SetTextFont(CourierFont(false));
     // Scroll bars only when the text is longer or wider than the box.
     setScrollWidth(1);
     setScrollWidthTracking(true);
@@ -142,6 +135,13 @@ void PlainTextBox::TakeColours() {
     SendScintilla(SCI_STYLECLEARALL);
     setMarginsBackgroundColor(colours.color(QPalette::Active, QPalette::Window));
     setMarginsForegroundColor(colours.color(QPalette::Active, QPalette::WindowText));
+}
+
+void PlainTextBox::SetTextFont(QFont font) {
+    // Scintilla sizes fonts in points.
+    font.setPointSizeF(PointsOf(font, this));
+    setFont(font);
+    TakeColours();
 }
 
 void PlainTextBox::AboutToChange(int, bool, const char*, int) {}
@@ -341,7 +341,13 @@ void PlainTextBox::keyPressEvent(QKeyEvent* event) {
 }
 
 void PlainTextBox::wheelEvent(QWheelEvent* event) {
-    // The wheel scrolls, with Ctrl too: no zoom.
+    // Ctrl and the wheel zoom, as the window's View items do; the wheel alone scrolls.
+    if (event->modifiers() & Qt::ControlModifier) {
+        if (const int steps = event->angleDelta().y(); steps != 0)
+            emit ZoomAsked(steps > 0 ? 1 : -1);
+        event->accept();
+        return;
+    }
     QWheelEvent plain(event->position(), event->globalPosition(), event->pixelDelta(),
                       event->angleDelta(), event->buttons(),
                       event->modifiers() & ~Qt::ControlModifier, event->phase(), event->inverted(),

@@ -12,11 +12,15 @@ class QMimeData;
 // without zoom, pasted and dropped text as lines, a font given in pixels, the colours of the
 // style. It holds UTF-8 with LF breaks; only CR, LF and CR LF break a line, so U+2028, U+2029 and
 // the like stay inside their line. It tells of every change once, after the event that made it,
-// and tells a screen reader of each as a Qt text box does.
+// and tells a screen reader of each as a Qt text box does. Ctrl and the wheel ask for a zoom
+// rather than Scintilla's own.
 class PlainTextBox : public QsciScintilla {
     Q_OBJECT
 public:
     explicit PlainTextBox(QWidget* parent);
+
+    // The text's font, given in points or pixels, in the colours of the style.
+    void SetTextFont(QFont font);
 
     // Text offsets as a screen reader counts them: UTF-16 units, one for each line break.
     // They go through Scintilla's line index in UTF-16 units, which is kept only from the first
@@ -30,6 +34,8 @@ public:
 signals:
     // Once for every change of the text, after it: typing, pasting, undoing, loading, a tool.
     void Changed();
+    // Ctrl and the wheel: zoom in (+1) or out (-1).
+    void ZoomAsked(int step);
 
 protected:
     // A change about to be made: text about to be inserted at a position, or the length about to

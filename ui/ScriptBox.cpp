@@ -135,6 +135,13 @@ void ScriptBox::FitLineNumbers() {
 
 void ScriptBox::ShowSpaces(bool shown) { setWhitespaceVisibility(shown ? WsVisible : WsInvisible); }
 
+void ScriptBox::SetTextSize(const QFont& font, int zoom) {
+    SetTextFont(font);
+    zoomTo(zoom);
+    numberDigits_ = 0;
+    FitLineNumbers();
+}
+
 void ScriptBox::HighlightCaretLine(bool shown) {
     caretLine_ = shown;
     setCaretLineVisible(shown);

@@ -40,6 +40,9 @@ public:
     // A margin with the line numbers, as wide as the largest needs; spaces and tabs shown.
     void ShowLineNumbers(bool shown);
     void ShowSpaces(bool shown);
+    // The text in the font, given in points or pixels, enlarged by zoom points, and the line
+    // numbers' margin fitted to it.
+    void SetTextSize(const QFont& font, int zoom);
     // The caret's line on a background of its own, over the kept lines' too.
     void HighlightCaretLine(bool shown);
     // The caret's column from 0, in characters, a tab reaching the next multiple of 8.

@@ -584,6 +584,34 @@ def reverse_reports_the_kept_lines(home):
     editor.stop()
 
 
+def first_line_width():
+    """How far the script box's first line, a move drawn in blue by Show Commands, reaches: its
+    rightmost blue pixel, whatever the grey frames and the black caret about it."""
+    pixels = grab(0, 60, SCREEN[0] // 2, 60)
+    return max((x for row in pixels for x, (r, _, b) in enumerate(row) if b - r > 40), default=0)
+
+
+def ctrl_plus_makes_the_text_larger(home):
+    """Zoom In by its key makes a line wider on screen, Reset Zoom gives it its width back, and
+    the zoom is kept for the next start."""
+    path = script_file(home, "a.vlk", "move sneak e")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    wait_for(lambda: first_line_width() > 0, "the first line drawn")
+    plain = first_line_width()
+    editor.keys("ctrl+plus", "ctrl+plus")
+    wait_for(lambda: first_line_width() > plain * 1.2, "the line to grow with two Zoom In")
+    editor.keys("ctrl+0")
+    wait_for(lambda: first_line_width() == plain, "the line's own width after Reset Zoom")
+    editor.keys("ctrl+equal")
+    wait_for(lambda: first_line_width() > plain, "Ctrl+= to zoom in as well")
+    editor.keys("alt+f", "x")
+    editor.wait_exit()
+    if b'"Zoom"=dword:00000001' not in read_bytes(editor.settings_path()):
+        raise StepFailed("the zoom is not in the settings store")
+
+
 MOVE_COLOUR = (28, 100, 196)
 PUT_COLOUR = (222, 92, 20)
 
@@ -703,6 +731,7 @@ SCENARIOS = [
     the_map_is_drawn_by_f9,
     a_german_desktop_gets_german_menus_and_dialogs,
     alt_keys_type_nothing_and_altgr_types,
+    ctrl_plus_makes_the_text_larger,
 ]
 
 

@@ -51,8 +51,8 @@ TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
     EXPECT_EQ(state.RecentFiles.paths[0], QString());
     EXPECT_EQ(state.UnreadSettings,
               QStringList({"Path", "StartUp", "LineNumbers", "ShowCommands", "ShowSpaces", "Map",
-                           "HighlightLine", "MapWidth", "Reopen1", "Reopen2", "Reopen3", "Reopen4",
-                           "Reopen5"}));
+                           "HighlightLine", "MapWidth", "Zoom", "Font", "Reopen1", "Reopen2",
+                           "Reopen3", "Reopen4", "Reopen5"}));
 }
 
 TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) {
@@ -87,6 +87,8 @@ TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
                                    "\"Map\"=dword:00000000\n"
                                    "\"HighlightLine\"=dword:00000000\n"
                                    "\"MapWidth\"=dword:00000000\n"
+                                   "\"Zoom\"=dword:00000000\n"
+                                   "\"Font\"=\"\"\n"
                                    "\"Reopen1\"=\"\"\n\"Reopen2\"=\"\"\n\"Reopen3\"=\"\"\n"
                                    "\"Reopen4\"=\"\"\n\"Reopen5\"=\"\"\n");
 }

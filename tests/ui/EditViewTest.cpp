@@ -10,12 +10,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDialog>
+#include <QFontInfo>
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
+#include <QTimer>
+#include <QWheelEvent>
 #include <QtTest>
 
 class EditViewTest : public QObject {
@@ -68,6 +72,7 @@ private slots:
     void showCommandsDrawsEachLineByItsKind();
     void viewItemsShowAndAreRemembered();
     void viewItemsOfAnotherTypeAreKept();
+    void theBoxesZoomAndTakeTheChosenFont();
 };
 
 void EditViewTest::editItemsAreEnabledAsFarAsTheyCanAct() {
@@ -462,6 +467,58 @@ void EditViewTest::viewItemsOfAnotherTypeAreKept() {
     }
     QVERIFY(ReadBytes(Store()).contains("\"LineNumbers\"=\"yes\""));
     QVERIFY(ReadBytes(Store()).contains("\"ShowSpaces\"=dword:00000000"));
+}
+
+void EditViewTest::theBoxesZoomAndTakeTheChosenFont() {
+    {
+        Window w(Store());
+        Open(w, "#c\r\nmove n");
+        QVERIFY(QTest::qWaitForWindowActive(&w.main));
+        ScriptBox* box = ScriptBoxOf(w.main);
+        CommentBox* comment = Comment(w.main);
+        // The design font by its metric twin, a hinted face, never a thin Type 1 one.
+        QCOMPARE(QFontInfo(comment->font()).family(), QStringLiteral("Liberation Mono"));
+        const qreal points = comment->font().pointSizeF();
+        const int height = w.main.findChild<QWidget*>(QStringLiteral("Panel2"))->height();
+        QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+        QTest::keyClick(comment, Qt::Key_Equal, Qt::ControlModifier);
+        QCOMPARE(box->SendScintilla(QsciScintillaBase::SCI_GETZOOM), 2L);
+        QCOMPARE(comment->font().pointSizeF(), points + 2);
+        QTRY_VERIFY(w.main.findChild<QWidget*>(QStringLiteral("Panel2"))->height() > height);
+        // Ctrl and the wheel zoom as well, on either box.
+        QWheelEvent wheel(QPointF(10, 10), box->mapToGlobal(QPointF(10, 10)), QPoint(),
+                          QPoint(0, -120), Qt::NoButton, Qt::ControlModifier, Qt::NoScrollPhase,
+                          false);
+        QApplication::sendEvent(box->viewport(), &wheel);
+        QCOMPARE(box->SendScintilla(QsciScintillaBase::SCI_GETZOOM), 1L);
+        QTest::keyClick(box, Qt::Key_Minus, Qt::ControlModifier);
+        QTest::keyClick(box, Qt::Key_Minus, Qt::ControlModifier);
+        QCOMPARE(box->SendScintilla(QsciScintillaBase::SCI_GETZOOM), -1L);
+        QTest::keyClick(box, Qt::Key_0, Qt::ControlModifier);
+        QCOMPARE(box->SendScintilla(QsciScintillaBase::SCI_GETZOOM), 0L);
+        QTest::keyClick(box, Qt::Key_Plus, Qt::ControlModifier);
+        QCOMPARE(w.main.Script().Text(), QStringLiteral("move n"));
+
+        // View > Font offers the fixed-pitch fonts; the one chosen goes to both boxes.
+        QTimer::singleShot(0, [] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            QVERIFY(dialog->testOption(QFontDialog::MonospacedFonts));
+            dialog->setCurrentFont(QFont(QStringLiteral("DejaVu Sans Mono"), 14));
+            dialog->accept();
+        });
+        MenuItem(w.main, "Font1")->trigger();
+        QCOMPARE(QFontInfo(comment->font()).family(), QStringLiteral("DejaVu Sans Mono"));
+        QVERIFY(comment->font().italic());
+        QCOMPARE(comment->font().pointSizeF(), 15.0);
+        w.questions.answers.push_back(QStringLiteral("no"));
+        QVERIFY(w.main.close());
+    }
+    QVERIFY(ReadBytes(Store()).contains("\"Zoom\"=dword:00000001"));
+    QVERIFY(ReadBytes(Store()).contains("\"Font\"=\"DejaVu Sans Mono,14"));
+    Window again(Store());
+    QCOMPARE(ScriptBoxOf(again.main)->SendScintilla(QsciScintillaBase::SCI_GETZOOM), 1L);
+    QCOMPARE(Comment(again.main)->font().pointSizeF(), 15.0);
 }
 
 QTEST_MAIN(EditViewTest)

@@ -124,6 +124,10 @@ void MainWindowTest::menuItems_data() {
         {"ShowSpaces1", "Show &Spaces", {}, true, true, false},
         {"Map1", "&Map", QKeySequence(Qt::Key_F9), true, true, false},
         {"HighlightLine1", "&Highlight Current Line", {}, true, true, false},
+        {"ZoomIn1", "Zoom &In", QKeySequence(Qt::CTRL | Qt::Key_Plus), true, true, false},
+        {"ZoomOut1", "Zoom &Out", QKeySequence(Qt::CTRL | Qt::Key_Minus), true, true, false},
+        {"ResetZoom1", "&Reset Zoom", QKeySequence(Qt::CTRL | Qt::Key_0), true, true, false},
+        {"Font1", "&Font...", {}, true, true, false},
         {"Options1", "&Options", {}, true, true, false},
         {"StartUp1", "&Start-Up", {}, true, true, false},
         {"NoDialog1", "&No Dialog", {}, true, true, true},
@@ -190,8 +194,9 @@ void MainWindowTest::menuOrder() {
              QStringList({"Undo1", "Redo1", "Cut1", "Copy1", "Paste1", "DeleteText1", "SelectAll1",
                           "N6-", "Find1", "FindNext1", "FindPrevious1", "Replace1", "GoToLine1",
                           "N7-", "NextKeptLine1", "PreviousKeptLine1"}));
-    QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1", "Map1",
-                                          "HighlightLine1"}));
+    QCOMPARE(names("View1"),
+             QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1", "Map1", "HighlightLine1",
+                          "N8-", "ZoomIn1", "ZoomOut1", "ResetZoom1", "Font1"}));
     QCOMPARE(names("StartUp1"),
              QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));
     QCOMPARE(names("Tools1"), QStringList({"ReverseScript1", "N3-", "Insert1", "Delete1", "Change1",

@@ -80,8 +80,9 @@ QSize MapFile::PageSize(const MapScene& scene) {
 
 void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& title,
                        const QSize& page) {
+    const MapLook::Colours colours = MapLook::ColoursOn(MapLook::FilePaper);
     painter.fillRect(QRect(QPoint(), page), Qt::white);
-    painter.setPen(MapLook::Ink);
+    painter.setPen(colours.ink);
     painter.setFont(PageFont(TitlePixels, true));
     const int titleLine = TextLine(TitlePixels);
     painter.drawText(QRect(Margin, Margin, page.width() - 2 * Margin, titleLine),
@@ -90,15 +91,15 @@ void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& 
     const int footer = FooterHeight(scene, page.width());
     const QRectF area(Margin, Margin + titleLine + Margin / 2, page.width() - 2 * Margin,
                       page.height() - footer - (Margin + titleLine + Margin / 2));
-    MapPainter::DrawMap(painter, scene, MapFrame(scene.bounds, area));
-    painter.setPen(QPen(MapLook::Grid, 1));
+    MapPainter::DrawMap(painter, scene, MapFrame(scene.bounds, area), colours);
+    painter.setPen(QPen(colours.grid, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
 
     const QSizeF legend = MapPainter::LegendSize(scene, area.width());
     const QRectF legendPlace(QPointF(Margin, area.bottom() + Margin), legend);
-    MapPainter::DrawLegend(painter, scene, legendPlace);
-    painter.setPen(MapLook::Ink);
+    MapPainter::DrawLegend(painter, scene, legendPlace, colours);
+    painter.setPen(colours.ink);
     painter.setFont(PageFont(TextPixels, false));
     int y = int(legendPlace.bottom()) + Margin;
     for (const QString& line : WhereItEnds(scene.route, scene.back)) {

@@ -1,7 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/MapLook.h"
 
-#include <array>
+#include "map/Contrast.h"
+
+#include <cmath>
+
+namespace {
+
+QColor Mix(const QColor& from, const QColor& to, double t) {
+    const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()));
+}
+
+} // namespace
 
 int MapLook::FloorShadeIndex(int floor) {
     // The start's floor blue, the floors above it warm, those below it green, then the rest.
@@ -9,9 +21,27 @@ int MapLook::FloorShadeIndex(int floor) {
     return int(order % FloorShades);
 }
 
-QColor MapLook::ShadeAt(int index) {
-    static const std::array<QColor, FloorShades> shades = {
+MapLook::Colours MapLook::ColoursOn(const QColor& paper) {
+    static const std::array<QColor, FloorShades> pastels = {
         QColor(208, 225, 244), QColor(246, 222, 190), QColor(206, 234, 206), QColor(232, 214, 240),
         QColor(244, 210, 210), QColor(214, 236, 234), QColor(238, 234, 196), QColor(222, 222, 222)};
-    return shades[size_t(index)];
+    const bool dark = paper.lightness() < 128;
+    Colours colours;
+    colours.paper = paper;
+    // On a dark paper a touch of each pastel, on a light one the pastel itself.
+    for (size_t k = 0; k < pastels.size(); ++k)
+        colours.shades[k] = dark ? Mix(paper, pastels[k], 0.12) : pastels[k];
+    const auto& s = colours.shades;
+    const auto readable = [&](const QColor& colour) {
+        return ReadableOn(colour, {paper, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]});
+    };
+    colours.grid = dark ? Mix(paper, Qt::white, 0.12) : QColor(226, 224, 216);
+    colours.ink = readable(dark ? QColor(225, 228, 232) : QColor(52, 58, 64));
+    colours.move = readable(dark ? QColor(138, 180, 248) : QColor(28, 100, 196));
+    colours.sneak = readable(dark ? QColor(200, 150, 245) : QColor(132, 60, 180));
+    colours.put = readable(dark ? QColor(250, 160, 100) : QColor(222, 92, 20));
+    colours.start = readable(dark ? QColor(110, 210, 125) : QColor(43, 138, 62));
+    colours.end = readable(dark ? QColor(255, 130, 130) : QColor(201, 42, 42));
+    colours.highlight = QColor(255, 200, 0);
+    return colours;
 }

@@ -17,24 +17,24 @@ namespace {
 constexpr double LegendFontPixels = 12;
 constexpr double Pad = 6;
 
-QColor KindColour(StepKind kind) {
+QColor KindColour(StepKind kind, const MapLook::Colours& colours) {
     switch (kind) {
     case StepKind::Sneak:
-        return MapLook::Sneak;
+        return colours.sneak;
     case StepKind::Put:
-        return MapLook::Put;
+        return colours.put;
     case StepKind::Move:
         break;
     }
-    return MapLook::Move;
+    return colours.move;
 }
 
 // Lines thin enough for a dense walk, thick enough to read on a large one.
 double LineWidth(const MapFrame& frame) { return std::clamp(frame.RoomSize() / 10, 1.5, 4.0); }
 
-QPen KindPen(StepKind kind, double width) {
-    QPen pen(KindColour(kind), width, kind == StepKind::Sneak ? Qt::DashLine : Qt::SolidLine,
-             Qt::RoundCap, Qt::RoundJoin);
+QPen KindPen(StepKind kind, double width, const MapLook::Colours& colours) {
+    QPen pen(KindColour(kind, colours), width,
+             kind == StepKind::Sneak ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
     if (kind == StepKind::Sneak)
         pen.setDashPattern({2.5, 2});
     return pen;
@@ -71,7 +71,7 @@ private:
     std::vector<QLineF> lines_;
 };
 
-void DrawGrid(QPainter& painter, const MapFrame& frame) {
+void DrawGrid(QPainter& painter, const MapFrame& frame, const MapLook::Colours& colours) {
     const QRectF area = frame.Area();
     const QPointF low = frame.RoomAt(area.bottomLeft());
     const QPointF high = frame.RoomAt(area.topRight());
@@ -79,7 +79,7 @@ void DrawGrid(QPainter& painter, const MapFrame& frame) {
     double every = 1;
     while (frame.RoomSize() * every < 8)
         every *= every == 1 ? 5 : 2;
-    painter.setPen(QPen(MapLook::Grid, 1));
+    painter.setPen(QPen(colours.grid, 1));
     std::vector<QLineF> lines;
     for (double x = std::ceil(low.x() / every) * every; x <= high.x(); x += every)
         lines.emplace_back(frame.At(x, 0).x(), area.top(), frame.At(x, 0).x(), area.bottom());
@@ -89,7 +89,7 @@ void DrawGrid(QPainter& painter, const MapFrame& frame) {
 }
 
 // A badge with the floor's number where the walk first reaches it.
-void DrawFloorNumber(QPainter& painter, QPointF at, int floor) {
+void DrawFloorNumber(QPainter& painter, QPointF at, int floor, const MapLook::Colours& colours) {
     const QString text = QString::number(floor);
     QFont font = painter.font();
     font.setPixelSize(11);
@@ -97,8 +97,8 @@ void DrawFloorNumber(QPainter& painter, QPointF at, int floor) {
     painter.setFont(font);
     const QRectF box(at + QPointF(6, -20), QSizeF(painter.fontMetrics().horizontalAdvance(text) + 8,
                                                   painter.fontMetrics().height() + 2));
-    painter.setPen(QPen(MapLook::Ink, 1));
-    painter.setBrush(MapLook::FloorShade(floor));
+    painter.setPen(QPen(colours.ink, 1));
+    painter.setBrush(colours.FloorShade(floor));
     painter.drawRoundedRect(box, 3, 3);
     painter.drawText(box, Qt::AlignCenter, text);
 }
@@ -113,8 +113,10 @@ QPainterPath Arrow(QPointF at, double size, bool up) {
     return arrow;
 }
 
-void DrawMark(QPainter& painter, QPointF at, const QColor& colour, double radius) {
-    painter.setPen(QPen(Qt::white, 2));
+// A mark in its colour, ringed in the paper's so that it stands out from the lines under it.
+void DrawMark(QPainter& painter, QPointF at, const QColor& colour, const QColor& paper,
+              double radius) {
+    painter.setPen(QPen(paper, 2));
     painter.setBrush(colour);
     painter.drawEllipse(at, radius, radius);
 }
@@ -127,18 +129,18 @@ struct LegendEntry {
     std::function<void(QPainter&, const QRectF&)> sample;
 };
 
-std::vector<LegendEntry> LegendEntries(const MapScene& scene) {
-    const auto line = [](StepKind kind) {
-        return [kind](QPainter& painter, const QRectF& box) {
+std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Colours& colours) {
+    const auto line = [&colours](StepKind kind) {
+        return [kind, &colours](QPainter& painter, const QRectF& box) {
             QPainterPath path;
             path.moveTo(box.left(), box.center().y());
             path.lineTo(box.right(), box.center().y());
-            painter.strokePath(path, KindPen(kind, 2.5));
+            painter.strokePath(path, KindPen(kind, 2.5, colours));
         };
     };
-    const auto mark = [](const QColor& colour) {
-        return [colour](QPainter& painter, const QRectF& box) {
-            DrawMark(painter, box.center(), colour, 5);
+    const auto mark = [&colours](const QColor& colour) {
+        return [colour, &colours](QPainter& painter, const QRectF& box) {
+            DrawMark(painter, box.center(), colour, colours.paper, 5);
         };
     };
     std::vector<LegendEntry> entries = {
@@ -149,17 +151,17 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene) {
         //: The map's legend: a step of "put".
         {QCoreApplication::translate("MapLegend", "Put"), line(StepKind::Put)},
         //: The map's legend: where the walk starts.
-        {QCoreApplication::translate("MapLegend", "Start"), mark(MapLook::Start)},
+        {QCoreApplication::translate("MapLegend", "Start"), mark(colours.start)},
         //: The map's legend: where the walk ends.
-        {QCoreApplication::translate("MapLegend", "End"), mark(MapLook::End)},
+        {QCoreApplication::translate("MapLegend", "End"), mark(colours.end)},
     };
     if (scene.floors.size() < 2)
         return entries;
     //: The map's legend: a step to the floor above or below.
     entries.push_back({QCoreApplication::translate("MapLegend", "Up or down"),
-                       [](QPainter& painter, const QRectF& box) {
-                           painter.setPen(QPen(MapLook::Ink, 1));
-                           painter.setBrush(MapLook::Move);
+                       [&colours](QPainter& painter, const QRectF& box) {
+                           painter.setPen(QPen(colours.ink, 1));
+                           painter.setBrush(colours.move);
                            painter.drawPath(Arrow(box.center(), 5, true));
                        }});
     // A walk up a tall tower lists its lowest floors and how many there are in all.
@@ -170,9 +172,9 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene) {
         entries.push_back(
             //: The map's legend: the shade of one floor; %1 is its number, 0 where the walk starts.
             {QCoreApplication::translate("MapLegend", "Floor %1").arg(floor),
-             [floor](QPainter& painter, const QRectF& box) {
-                 painter.setPen(QPen(MapLook::Ink, 1));
-                 painter.setBrush(MapLook::FloorShade(floor));
+             [floor, &colours](QPainter& painter, const QRectF& box) {
+                 painter.setPen(QPen(colours.ink, 1));
+                 painter.setBrush(colours.FloorShade(floor));
                  painter.drawRoundedRect(box.adjusted(1, 2, -1, -2), 2, 2);
              }});
     }
@@ -211,12 +213,13 @@ QSizeF LayOut(const std::vector<LegendEntry>& entries, double width,
 
 } // namespace
 
-void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame) {
+void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame,
+                         const MapLook::Colours& colours) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(frame.Area());
-    painter.fillRect(frame.Area(), MapLook::Paper);
-    DrawGrid(painter, frame);
+    painter.fillRect(frame.Area(), colours.paper);
+    DrawGrid(painter, frame, colours);
 
     // Beyond a few thousand segments, those that fall on the same pixels are drawn once.
     const bool dense = scene.segments.size() > 4096;
@@ -245,12 +248,12 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     }
     const double shade = std::clamp(frame.RoomSize() * 0.55, width + 6, 40.0);
     for (int k = 0; k < MapLook::FloorShades; ++k)
-        floorShades[size_t(k)].Draw(
-            painter, QPen(MapLook::ShadeAt(k), shade, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        floorShades[size_t(k)].Draw(painter, QPen(colours.shades[size_t(k)], shade, Qt::SolidLine,
+                                                  Qt::RoundCap, Qt::RoundJoin));
     for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
-        kinds[size_t(kind)].Draw(painter, KindPen(kind, width));
-    painter.setPen(QPen(MapLook::Ink, 1));
-    painter.setBrush(MapLook::Move);
+        kinds[size_t(kind)].Draw(painter, KindPen(kind, width, colours));
+    painter.setPen(QPen(colours.ink, 1));
+    painter.setBrush(colours.move);
     const double arrow = std::clamp(frame.RoomSize() / 5, 3.5, 8.0);
     for (const QPointF& at : ups)
         painter.drawPath(Arrow(at, arrow, true));
@@ -258,18 +261,19 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
         painter.drawPath(Arrow(at, arrow, false));
     // Numbers only where there is more than one floor to tell apart.
     if (scene.floors.size() > 1) {
-        DrawFloorNumber(painter, frame.At(Room{}), 0);
+        DrawFloorNumber(painter, frame.At(Room{}), 0, colours);
         for (const auto& [at, floor] : floorNumbers)
-            DrawFloorNumber(painter, at, floor);
+            DrawFloorNumber(painter, at, floor, colours);
     }
-    DrawMark(painter, frame.At(Room{}), MapLook::Start, MarkRadius(frame));
+    DrawMark(painter, frame.At(Room{}), colours.start, colours.paper, MarkRadius(frame));
     if (!scene.Empty())
-        DrawMark(painter, frame.At(scene.route.End()), MapLook::End, MarkRadius(frame));
+        DrawMark(painter, frame.At(scene.route.End()), colours.end, colours.paper,
+                 MarkRadius(frame));
     painter.restore();
 }
 
 void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const MapFrame& frame,
-                               int step) {
+                               int step, const MapLook::Colours& colours) {
     const int segment = SegmentOfStep(scene.segments, step);
     if (step < 0 || segment < 0)
         return;
@@ -279,11 +283,11 @@ void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const M
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(frame.Area());
     const double width = LineWidth(frame);
-    QColor glow = MapLook::Highlight;
+    QColor glow = colours.highlight;
     glow.setAlpha(170);
     painter.setPen(QPen(glow, width + 8, Qt::SolidLine, Qt::RoundCap));
     painter.drawLine(frame.At(from), frame.At(to));
-    painter.setPen(QPen(MapLook::Ink, 2));
+    painter.setPen(QPen(colours.ink, 2));
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(frame.At(to), MarkRadius(frame) + 2, MarkRadius(frame) + 2);
     painter.restore();
@@ -312,23 +316,25 @@ int MapPainter::StepNear(const MapScene& scene, const MapFrame& frame, QPointF p
 }
 
 QSizeF MapPainter::LegendSize(const MapScene& scene, double width) {
-    return LayOut(LegendEntries(scene), width, [](const LegendEntry&, const QRectF&) {});
+    const MapLook::Colours any = MapLook::ColoursOn(MapLook::FilePaper);
+    return LayOut(LegendEntries(scene, any), width, [](const LegendEntry&, const QRectF&) {});
 }
 
-void MapPainter::DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place) {
+void MapPainter::DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place,
+                            const MapLook::Colours& colours) {
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
-    QColor paper = MapLook::Paper;
+    QColor paper = colours.paper;
     paper.setAlpha(235);
-    painter.setPen(QPen(MapLook::Grid, 1));
+    painter.setPen(QPen(colours.grid, 1));
     painter.setBrush(paper);
     painter.drawRoundedRect(place, 4, 4);
     painter.setFont(LegendFont());
     painter.translate(place.topLeft());
-    LayOut(LegendEntries(scene), place.width(),
-           [&painter](const LegendEntry& entry, const QRectF& box) {
+    LayOut(LegendEntries(scene, colours), place.width(),
+           [&painter, &colours](const LegendEntry& entry, const QRectF& box) {
                entry.sample(painter, box.adjusted(2, 0, -2, 0));
-               painter.setPen(MapLook::Ink);
+               painter.setPen(colours.ink);
                painter.drawText(QRectF(box.right() + 4, box.top(), 400, box.height()),
                                 Qt::AlignVCenter | Qt::AlignLeft, entry.name);
            });

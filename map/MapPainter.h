@@ -2,6 +2,7 @@
 #pragma once
 
 #include "map/MapFrame.h"
+#include "map/MapLook.h"
 #include "map/MapScene.h"
 
 #include <QSizeF>
@@ -14,14 +15,17 @@ namespace MapPainter {
 // The paper, the grid, each floor's shade and number, the route's segments in the colour and
 // line of their kind, floor changes as arrows, and the start and the end. A segment whose ends
 // fall on pixels already drawn for its kind is left out, so that a long script costs what shows.
-void DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame);
+void DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame,
+             const MapLook::Colours& colours);
 // Step k marked over the map.
-void DrawHighlight(QPainter& painter, const MapScene& scene, const MapFrame& frame, int step);
+void DrawHighlight(QPainter& painter, const MapScene& scene, const MapFrame& frame, int step,
+                   const MapLook::Colours& colours);
 // The step drawn nearest to a pixel, within a few pixels of it; -1 when none is.
 int StepNear(const MapScene& scene, const MapFrame& frame, QPointF pixel);
 
 // The legend: each kind of line, the marks and the floors reached, in rows no wider than `width`.
 QSizeF LegendSize(const MapScene& scene, double width);
-void DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place);
+void DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place,
+                const MapLook::Colours& colours);
 
 } // namespace MapPainter

@@ -62,8 +62,11 @@ void MapView::SetFrame(const MapFrame& frame) {
         return;
     QPainter painter(&drawn_);
     if (scene_) {
-        MapPainter::DrawMap(painter, *scene_, frame_);
-        MapPainter::DrawLegend(painter, *scene_, LegendPlace());
+        // The map on the style's base, as the script box beside it.
+        const MapLook::Colours colours =
+            MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base));
+        MapPainter::DrawMap(painter, *scene_, frame_, colours);
+        MapPainter::DrawLegend(painter, *scene_, LegendPlace(), colours);
     } else {
         painter.fillRect(rect(), palette().window());
     }
@@ -80,7 +83,9 @@ void MapView::paintEvent(QPaintEvent*) {
     painter.drawPixmap(0, 0, drawn_);
     if (!scene_)
         return;
-    MapPainter::DrawHighlight(painter, *scene_, frame_, marked_);
+    MapPainter::DrawHighlight(
+        painter, *scene_, frame_, marked_,
+        MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base)));
 }
 
 void MapView::resizeEvent(QResizeEvent*) {

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ScriptDecorations.h"
 
+#include "map/Contrast.h"
+
 #include <QPalette>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
@@ -100,19 +102,24 @@ int ScriptDecorations::CommandIndicator(CommandKind kind) {
 }
 
 QColor ScriptDecorations::CommandColour(CommandKind kind, const QPalette& colours) {
-    // Dark enough on a light base for a contrast of 6 or more, light enough on a dark one.
-    const bool light = colours.color(QPalette::Active, QPalette::Base).lightness() >= 128;
+    const QColor base = colours.color(QPalette::Active, QPalette::Base);
+    const bool light = base.lightness() >= 128;
+    QColor colour;
     switch (kind) {
     case CommandKind::Movement:
-        return light ? QColor(0x1c, 0x4f, 0x9c) : QColor(0x8a, 0xb4, 0xf8);
-    case CommandKind::Put:
-        return light ? QColor(0x00, 0x6a, 0x39) : QColor(0x6f, 0xcf, 0x97);
-    case CommandKind::Unknown:
-        return light ? QColor(0xa3, 0x2e, 0x1a) : QColor(0xff, 0x8a, 0x75);
-    case CommandKind::Empty:
+        colour = light ? QColor(0x1c, 0x4f, 0x9c) : QColor(0x8a, 0xb4, 0xf8);
         break;
+    case CommandKind::Put:
+        colour = light ? QColor(0x00, 0x6a, 0x39) : QColor(0x6f, 0xcf, 0x97);
+        break;
+    case CommandKind::Unknown:
+        colour = light ? QColor(0xa3, 0x2e, 0x1a) : QColor(0xff, 0x8a, 0x75);
+        break;
+    case CommandKind::Empty:
+        return colours.color(QPalette::Active, QPalette::Text);
     }
-    return colours.color(QPalette::Active, QPalette::Text);
+    // Readable on the base and on a kept line's mark alike, whatever the style's colours.
+    return ReadableOn(colour, {base, KeptBackground(colours)});
 }
 
 void ScriptDecorations::ShowCommands(bool shown) {

@@ -612,8 +612,8 @@ def ctrl_plus_makes_the_text_larger(home):
         raise StepFailed("the zoom is not in the settings store")
 
 
-MOVE_COLOUR = (28, 100, 196)
-PUT_COLOUR = (222, 92, 20)
+MOVE_COLOUR = (26, 92, 180)
+PUT_COLOUR = (160, 66, 14)
 
 
 def colours_on_screen(*colours):

@@ -87,11 +87,12 @@ void MapTest::theSvgDrawsEverySegmentInTheColourOfItsKind() {
                                     "move go up", "move w", "move sneak w"});
     QCOMPARE(scene.segments.size(), size_t(6));
     const SvgCounts counts = Count(MapFile::Svg(scene, QStringLiteral("walk.vlk")));
-    QCOMPARE(counts.lines.value(MapLook::Move.name()), 2);
-    QCOMPARE(counts.lines.value(MapLook::Sneak.name()), 2);
-    QCOMPARE(counts.lines.value(MapLook::Put.name()), 1);
-    QCOMPARE(counts.ellipses.count(MapLook::Start.name()), 2); // the start, and its legend entry
-    QCOMPARE(counts.ellipses.count(MapLook::End.name()), 2);
+    const MapLook::Colours look = MapLook::ColoursOn(MapLook::FilePaper);
+    QCOMPARE(counts.lines.value(look.move.name()), 2);
+    QCOMPARE(counts.lines.value(look.sneak.name()), 2);
+    QCOMPARE(counts.lines.value(look.put.name()), 1);
+    QCOMPARE(counts.ellipses.count(look.start.name()), 2); // the start, and its legend entry
+    QCOMPARE(counts.ellipses.count(look.end.name()), 2);
     const QString text = QString::fromUtf8(MapFile::Svg(scene, QStringLiteral("walk.vlk")));
     QVERIFY(text.contains(QStringLiteral("Walk ends 1 n, 1 up")));
     QVERIFY(text.contains(QStringLiteral("Way back ends 2 rooms s, 2 rooms e of the start")));
@@ -107,7 +108,7 @@ void MapTest::aPngIsWrittenAndAnUnknownSuffixRefused() {
     bool putSeen = false;
     for (int y = 0; y < image.height() && !putSeen; ++y)
         for (int x = 0; x < image.width() && !putSeen; ++x)
-            putSeen = QColor(image.pixel(x, y)) == MapLook::Put;
+            putSeen = QColor(image.pixel(x, y)) == MapLook::ColoursOn(MapLook::FilePaper).put;
     QVERIFY(putSeen);
     QVERIFY_THROWS_EXCEPTION(Failure, MapFile::Write(folder.Path(QStringLiteral("walk.gif")), scene,
                                                      QStringLiteral("walk")));

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/Contrast.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+double Channel(int value) {
+    const double v = value / 255.0;
+    return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
+}
+
+double Luminance(const QColor& c) {
+    return 0.2126 * Channel(c.red()) + 0.7152 * Channel(c.green()) + 0.0722 * Channel(c.blue());
+}
+
+double LeastContrast(const QColor& colour, std::initializer_list<QColor> backgrounds) {
+    double least = 21;
+    for (const QColor& background : backgrounds)
+        least = std::min(least, ContrastRatio(colour, background));
+    return least;
+}
+
+} // namespace
+
+double ContrastRatio(const QColor& a, const QColor& b) {
+    const double la = Luminance(a), lb = Luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor ReadableOn(const QColor& colour, std::initializer_list<QColor> backgrounds, double ratio) {
+    double luminance = 0;
+    for (const QColor& background : backgrounds)
+        luminance = std::max(luminance, Luminance(background));
+    // Toward white when every background is darker than the middle grey, as a dark style is.
+    const QColor target = luminance < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
+    constexpr int Steps = 50;
+    for (int k = 0; k <= Steps; ++k) {
+        const double t = double(k) / Steps;
+        const auto mix = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
+        const QColor tried(mix(colour.red(), target.red()), mix(colour.green(), target.green()),
+                           mix(colour.blue(), target.blue()));
+        if (LeastContrast(tried, backgrounds) >= ratio)
+            return tried;
+    }
+    return target;
+}

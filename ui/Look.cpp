@@ -5,6 +5,7 @@
 #include <QScreen>
 #include <QStyle>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +33,17 @@ qreal PointsOf(const QFont& font, const QWidget* widget) {
     if (font.pixelSize() > 0)
         return font.pixelSize() * 72.0 / widget->logicalDpiY();
     return font.pointSizeF();
+}
+
+void MakeRoomForTitle(QWidget* dialog) {
+    // The title bar's font is the window manager's; the application's in bold is near it, and
+    // the icon and the buttons take about six lines' height.
+    QFont title = dialog->font();
+    title.setBold(true);
+    const QFontMetrics metrics(title);
+    dialog->setMinimumWidth(
+        std::max(dialog->minimumWidth(),
+                 metrics.horizontalAdvance(dialog->windowTitle()) + 6 * metrics.height()));
 }
 
 void FirstShowCentring::Place(QWidget* window) {

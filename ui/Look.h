@@ -17,6 +17,10 @@ qreal PointsOf(const QFont& font, const QWidget* widget);
 inline constexpr Qt::WindowFlags DialogFrame =
     Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
 
+// Makes a dialog at least wide enough for the window manager to show its title whole, beside the
+// title bar's icon and buttons.
+void MakeRoomForTitle(QWidget* dialog);
+
 // Centres a window on the screen the first time it is shown; afterwards it stays where it was.
 class FirstShowCentring {
 public:

@@ -2,6 +2,7 @@
 #include "ui/QtQuestions.h"
 
 #include "platform/FileName.h"
+#include "ui/Look.h"
 #include "ui/MessageBox.h"
 #include "ui/NameOnlyIcons.h"
 
@@ -9,6 +10,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QTimer>
 
 namespace {
@@ -63,6 +65,16 @@ void SelectNameOnShow(QFileDialog& dialog) {
     });
 }
 
+// Room for the columns of the detail view whole, names, sizes, types and dates, at the font in use,
+// within the screen.
+QSize RoomFor(const QFileDialog& dialog) {
+    const QFontMetrics metrics(dialog.font());
+    QSize room(metrics.horizontalAdvance(QLatin1Char('x')) * 110, metrics.height() * 30);
+    if (const QScreen* screen = dialog.screen())
+        room = room.boundedTo(screen->availableSize() * 9 / 10);
+    return room.expandedTo(dialog.sizeHint());
+}
+
 std::optional<QString> RunDialog(QWidget* window, const DialogKind& kind, const QString& title,
                                  const QString& folder, QtQuestions::DialogMemory& memory) {
     QFileDialog dialog(window, title);
@@ -86,7 +98,11 @@ std::optional<QString> RunDialog(QWidget* window, const DialogKind& kind, const 
     if (!memory.path.isEmpty())
         dialog.selectFile(memory.path);
     SelectNameOnShow(dialog);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    dialog.resize(memory.size.isValid() ? memory.size : RoomFor(dialog));
+    MakeRoomForTitle(&dialog);
+    const bool accepted = dialog.exec() == QDialog::Accepted;
+    memory.size = dialog.size();
+    if (!accepted || dialog.selectedFiles().isEmpty())
         return std::nullopt;
     // Qt's dialog shows a name that is not UTF-8 with U+FFFD: the file's own bytes are found again.
     memory.path = RecoveredFileName(dialog.selectedFiles().constFirst());

@@ -3,6 +3,8 @@
 
 #include "files/EditorWindow.h"
 
+#include <QSize>
+
 class QWidget;
 
 // The questions asked with Qt's dialogs. A file dialog is made when it is asked and gone when it
@@ -25,6 +27,7 @@ public:
     struct DialogMemory {
         QString path;
         QString nameFilter;
+        QSize size; // as the user left it
     };
 
 private:

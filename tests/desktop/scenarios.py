@@ -369,6 +369,51 @@ def small_windows_have_the_window_managers_frame(home):
     editor.stop()
 
 
+def window_property(window, name):
+    return subprocess.run(["xprop", "-id", window, name], capture_output=True, text=True).stdout
+
+
+def modal_dialogs_offer_no_minimize_and_file_dialogs_keep_their_size(home):
+    """Every modal dialog asks for no Minimize and no Maximize: a window manager that honours the
+    Motif hints (IceWM) allows neither; Openbox keeps both buttons whatever a window asks, so
+    there the hints themselves are checked. The Open dialog shows its columns whole and opens
+    again at the size it was left at."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    for keys, title in ((["alt+h", "a"], "^About Script Velkar$"), (["ctrl+g"], "^Go to Line$"),
+                        (["ctrl+o"], "^Open Script$")):
+        editor.keys(*keys)
+        editor.wait_active(title)
+        dialog = editor.window_titled(title)
+        wait_for(lambda: "_MOTIF_WM_HINTS(" in window_property(dialog, "_MOTIF_WM_HINTS"),
+                 f"the hints of {title}")
+        hints = [int(n, 16) for n in re.findall(r"0x[0-9a-f]+",
+                                                window_property(dialog, "_MOTIF_WM_HINTS"))]
+        functions = hints[1] if hints[0] & 1 else 0
+        if not hints[0] & 1 or functions & (0x08 | 0x10):
+            raise StepFailed(f"{title} asks for Minimize or Maximize: {hints}")
+        allowed = window_property(dialog, "_NET_WM_ALLOWED_ACTIONS")
+        if WINDOW_MANAGER == "icewm" and ("MINIMIZE" in allowed or "MAXIMIZE" in allowed):
+            raise StepFailed(f"{title} may be minimised or maximised: {allowed}")
+        if title == "^Open Script$":
+            width = editor.geometry(dialog)[2]
+            if width < 700:
+                raise StepFailed(f"the Open dialog is {width} pixels wide, too narrow for its "
+                                 "columns")
+            subprocess.run(["xdotool", "windowsize", dialog, "880", "520"], check=True)
+            wait_for(lambda: editor.geometry(dialog)[2:] == (880, 520), "the dialog resized")
+        editor.keys("Escape")
+        editor.wait_gone_titled(title)
+    editor.keys("ctrl+o")
+    editor.wait_active("^Open Script$")
+    dialog = editor.window_titled("^Open Script$")
+    wait_for(lambda: editor.geometry(dialog)[2:] == (880, 520),
+             "the Open dialog at the size it was left at")
+    editor.keys("Escape")
+    editor.stop()
+
+
 def start_up_mode_across_a_restart(home):
     editor = Editor(PROGRAM, home)
     editor.keys("alt+o", "s", "o")
@@ -732,6 +777,7 @@ SCENARIOS = [
     a_german_desktop_gets_german_menus_and_dialogs,
     alt_keys_type_nothing_and_altgr_types,
     ctrl_plus_makes_the_text_larger,
+    modal_dialogs_offer_no_minimize_and_file_dialogs_keep_their_size,
 ]
 
 
@@ -739,7 +785,8 @@ SCENARIOS = [
 # openbox, and those about the windows' frames under one more.
 WINDOW_MANAGERS = [
     (("openbox", "--sm-disable"), None),
-    (("icewm",), [small_windows_have_the_window_managers_frame]),
+    (("icewm",), [small_windows_have_the_window_managers_frame,
+                  modal_dialogs_offer_no_minimize_and_file_dialogs_keep_their_size]),
 ]
 WINDOW_MANAGER = "openbox"
 

@@ -20,6 +20,8 @@ DiskChangeBar::DiskChangeBar(QWidget* parent, const EditorState& state)
     //: What a screen reader calls the bar that says the file changed on disk.
     setAccessibleName(tr("File changed on disk"));
     setFrameStyle(QFrame::Panel | QFrame::Raised);
+    // As high as its line, the script box below taking the rest.
+    setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Fixed);
     reload_->setObjectName(QStringLiteral("ReloadFile"));
     //: The disk change bar's button that keeps the text in the editor as it is.
     auto* keep = new QPushButton(tr("&Keep My Version"), this);

@@ -338,6 +338,8 @@ void FileFlowTest::anotherProgramsChangeShowsTheBarAndReloadBringsItsText() {
     WriteBytes(path, "#other\r\nmove e\r\nput w");
     QTRY_VERIFY(bar->isVisible());
     QVERIFY(bar->findChild<QLabel*>()->text().contains(QStringLiteral("changed")));
+    // A line over the script, which keeps the rest of the panel.
+    QVERIFY(bar->height() <= bar->sizeHint().height());
     QTest::mouseClick(reload, Qt::LeftButton);
     QVERIFY(!bar->isVisible());
     QCOMPARE(main.Script().Text(), QStringLiteral("move e\r\nput w"));

@@ -53,6 +53,8 @@ void MessageBoxTest::aQuestionTakesYesNoOrCancel_data() {
     QTest::newRow("yes of two") << false << "Yes" << int(QMessageBox::Yes);
     QTest::newRow("escape of two") << false << "Escape" << int(QMessageBox::No);
     QTest::newRow("close box of two") << false << "close" << int(QMessageBox::No);
+    // A question without Cancel asks before something is overwritten: Enter is No.
+    QTest::newRow("enter of two") << false << "Enter" << int(QMessageBox::No);
 }
 
 void MessageBoxTest::aQuestionTakesYesNoOrCancel() {
@@ -66,6 +68,8 @@ void MessageBoxTest::aQuestionTakesYesNoOrCancel() {
     QTimer::singleShot(0, &box, [&box, how] {
         if (how == QLatin1String("Escape"))
             QTest::keyClick(&box, Qt::Key_Escape);
+        else if (how == QLatin1String("Enter"))
+            QTest::keyClick(&box, Qt::Key_Return);
         else if (how == QLatin1String("close"))
             box.close();
         else

@@ -61,8 +61,8 @@ TFrmMain::~TFrmMain() {
     // The boxes go with the window's children, after this window has ceased to be one: nothing
     // they or the application report while going may reach its handlers or its parts.
     delete editCommands_;
-    for (QObject* sender : std::initializer_list<QObject*>{form_.MemScript, form_.MemComment,
-                                                           form_.Find, form_.Map, qApp})
+    for (QObject* sender : std::initializer_list<QObject*>{
+             form_.MemScript, form_.MemComment, form_.Find, form_.Map, form_.DiskBar, qApp})
         disconnect(sender, nullptr, this, nullptr);
     disconnect(form_.MemScript, nullptr, form_.Map, nullptr);
 }

@@ -332,10 +332,18 @@ def small_windows_have_the_window_managers_frame(home):
         if editor.above_all(window):
             raise StepFailed(f"{what} stands above every other program")
 
-    editor.keys("alt+t", "r")
-    wait_for(lambda: meter(editor), "the progress meter")
-    # The meter's own window, which bears its title; meter() finds the area inside it.
-    meter_window = editor.window_titled("^Script Velkar$")
+    # The meter lasts as long as the tool; should it go before the window manager framed it, on
+    # a fast run, the tool runs again (the way back of the way back) for a meter that stays.
+    for _ in range(3):
+        editor.keys("alt+t", "r")
+        wait_for(lambda: meter(editor), "the progress meter")
+        # The meter's own window, which bears its title; meter() finds the area inside it.
+        meter_window = editor.window_titled("^Script Velkar$")
+        wait_for(lambda: editor.frame_extents(meter_window)[2] > 0 or not meter(editor),
+                 "a frame for the meter, or the tool's end")
+        if meter(editor):
+            break
+        editor.wait_active(r"\[a\.vlk\]", "the main window after a tool that ended first")
     framed_dialog(meter_window, "the meter")
     screenshot(os.path.join(RESULTS, f"meter-{WINDOW_MANAGER}.png"))
     # Not every window manager gives a new dialog the focus at once; the close request is for

@@ -125,12 +125,15 @@ bool FileCommands::OpenOrStart(const QString& path) {
     return true;
 }
 
-void FileCommands::ReadInto(const QString& path) {
+void FileCommands::ReadInto(const QString& path, Fill fill) {
     // Taken before reading, so that a change made while the file is read shows at the next save.
     const FileStamp stamp = StampOf(path);
     ScriptFile file = ReadScriptFile(path);
     state_.CurrentStamp = stamp;
-    window_.SetScript(file.script);
+    if (fill == Fill::AsUndoStep)
+        window_.ReplaceScript(file.script);
+    else
+        window_.SetScript(file.script);
     window_.SetComment(file.comment);
     state_.CurrentEncoding = file.encoding;
     window_.ShowEncoding(file.encoding);
@@ -174,14 +177,7 @@ void FileCommands::Reopen(int slot) {
 }
 
 void FileCommands::Reload() {
-    const QString& path = state_.CurrentFile;
-    const FileStamp stamp = StampOf(path);
-    ScriptFile file = ReadScriptFile(path);
-    state_.CurrentStamp = stamp;
-    window_.ReplaceScript(file.script);
-    window_.SetComment(file.comment);
-    state_.CurrentEncoding = file.encoding;
-    window_.ShowEncoding(file.encoding);
+    ReadInto(state_.CurrentFile, Fill::AsUndoStep);
     window_.SetModified(false);
     window_.FocusScript();
 }

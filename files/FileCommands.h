@@ -35,7 +35,9 @@ private:
     // New with the path chosen.
     void NewFile(const QString& path);
     void EnterOpenState(const QString& path);
-    void ReadInto(const QString& path);
+    // Reads the file into the boxes: anew, or as one undo step from what they hold.
+    enum class Fill { Anew, AsUndoStep };
+    void ReadInto(const QString& path, Fill fill = Fill::Anew);
     QString HeaderFor(const QString& target);
     // Asks before the current file is written when another program changed or removed it since
     // it was read or written here; false when the user says No.

@@ -24,6 +24,12 @@ double LeastContrast(const QColor& colour, std::initializer_list<QColor> backgro
 
 } // namespace
 
+QColor Blend(const QColor& from, const QColor& to, double t) {
+    const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
+    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
+                  mix(from.blue(), to.blue()));
+}
+
 double ContrastRatio(const QColor& a, const QColor& b) {
     const double la = Luminance(a), lb = Luminance(b);
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
@@ -37,10 +43,7 @@ QColor ReadableOn(const QColor& colour, std::initializer_list<QColor> background
     const QColor target = luminance < 0.18 ? QColor(Qt::white) : QColor(Qt::black);
     constexpr int Steps = 50;
     for (int k = 0; k <= Steps; ++k) {
-        const double t = double(k) / Steps;
-        const auto mix = [t](int from, int to) { return int(std::lround(from + (to - from) * t)); };
-        const QColor tried(mix(colour.red(), target.red()), mix(colour.green(), target.green()),
-                           mix(colour.blue(), target.blue()));
+        const QColor tried = Blend(colour, target, double(k) / Steps);
         if (LeastContrast(tried, backgrounds) >= ratio)
             return tried;
     }

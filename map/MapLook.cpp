@@ -3,18 +3,6 @@
 
 #include "map/Contrast.h"
 
-#include <cmath>
-
-namespace {
-
-QColor Mix(const QColor& from, const QColor& to, double t) {
-    const auto mix = [t](int a, int b) { return int(std::lround(a + (b - a) * t)); };
-    return QColor(mix(from.red(), to.red()), mix(from.green(), to.green()),
-                  mix(from.blue(), to.blue()));
-}
-
-} // namespace
-
 int MapLook::FloorShadeIndex(int floor) {
     // The start's floor blue, the floors above it warm, those below it green, then the rest.
     const long long order = floor > 0 ? 2LL * floor - 1 : -2LL * floor;
@@ -30,12 +18,12 @@ MapLook::Colours MapLook::ColoursOn(const QColor& paper) {
     colours.paper = paper;
     // On a dark paper a touch of each pastel, on a light one the pastel itself.
     for (size_t k = 0; k < pastels.size(); ++k)
-        colours.shades[k] = dark ? Mix(paper, pastels[k], 0.12) : pastels[k];
+        colours.shades[k] = dark ? Blend(paper, pastels[k], 0.12) : pastels[k];
     const auto& s = colours.shades;
     const auto readable = [&](const QColor& colour) {
         return ReadableOn(colour, {paper, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]});
     };
-    colours.grid = dark ? Mix(paper, Qt::white, 0.12) : QColor(226, 224, 216);
+    colours.grid = dark ? Blend(paper, Qt::white, 0.12) : QColor(226, 224, 216);
     colours.ink = readable(dark ? QColor(225, 228, 232) : QColor(52, 58, 64));
     colours.move = readable(dark ? QColor(138, 180, 248) : QColor(28, 100, 196));
     colours.sneak = readable(dark ? QColor(200, 150, 245) : QColor(132, 60, 180));

@@ -57,9 +57,7 @@ QColor ScriptDecorations::KeptBackground(const QPalette& colours) {
     if (base.lightness() >= 128)
         return KeptColour;
     constexpr double Touch = 0.25;
-    auto mix = [](int from, int to) { return int(from + (to - from) * Touch + 0.5); };
-    return QColor(mix(base.red(), KeptColour.red()), mix(base.green(), KeptColour.green()),
-                  mix(base.blue(), KeptColour.blue()));
+    return Blend(base, KeptColour, Touch);
 }
 
 void ScriptDecorations::MarkKept(std::vector<int> lines) {

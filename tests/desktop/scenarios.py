@@ -332,19 +332,34 @@ def small_windows_have_the_window_managers_frame(home):
         if editor.above_all(window):
             raise StepFailed(f"{what} stands above every other program")
 
-    # The meter lasts as long as the tool; should it go before the window manager framed it, on
-    # a fast run, the tool runs again (the way back of the way back) for a meter that stays.
-    for _ in range(3):
+    def framed_meter():
+        """The meter's own window, what its frame and stacking are, read while it is on screen;
+        None while it is not, or once it went before all was read."""
+        found = subprocess.run(["xdotool", "search", "--onlyvisible", "--name", "^Script Velkar$"],
+                               capture_output=True, text=True).stdout.split()
+        if not found or editor.frame_extents(found[0])[2] == 0:
+            return None
+        kept_above = editor.transient_for(found[0])
+        return (found[0], kept_above, editor.above_all(found[0])) if kept_above else None
+
+    # The meter lasts as long as the tool, half a second or so on a fast machine: what the
+    # window manager gives it is read in one look while it shows, and the tool runs again (the
+    # way back of the way back) should it go before that look.
+    seen = None
+    for _ in range(5):
         editor.keys("alt+t", "r")
-        wait_for(lambda: meter(editor), "the progress meter")
-        # The meter's own window, which bears its title; meter() finds the area inside it.
-        meter_window = editor.window_titled("^Script Velkar$")
-        wait_for(lambda: editor.frame_extents(meter_window)[2] > 0 or not meter(editor),
-                 "a frame for the meter, or the tool's end")
-        if meter(editor):
+        try:
+            seen = wait_for(framed_meter, "the framed meter", timeout=5.0, every=0.02)
             break
-        editor.wait_active(r"\[a\.vlk\]", "the main window after a tool that ended first")
-    framed_dialog(meter_window, "the meter")
+        except StepFailed:
+            editor.wait_active(r"\[a\.vlk\]", "the main window after a tool that ended first")
+    if not seen:
+        raise StepFailed("the window manager gives the meter no frame")
+    meter_window, kept_above, above_all = seen
+    if kept_above != int(editor.window):
+        raise StepFailed("the meter is not kept above the main window")
+    if above_all:
+        raise StepFailed("the meter stands above every other program")
     screenshot(os.path.join(RESULTS, f"meter-{WINDOW_MANAGER}.png"))
     # Not every window manager gives a new dialog the focus at once; the close request is for
     # the meter.

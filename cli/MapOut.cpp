@@ -20,7 +20,9 @@ int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
             //: The map's title when the script was read from standard input.
             standardInput ? QCoreApplication::translate("MapOut", "Standard input")
                           : NameAsComment(line.file);
-        MapFile::Write(line.output, MakeMapScene(ReadRoute(file.script)), title);
+        MapScene scene = MakeMapScene(ReadRoute(file.script));
+        scene.linesBefore = file.headerLines;
+        MapFile::Write(line.output, scene, title);
         return 0;
     } catch (const Failure& failure) {
         SayFailure(errors, failure);

@@ -223,6 +223,7 @@ void SplitHeader(ScriptFile& file, const QString& path) {
     if (headerLine.startsWith(QLatin1Char('#'))) {
         file.comment = headerLine.mid(1);
         file.script.Delete(0);
+        file.headerLines = 1;
     } else {
         file.comment = NameAsComment(path);
     }

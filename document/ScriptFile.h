@@ -15,6 +15,8 @@ struct ScriptFile {
     QString comment;
     ScriptText script;
     TextEncoding encoding = TextEncoding::Utf8;
+    // The file's lines before the script: its header line, or none.
+    int headerLines = 0;
 };
 
 // Reads every byte; CR LF, a lone CR and a lone LF each make one line break. More text than

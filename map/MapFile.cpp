@@ -71,7 +71,7 @@ QSize MapFile::PageSize(const MapScene& scene) {
     // As wide as the map, or as the lines under it.
     const QFontMetrics metrics(PageFont(TextPixels, false));
     int text = 0;
-    for (const QString& line : WhereItEnds(scene.route, scene.back))
+    for (const QString& line : WhereItEnds(scene.route, scene.back, scene.linesBefore))
         text = std::max(text, metrics.horizontalAdvance(line));
     const int width = std::max(map.width(), text) + 2 * Margin;
     return {width, Margin + TextLine(TitlePixels) + Margin / 2 + map.height() +
@@ -102,7 +102,7 @@ void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& 
     painter.setPen(colours.ink);
     painter.setFont(PageFont(TextPixels, false));
     int y = int(legendPlace.bottom()) + Margin;
-    for (const QString& line : WhereItEnds(scene.route, scene.back)) {
+    for (const QString& line : WhereItEnds(scene.route, scene.back, scene.linesBefore)) {
         painter.drawText(QRect(Margin, y, page.width() - 2 * Margin, TextLine(TextPixels)),
                          Qt::AlignLeft | Qt::AlignVCenter, XmlChars(line));
         y += TextLine(TextPixels);
@@ -122,7 +122,8 @@ QByteArray MapFile::Svg(const MapScene& scene, const QString& title) {
     const QString shown = XmlChars(title);
     svg.setTitle(shown.toHtmlEscaped());
     svg.setDescription(
-        XmlChars(WhereItEnds(scene.route, scene.back).join(QLatin1Char('\n'))).toHtmlEscaped());
+        XmlChars(WhereItEnds(scene.route, scene.back, scene.linesBefore).join(QLatin1Char('\n')))
+            .toHtmlEscaped());
     QPainter painter(&svg);
     DrawPage(painter, scene, shown, page);
     painter.end();

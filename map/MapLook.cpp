@@ -30,6 +30,7 @@ MapLook::Colours MapLook::ColoursOn(const QColor& paper) {
     colours.put = readable(dark ? QColor(250, 160, 100) : QColor(222, 92, 20));
     colours.start = readable(dark ? QColor(110, 210, 125) : QColor(43, 138, 62));
     colours.end = readable(dark ? QColor(255, 130, 130) : QColor(201, 42, 42));
+    colours.back = readable(dark ? QColor(80, 210, 200) : QColor(0, 128, 120));
     colours.highlight = QColor(255, 200, 0);
     return colours;
 }

@@ -123,6 +123,40 @@ void DrawMark(QPainter& painter, QPointF at, const QColor& colour, const QColor&
 
 double MarkRadius(const MapFrame& frame) { return std::clamp(frame.RoomSize() / 4, 4.0, 9.0); }
 
+// The way back: thinner than the walk, dashes and dots, so that the walk shows under it where the
+// two go the same way.
+QPen WayBackPen(double width, const MapLook::Colours& colours) {
+    QPen pen(colours.back, std::max(1.0, width * 0.6), Qt::DashLine, Qt::FlatCap, Qt::RoundJoin);
+    pen.setDashPattern({6, 2, 1.5, 2});
+    return pen;
+}
+
+// Where the way back ends: a ring, as it may end on the start's or the end's mark.
+void DrawWayBackEnd(QPainter& painter, QPointF at, const MapLook::Colours& colours, double radius) {
+    painter.setPen(QPen(colours.back, 2.5));
+    painter.setBrush(Qt::NoBrush);
+    painter.drawEllipse(at, radius + 3, radius + 3);
+}
+
+// The kept step where the way back leaves the walk: a diamond.
+void DrawAstray(QPainter& painter, QPointF at, const MapLook::Colours& colours, double radius) {
+    const double r = radius + 1;
+    const QPointF corners[] = {at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r),
+                               at + QPointF(-r, 0)};
+    painter.setPen(QPen(colours.paper, 2));
+    painter.setBrush(colours.back);
+    painter.drawPolygon(corners, 4);
+}
+
+// The astray step's mark is this near the pixel.
+bool NearAstray(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
+    if (scene.back.astrayLine <= 0)
+        return false;
+    const QPointF off = frame.At(scene.back.astrayFrom) - pixel;
+    const double reach = MarkRadius(frame) + 3;
+    return QPointF::dotProduct(off, off) <= reach * reach;
+}
+
 // The legend's entries, each drawn in a square of the legend's line height, then its name.
 struct LegendEntry {
     QString name;
@@ -154,7 +188,26 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Col
         {QCoreApplication::translate("MapLegend", "Start"), mark(colours.start)},
         //: The map's legend: where the walk ends.
         {QCoreApplication::translate("MapLegend", "End"), mark(colours.end)},
+        //: The map's legend: the walk of the script Reverse Script would make.
+        {QCoreApplication::translate("MapLegend", "Way back"),
+         [&colours](QPainter& painter, const QRectF& box) {
+             painter.setPen(WayBackPen(2.5, colours));
+             painter.drawLine(QPointF(box.left(), box.center().y()),
+                              QPointF(box.right(), box.center().y()));
+         }},
+        //: The map's legend: where the way back ends.
+        {QCoreApplication::translate("MapLegend", "Way back ends"),
+         [&colours](QPainter& painter, const QRectF& box) {
+             DrawWayBackEnd(painter, box.center(), colours, 2);
+         }},
     };
+    if (scene.back.astrayLine > 0)
+        //: The map's legend: the step Reverse Script keeps as it was, where the way back leaves
+        //: the walk.
+        entries.push_back({QCoreApplication::translate("MapLegend", "Kept step"),
+                           [&colours](QPainter& painter, const QRectF& box) {
+                               DrawAstray(painter, box.center(), colours, 4);
+                           }});
     if (scene.floors.size() < 2)
         return entries;
     //: The map's legend: a step to the floor above or below.
@@ -252,6 +305,14 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
                                                   Qt::RoundCap, Qt::RoundJoin));
     for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
         kinds[size_t(kind)].Draw(painter, KindPen(kind, width, colours));
+    LineBatch back(dense);
+    for (size_t k = 1; k < scene.wayBack.size(); ++k) {
+        const Room& from = scene.wayBack[k - 1].room;
+        const Room& to = scene.wayBack[k].room;
+        if (from.z == to.z)
+            back.Add(frame.At(from), frame.At(to));
+    }
+    back.Draw(painter, WayBackPen(width, colours));
     painter.setPen(QPen(colours.ink, 1));
     painter.setBrush(colours.move);
     const double arrow = std::clamp(frame.RoomSize() / 5, 3.5, 8.0);
@@ -266,9 +327,13 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
             DrawFloorNumber(painter, at, floor, colours);
     }
     DrawMark(painter, frame.At(Room{}), colours.start, colours.paper, MarkRadius(frame));
-    if (!scene.Empty())
+    if (!scene.Empty()) {
         DrawMark(painter, frame.At(scene.route.End()), colours.end, colours.paper,
                  MarkRadius(frame));
+        DrawWayBackEnd(painter, frame.At(scene.back.end), colours, MarkRadius(frame));
+    }
+    if (scene.back.astrayLine > 0)
+        DrawAstray(painter, frame.At(scene.back.astrayFrom), colours, MarkRadius(frame));
     painter.restore();
 }
 
@@ -291,6 +356,13 @@ void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const M
     painter.setBrush(Qt::NoBrush);
     painter.drawEllipse(frame.At(to), MarkRadius(frame) + 2, MarkRadius(frame) + 2);
     painter.restore();
+}
+
+int MapPainter::LineNear(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
+    if (NearAstray(scene, frame, pixel))
+        return scene.back.astrayLine;
+    const int step = StepNear(scene, frame, pixel);
+    return step >= 0 ? scene.route.steps[size_t(step)].line : 0;
 }
 
 int MapPainter::StepNear(const MapScene& scene, const MapFrame& frame, QPointF pixel) {

@@ -238,20 +238,42 @@ Route ReadRouteOfText(std::string_view utf8) {
 WayBack ReadWayBack(const Route& out) {
     // Reverse Script turns every move and sneak step round, since they are the lines of its
     // table, and keeps every put: walked back from the end, the moves undo themselves and each
-    // put is walked a second time. The last put of the way out is the first of the way back.
+    // put is walked a second time. The last put of the way out is the first of the way back,
+    // walked from the room that put led to.
     WayBack back;
-    int lastPut = 0;
+    Room at;
     for (const Step& step : out.steps) {
+        at = at + step.By();
         if (step.kind != StepKind::Put)
             continue;
         back.end = back.end + step.By() + step.By();
-        lastPut = step.line;
+        back.astrayLine = step.line;
+        back.astrayFrom = at;
     }
-    if (back.AtTheStart())
-        return back;
-    back.astrayText = out.lastPutText;
-    back.astrayLine = out.lines - lastPut + 1;
+    if (back.astrayLine > 0)
+        back.astrayText = out.lastPutText;
     return back;
+}
+
+std::vector<WayBackCorner> WayBackPath(const Route& out) {
+    std::vector<WayBackCorner> corners;
+    if (out.steps.empty())
+        return corners;
+    corners.push_back({out.End(), StepKind::Move});
+    Room at = out.End();
+    Room lastBy;
+    for (auto step = out.steps.rbegin(); step != out.steps.rend(); ++step) {
+        const Room way = step->By();
+        // A kept put leads as it did; every other step is turned round.
+        const Room by = step->kind == StepKind::Put ? way : Room{-way.x, -way.y, -way.z};
+        at = at + by;
+        if (corners.size() > 1 && by == lastBy && corners.back().kind == step->kind)
+            corners.back().room = at;
+        else
+            corners.push_back({at, step->kind});
+        lastBy = by;
+    }
+    return corners;
 }
 
 QString EndText(const Room& end) {
@@ -300,13 +322,13 @@ QString Floors(int n, const char* direction) {
 
 } // namespace
 
-QStringList WhereItEnds(const Route& out, const WayBack& back) {
+QStringList WhereItEnds(const Route& out, const WayBack& back, int linesBefore) {
     //: %1 is "at the start" or steps in a script's own words, such as "2 n, 1 e, 1 up".
     return {QCoreApplication::translate("Route", "Walk ends %1").arg(EndText(out.End())),
-            WayBackText(back)};
+            WayBackText(back, linesBefore)};
 }
 
-QString WayBackText(const WayBack& back) {
+QString WayBackText(const WayBack& back, int linesBefore) {
     if (back.AtTheStart())
         return QCoreApplication::translate("Route", "Way back ends at the start");
     QStringList parts;
@@ -323,7 +345,7 @@ QString WayBackText(const WayBack& back) {
     if (back.astrayLine > 0)
         //: Follows "Way back ends ... of the start"; %1 is a line number, %2 that line's text.
         text += QCoreApplication::translate("Route", ": line %1 '%2' was kept")
-                    .arg(back.astrayLine)
+                    .arg(back.astrayLine + linesBefore)
                     .arg(back.astrayText);
     return text;
 }

@@ -59,18 +59,30 @@ Route ReadRouteOfText(std::string_view utf8);
 // Script would leave them, without making that script.
 struct WayBack {
     Room end;
-    // The first line the reversal kept that is a step, as numbered in the way back: a kept step
-    // leads the same way going back, so the way back goes astray there. 0 when none did.
+    // The first step the reversal keeps as it was, where the way back leaves the walk out (a kept
+    // put leads the same way going back): its line in the script walked out (from 1), its text
+    // and the room the way back takes it from. Line 0 when it keeps none.
     int astrayLine = 0;
     QString astrayText;
+    Room astrayFrom;
     bool AtTheStart() const { return end == Room{}; }
 };
 WayBack ReadWayBack(const Route& out);
 
+// The rooms the way back walks through, from the end of the way out: each room where it turns or
+// changes its kind of step, and its end, so that a corridor walked back is one stretch.
+struct WayBackCorner {
+    Room room;
+    StepKind kind; // of the steps that lead to this room
+};
+std::vector<WayBackCorner> WayBackPath(const Route& out);
+
 // "3 n, 2 e, 1 up", or "at the start".
 QString EndText(const Room& end);
 // Where the walk and its way back end, a line each: "Walk ends 3 n, 2 e", then WayBackText.
-QStringList WhereItEnds(const Route& out, const WayBack& back);
+// Lines are numbered as the reader counts them: `linesBefore` stand before the script (a file's
+// header), none in the window.
+QStringList WhereItEnds(const Route& out, const WayBack& back, int linesBefore = 0);
 // "Way back ends at the start", or "Way back ends 2 rooms e of the start: line 734 'put w' was
 // kept".
-QString WayBackText(const WayBack& back);
+QString WayBackText(const WayBack& back, int linesBefore = 0);

@@ -28,7 +28,9 @@ MapPane::MapPane(QWidget* parent, std::function<std::string()> text)
     setFrameStyle(QFrame::StyledPanel | QFrame::Sunken);
     summary_->setObjectName(QStringLiteral("MapSummary"));
     summary_->setWordWrap(true);
-    summary_->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    // The line that sends the way back astray is a link to it, by mouse and by keyboard.
+    summary_->setTextFormat(Qt::RichText);
+    summary_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     summary_->setContentsMargins(4, 2, 4, 2);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -41,6 +43,10 @@ MapPane::MapPane(QWidget* parent, std::function<std::string()> text)
     connect(&reading_, &QFutureWatcher<std::shared_ptr<const MapScene>>::finished, this,
             &MapPane::Take);
     connect(view_, &MapView::LineClicked, this, &MapPane::LineClicked);
+    connect(summary_, &QLabel::linkActivated, this, [this](const QString& link) {
+        if (const int line = link.section(u':', 1).toInt(); line > 0)
+            emit LineClicked(line);
+    });
 }
 
 MapPane::~MapPane() { reading_.waitForFinished(); }
@@ -70,12 +76,21 @@ void MapPane::Take() {
     }
     const std::shared_ptr<const MapScene> scene = reading_.result();
     view_->Show(scene);
-    summary_->setText(WhereItEnds(scene->route, scene->back).join(QLatin1Char('\n')));
+    const QStringList said = WhereItEnds(scene->route, scene->back);
+    summaryText_ = said.join(QLatin1Char('\n'));
+    QString shown = said.value(0).toHtmlEscaped() + QStringLiteral("<br>");
+    if (scene->back.astrayLine > 0 && !scene->back.AtTheStart())
+        shown += QStringLiteral("<a href=\"line:%1\">%2</a>")
+                     .arg(scene->back.astrayLine)
+                     .arg(said.value(1).toHtmlEscaped());
+    else
+        shown += said.value(1).toHtmlEscaped();
+    summary_->setText(shown);
     emit Shown();
 }
 
 void MapPane::MarkLine(int line) { view_->MarkLine(line); }
 
-QString MapPane::Summary() const { return summary_->text(); }
+QString MapPane::Summary() const { return summaryText_; }
 
 bool MapPane::Busy() const { return pause_.isActive() || reading_.isRunning(); }

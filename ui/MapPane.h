@@ -14,8 +14,9 @@ class QLabel;
 class MapView;
 
 // The pane beside the script box: the map of the script's walk, and under it where the walk and
-// its way back end. It follows the script's changes a moment after typing stops, reading the
-// route on a worker thread, so that no key waits for it.
+// its way back end, the line that sends the way back astray a link to it. It follows the script's
+// changes a moment after typing stops, reading the route on a worker thread, so that no key waits
+// for it.
 class MapPane : public QFrame {
     Q_OBJECT
 public:
@@ -46,6 +47,7 @@ private:
     std::function<std::string()> text_;
     MapView* view_;
     QLabel* summary_;
+    QString summaryText_;
     QTimer pause_;
     QFutureWatcher<std::shared_ptr<const MapScene>> reading_;
     bool readAgain_ = false;

@@ -130,9 +130,9 @@ void MapView::mouseReleaseEvent(QMouseEvent* event) {
     setCursor(Qt::OpenHandCursor);
     if (std::exchange(dragging_, false) || !scene_)
         return;
-    const int step = MapPainter::StepNear(*scene_, frame_, event->position());
-    if (step >= 0)
-        emit LineClicked(scene_->route.steps[size_t(step)].line);
+    const int line = MapPainter::LineNear(*scene_, frame_, event->position());
+    if (line > 0)
+        emit LineClicked(line);
 }
 
 void MapView::mouseDoubleClickEvent(QMouseEvent* event) {

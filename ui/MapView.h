@@ -9,7 +9,8 @@
 #include <memory>
 
 // The map drawn in the window: fitted to the widget, zoomed with the wheel about the pointer,
-// moved by dragging, the caret's step marked; a click on the route names that step's line.
+// moved by dragging, the caret's step marked; a click on the route names that step's line, and
+// one on the kept step where the way back leaves the walk names that step's.
 class MapView : public QWidget {
     Q_OBJECT
 public:

@@ -78,7 +78,7 @@ TEST(Route, FromTheBoxTextLeavesOutAnEmptyLastLineAndNamesTheLastPut) {
     EXPECT_EQ(route.otherLines, std::vector<int>{3});
     EXPECT_EQ(route.lastPutText, QStringLiteral("put w"));
     EXPECT_EQ(WayBackText(ReadWayBack(route)),
-              QStringLiteral("Way back ends 2 rooms n, 2 rooms w of the start: line 1 'put w' "
+              QStringLiteral("Way back ends 2 rooms n, 2 rooms w of the start: line 4 'put w' "
                              "was kept"));
 }
 
@@ -153,10 +153,14 @@ TEST(Route, TheWayBackOfTableLinesLeadsHomeAndAPutLeadsItAstray) {
         const WayBack lost = ReadWayBack(ReadRoute(astray));
         ASSERT_FALSE(lost.AtTheStart());
         EXPECT_EQ(lost.end, (Room{-2, 0, 0}));
-        EXPECT_EQ(lost.astrayLine, int(lines.size() - at)); // numbered in the way back
+        EXPECT_EQ(lost.astrayLine, int(at + 1)); // numbered as the script walked out is
         EXPECT_EQ(WayBackText(lost),
                   QStringLiteral("Way back ends 2 rooms w of the start: line %1 'put w' was kept")
-                      .arg(lines.size() - at));
+                      .arg(at + 1));
+        // A file's header comes before the script.
+        EXPECT_EQ(WayBackText(lost, 1),
+                  QStringLiteral("Way back ends 2 rooms w of the start: line %1 'put w' was kept")
+                      .arg(at + 2));
     }
 }
 
@@ -182,12 +186,31 @@ TEST(Route, TheWayBackIsTheWalkOfTheReversedScript) {
         ASSERT_EQ(back.end, out.End() + walked.End()) << lines.join(u'|').toStdString();
         const auto firstPut = std::find_if(walked.steps.begin(), walked.steps.end(),
                                            [](const Step& s) { return s.kind == StepKind::Put; });
-        if (back.AtTheStart()) {
+        if (firstPut == walked.steps.end()) {
             EXPECT_EQ(back.astrayLine, 0);
         } else {
-            ASSERT_NE(firstPut, walked.steps.end());
-            EXPECT_EQ(back.astrayLine, firstPut->line);
+            // The way back's first put is the way out's last, its line counted from the top.
+            EXPECT_EQ(back.astrayLine, out.lines - firstPut->line + 1);
+            EXPECT_EQ(back.astrayText, script.Line(back.astrayLine - 1));
             EXPECT_EQ(back.astrayText, reversed.Line(firstPut->line - 1));
+        }
+
+        // The path drawn is the walk of the reversed script from the end of the way out: every
+        // corner is a room of that walk, in its order, and the last is where it ends.
+        std::vector<Room> rooms = {out.End()};
+        for (const Step& step : walked.steps)
+            rooms.push_back(rooms.back() + step.By());
+        const std::vector<WayBackCorner> path = WayBackPath(out);
+        if (out.steps.empty()) {
+            EXPECT_TRUE(path.empty());
+            continue;
+        }
+        ASSERT_EQ(path.front().room, out.End());
+        EXPECT_EQ(path.back().room, back.end);
+        auto room = rooms.begin();
+        for (const WayBackCorner& corner : path) {
+            room = std::find(room, rooms.end(), corner.room);
+            ASSERT_NE(room, rooms.end()) << lines.join(u'|').toStdString();
         }
     }
 }
@@ -200,7 +223,7 @@ TEST(Route, TheWayBackTellsFloorsAndOneRoom) {
                              "the start: line 2 'put up' was kept"));
     const ScriptText once = Script({"put e", "move n", "put w", "put n"});
     EXPECT_EQ(WayBackText(ReadWayBack(ReadRoute(once))),
-              QStringLiteral("Way back ends 2 rooms n of the start: line 1 'put n' was kept"));
+              QStringLiteral("Way back ends 2 rooms n of the start: line 4 'put n' was kept"));
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include "ui/ScriptBox.h"
 
 #include <QAction>
+#include <QLabel>
 #include <QSplitter>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -79,6 +80,7 @@ private slots:
     void aPngIsWrittenAndAnUnknownSuffixRefused();
     void theCaretsStepIsMarkedAndAClickMovesTheCaret();
     void theMapFollowsTheScriptAndIsRemembered();
+    void theWayBackIsDrawnAndItsKeptStepLeadsToItsLine();
 };
 
 void MapTest::theSvgDrawsEverySegmentInTheColourOfItsKind() {
@@ -96,6 +98,10 @@ void MapTest::theSvgDrawsEverySegmentInTheColourOfItsKind() {
     const QString text = QString::fromUtf8(MapFile::Svg(scene, QStringLiteral("walk.vlk")));
     QVERIFY(text.contains(QStringLiteral("Walk ends 1 n, 1 up")));
     QVERIFY(text.contains(QStringLiteral("Way back ends 2 rooms s, 2 rooms e of the start")));
+    // The way back is drawn in its own colour, and the legend names it and its kept step.
+    QVERIFY(counts.lines.value(look.back.name()) > 0);
+    QVERIFY(text.contains(QStringLiteral("Way back")));
+    QVERIFY(text.contains(QStringLiteral("Kept step")));
 }
 
 void MapTest::aPngIsWrittenAndAnUnknownSuffixRefused() {
@@ -157,7 +163,7 @@ void MapTest::theMapFollowsTheScriptAndIsRemembered() {
         ScriptBoxOf(w.main)->append(QStringLiteral("\nput e"));
         QTRY_COMPARE(w.main.Map()->Summary(),
                      QStringLiteral("Walk ends 1 n, 1 e\nWay back ends 2 rooms e of the start: "
-                                    "line 1 'put e' was kept"));
+                                    "line 2 'put e' was kept"));
         auto* splitter = w.main.findChild<QSplitter*>(QStringLiteral("ScriptAndMap"));
         splitter->setSizes({600, 300});
         emit splitter->splitterMoved(600, 1);
@@ -173,6 +179,44 @@ void MapTest::theMapFollowsTheScriptAndIsRemembered() {
     QVERIFY(!again.main.Map()->isHidden());
     QCOMPARE(again.main.findChild<QSplitter*>(QStringLiteral("ScriptAndMap"))->sizes().value(1),
              300);
+}
+
+void MapTest::theWayBackIsDrawnAndItsKeptStepLeadsToItsLine() {
+    Window w(Store());
+    Open(w, "#c\r\nmove n\r\nput e\r\nmove n");
+    MenuItem(w.main, "Map1")->trigger();
+    WaitForMap(w.main);
+    MapView* view = w.main.Map()->View();
+    const MapScene* scene = view->Scene();
+    QCOMPARE(scene->back.astrayLine, 2);
+    QCOMPARE(scene->back.astrayFrom, (Room{1, 1, 0}));
+    // Walked back from (1, 2): south, east by the kept put, south, to 2 rooms east of the start.
+    QCOMPARE(scene->wayBack.back().room, (Room{2, 0, 0}));
+    const QImage drawn = view->grab().toImage();
+    const QColor back =
+        MapLook::ColoursOn(view->palette().color(QPalette::Active, QPalette::Base)).back;
+    bool backSeen = false;
+    for (int y = 0; y < drawn.height() && !backSeen; ++y)
+        for (int x = 0; x < drawn.width() && !backSeen; ++x)
+            backSeen = drawn.pixelColor(x, y) == back;
+    QVERIFY(backSeen);
+
+    // The kept step's mark, where the put and the step after it meet, names the put's line.
+    ScriptBox* box = ScriptBoxOf(w.main);
+    box->setCursorPosition(0, 0);
+    QTest::mouseClick(view, Qt::LeftButton, {}, view->Frame().At(1, 1).toPoint());
+    int line = -1, index = -1;
+    box->getCursorPosition(&line, &index);
+    QCOMPARE(line, 1);
+
+    // The way-back line under the map is a link to the line as the box numbers it.
+    auto* summary = w.main.Map()->findChild<QLabel*>(QStringLiteral("MapSummary"));
+    QVERIFY(summary->text().contains(QStringLiteral("href=\"line:2\"")));
+    QVERIFY(w.main.Map()->Summary().endsWith(QStringLiteral("line 2 'put e' was kept")));
+    box->setCursorPosition(2, 0);
+    emit summary->linkActivated(QStringLiteral("line:2"));
+    box->getCursorPosition(&line, &index);
+    QCOMPARE(line, 1);
 }
 
 QTEST_MAIN(MapTest)

@@ -42,11 +42,11 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         const QString target = line.output.isEmpty() ? line.file : line.output;
         const QString header = SaveHeader(file.comment, target);
         SilentMeter meter;
-        // The kept lines of the last Reverse Script, numbered in the script it gave.
+        // The kept lines of the last way back made, numbered in the script it gave.
         std::vector<KeptLine> kept;
         for (ScriptTool tool : line.tools) {
             ToolStep step = RunToolStep(tool, file.script, meter, header, line.report);
-            if (tool == ScriptTool::Reverse)
+            if (MakesWayBack(tool))
                 kept = std::move(step.kept);
         }
         const QByteArray bytes = FileBytes(header, file.script, file.encoding);
@@ -55,8 +55,9 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         else
             WriteFileAtomically(target, bytes);
         if (line.report) {
+            // Numbered as the lines of the file written, whose header is line 1.
             for (const KeptLine& k : kept)
-                errors << k.line << ": " << Printable(k.text) << '\n';
+                errors << k.line + 1 << ": " << Printable(k.text) << '\n';
             errors.flush();
         }
         return 0;

@@ -105,15 +105,18 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         QStringLiteral("report"),
         //: "line: text" is the form of the lines listed, which stays as it is.
         QCoreApplication::translate("CommandLine",
-                                    "After the result, lists on standard error the lines Reverse "
-                                    "Script kept as they were, as \"line: text\"."));
+                                    "After the result, lists on standard error the lines the way "
+                                    "back of reverse or add-way-back kept as they were, as "
+                                    "\"line: text\", numbered as the lines of the file written, "
+                                    "its header line 1."));
     const QCommandLineOption where(
         QStringLiteral("where"),
         QCoreApplication::translate(
             "CommandLine",
             "Prints where the walk of FILE ends and where its way back, the script Reverse Script "
-            "would make, ends; exits with 0 when the way back leads to the start and 1 when it "
-            "does not."));
+            "would make, ends, the line that sends it astray numbered as FILE's lines; exits with "
+            "0 "
+            "when the way back leads to the start and 1 when it does not."));
     const QCommandLineOption map(
         QStringLiteral("map"),
         QCoreApplication::translate(
@@ -201,11 +204,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
     if (line.file.isEmpty())
         return Answer(CommandLine::Action::Error,
                       QCoreApplication::translate("CommandLine", "--apply needs a FILE"));
-    if (line.report &&
-        std::find(line.tools.begin(), line.tools.end(), ScriptTool::Reverse) == line.tools.end())
-        return Answer(
-            CommandLine::Action::Error,
-            QCoreApplication::translate("CommandLine", "--report goes with --apply reverse"));
+    if (line.report && std::none_of(line.tools.begin(), line.tools.end(), MakesWayBack))
+        return Answer(CommandLine::Action::Error,
+                      QCoreApplication::translate(
+                          "CommandLine", "--report goes with --apply reverse or add-way-back"));
     line.action = CommandLine::Action::Apply;
     return line;
 }

@@ -4,6 +4,7 @@
 #include "tools/LineTools.h"
 #include "tools/ReverseScript.h"
 #include "tools/TurboScripting.h"
+#include "tools/WalkTools.h"
 
 #include <array>
 
@@ -23,7 +24,7 @@ template <int interval> void Turbo(ScriptText& script, ProgressMeter& meter) {
     TurboScripting(script, meter, interval);
 }
 
-const std::array<ToolRow, 14> Rows = {{
+const std::array<ToolRow, 16> Rows = {{
     {ScriptTool::Reverse, "reverse", ReverseScript},
     {ScriptTool::InsertPut, "insert-put", Line<ScriptTool::InsertPut>},
     {ScriptTool::InsertMove, "insert-move", Line<ScriptTool::InsertMove>},
@@ -39,6 +40,8 @@ const std::array<ToolRow, 14> Rows = {{
     {ScriptTool::Fast, "fast", Turbo<TurboInterval::Fast>},
     {ScriptTool::RealyFast, "realy-fast", Turbo<TurboInterval::RealyFast>},
     {ScriptTool::ExtremelyFast, "extremely-fast", Turbo<TurboInterval::ExtremelyFast>},
+    {ScriptTool::ShortenWalk, "shorten", ShortenWalk},
+    {ScriptTool::AddWayBack, "add-way-back", AddWayBack},
 }};
 
 const ToolRow& RowOf(ScriptTool tool) { return Rows[size_t(tool)]; }
@@ -47,6 +50,10 @@ const ToolRow& RowOf(ScriptTool tool) { return Rows[size_t(tool)]; }
 
 void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
     RowOf(tool).run(script, meter);
+}
+
+bool MakesWayBack(ScriptTool tool) {
+    return tool == ScriptTool::Reverse || tool == ScriptTool::AddWayBack;
 }
 
 QString ToolName(ScriptTool tool) { return QString::fromLatin1(RowOf(tool).name); }

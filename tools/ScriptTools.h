@@ -25,11 +25,17 @@ enum class ScriptTool {
     Fast,
     RealyFast,
     ExtremelyFast,
+    ShortenWalk,
+    AddWayBack,
 };
 
 void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter);
 
-// The command line's name of each tool ("reverse", "insert-put", ... "extremely-fast").
+// Whether the tool's result holds a way back whose kept lines are told: Reverse Script's and
+// Add Way Back's.
+bool MakesWayBack(ScriptTool tool);
+
+// The command line's name of each tool ("reverse", "insert-put", ... "add-way-back").
 QString ToolName(ScriptTool tool);
 std::optional<ScriptTool> ToolNamed(const QString& name);
 QStringList ToolNames();

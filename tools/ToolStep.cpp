@@ -8,10 +8,16 @@ ToolStep RunToolStep(ScriptTool tool, ScriptText& script, ProgressMeter& meter,
     ToolStep step;
     // Shares the text of the runs; a tool gives new runs in their place.
     const ScriptText before = script;
-    if (tool == ScriptTool::Reverse && wantKept)
+    if (MakesWayBack(tool) && wantKept) {
         step.kept = ReverseKeptLines(script);
+        // Add Way Back puts the way back after the script's own lines.
+        if (tool == ScriptTool::AddWayBack)
+            for (KeptLine& kept : step.kept)
+                kept.line += script.Count();
+    }
     RunScriptTool(tool, script, meter);
     CheckFileCapacity(header, script);
     step.changed = script != before;
+    step.linesGone = before.Count() - script.Count();
     return step;
 }

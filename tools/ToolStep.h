@@ -12,8 +12,11 @@
 // What one run of a Tools command gives the window and the command line alike.
 struct ToolStep {
     bool changed = false;
-    // For Reverse Script, the lines it kept as they were, numbered in the script it gave.
+    // For Reverse Script and Add Way Back, the lines the way back kept as they were, numbered in
+    // the script the tool gave.
     std::vector<KeptLine> kept;
+    // How many lines the script has fewer than before.
+    int linesGone = 0;
 };
 
 // Runs the tool on the script with the meter, as Tools does in the window and --apply on the

@@ -51,15 +51,6 @@ Optionen von Qt (-platform, -style, -reverse ...) gehen an das Fenster.</transla
         <translation>Schreibt das Ergebnis nach OUT, statt FILE zu ersetzen.</translation>
     </message>
     <message>
-        <source>After the result, lists on standard error the lines Reverse Script kept as they were, as &quot;line: text&quot;.</source>
-        <extracomment>&quot;line: text&quot; is the form of the lines listed, which stays as it is.</extracomment>
-        <translation>Listet nach dem Ergebnis auf der Standardfehlerausgabe die Zeilen, die „Skript umkehren“ unverändert ließ, als „line: text“.</translation>
-    </message>
-    <message>
-        <source>Prints where the walk of FILE ends and where its way back, the script Reverse Script would make, ends; exits with 0 when the way back leads to the start and 1 when it does not.</source>
-        <translation>Gibt aus, wo der Weg von FILE endet und wo sein Rückweg endet, das Skript, das „Skript umkehren“ daraus machen würde; endet mit 0, wenn der Rückweg zum Start führt, sonst mit 1.</translation>
-    </message>
-    <message>
         <source>Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its suffix.</source>
         <translation>Schreibt die Karte des Wegs von FILE nach OUT, je nach Endung als SVG- oder PNG-Bild.</translation>
     </message>
@@ -120,8 +111,17 @@ Fehler bitte melden unter &lt;%1&gt;.
         <translation>--apply braucht FILE</translation>
     </message>
     <message>
-        <source>--report goes with --apply reverse</source>
-        <translation>--report geht nur mit --apply reverse</translation>
+        <source>After the result, lists on standard error the lines the way back of reverse or add-way-back kept as they were, as &quot;line: text&quot;, numbered as the lines of the file written, its header line 1.</source>
+        <extracomment>&quot;line: text&quot; is the form of the lines listed, which stays as it is.</extracomment>
+        <translation>Listet nach dem Ergebnis auf der Standardfehlerausgabe die Zeilen, die der Rückweg von reverse oder add-way-back unverändert ließ, als „line: text“, gezählt wie die Zeilen der geschriebenen Datei, deren Kopfzeile Zeile 1 ist.</translation>
+    </message>
+    <message>
+        <source>Prints where the walk of FILE ends and where its way back, the script Reverse Script would make, ends, the line that sends it astray numbered as FILE&apos;s lines; exits with 0 when the way back leads to the start and 1 when it does not.</source>
+        <translation>Gibt aus, wo der Weg von FILE endet und wo sein Rückweg endet, das Skript, das „Skript umkehren“ daraus machen würde, die Zeile, die ihn abirren lässt, gezählt wie die Zeilen von FILE; endet mit 0, wenn der Rückweg zum Start führt, sonst mit 1.</translation>
+    </message>
+    <message>
+        <source>--report goes with --apply reverse or add-way-back</source>
+        <translation>--report geht nur mit --apply reverse oder add-way-back</translation>
     </message>
 </context>
 <context>
@@ -605,6 +605,21 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The map&apos;s legend, after the first five floors; %1 is more than five.</extracomment>
         <translation>%1 Etagen insgesamt</translation>
     </message>
+    <message>
+        <source>Way back</source>
+        <extracomment>The map&apos;s legend: the walk of the script Reverse Script would make.</extracomment>
+        <translation>Rückweg</translation>
+    </message>
+    <message>
+        <source>Way back ends</source>
+        <extracomment>The map&apos;s legend: where the way back ends.</extracomment>
+        <translation>Ende des Rückwegs</translation>
+    </message>
+    <message>
+        <source>Kept step</source>
+        <extracomment>The map&apos;s legend: the step Reverse Script keeps as it was, where the way back leaves the walk.</extracomment>
+        <translation>Behaltener Schritt</translation>
+    </message>
 </context>
 <context>
     <name>MapOut</name>
@@ -984,6 +999,15 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The status bar&apos;s name of a file in Latin-1 that begins with a UTF-8 byte-order mark.</extracomment>
         <translation>Latin-1 mit BOM</translation>
     </message>
+    <message>
+        <source>Shortened: 1 line</source>
+        <extracomment>The status bar after Tools &gt; Shorten Walk cut one line.</extracomment>
+        <translation>Gekürzt: 1 Zeile</translation>
+    </message>
+    <message>
+        <source>Shortened: %1 lines</source>
+        <translation>Gekürzt: %1 Zeilen</translation>
+    </message>
 </context>
 <context>
     <name>TGauge</name>
@@ -1041,6 +1065,24 @@ Fehler bitte melden unter &lt;%1&gt;.
     <message>
         <source>Rewrites the script to run faster</source>
         <translation>Schreibt das Skript um, damit es schneller läuft</translation>
+    </message>
+    <message>
+        <source>&amp;Shorten Walk</source>
+        <extracomment>Cuts the detours out of the walk, so that it visits no room twice.</extracomment>
+        <translation>Weg &amp;kürzen</translation>
+    </message>
+    <message>
+        <source>Cuts every detour out of the walk, so that it visits no room twice</source>
+        <translation>Schneidet jeden Umweg aus dem Weg, sodass er keinen Raum zweimal betritt</translation>
+    </message>
+    <message>
+        <source>&amp;Add Way Back</source>
+        <extracomment>Puts the way back after the script, so that it walks there and back.</extracomment>
+        <translation>&amp;Rückweg anhängen</translation>
+    </message>
+    <message>
+        <source>Puts the way back after the script, so that it walks there and back</source>
+        <translation>Hängt den Rückweg an das Skript an, sodass es hin und zurück geht</translation>
     </message>
 </context>
 <context>

@@ -51,15 +51,6 @@ propres à Qt (-platform, -style, -reverse ...) vont à la fenêtre.</translatio
         <translation>Écrit le résultat dans OUT au lieu de remplacer FILE.</translation>
     </message>
     <message>
-        <source>After the result, lists on standard error the lines Reverse Script kept as they were, as &quot;line: text&quot;.</source>
-        <extracomment>&quot;line: text&quot; is the form of the lines listed, which stays as it is.</extracomment>
-        <translation>Après le résultat, liste sur la sortie d’erreur les lignes qu’«&#xa0;Inverser le script&#xa0;» a laissées telles quelles, sous la forme «&#xa0;line: text&#xa0;».</translation>
-    </message>
-    <message>
-        <source>Prints where the walk of FILE ends and where its way back, the script Reverse Script would make, ends; exits with 0 when the way back leads to the start and 1 when it does not.</source>
-        <translation>Affiche où finit le trajet de FILE et où finit son retour, le script que ferait «&#xa0;Inverser le script&#xa0;»&#xa0;; se termine avec 0 si le retour mène au départ, sinon avec 1.</translation>
-    </message>
-    <message>
         <source>Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its suffix.</source>
         <translation>Écrit la carte du trajet de FILE dans OUT, une image SVG ou PNG selon son suffixe.</translation>
     </message>
@@ -120,8 +111,17 @@ Signalez les problèmes à &lt;%1&gt;.
         <translation>--apply demande FILE</translation>
     </message>
     <message>
-        <source>--report goes with --apply reverse</source>
-        <translation>--report va avec --apply reverse</translation>
+        <source>After the result, lists on standard error the lines the way back of reverse or add-way-back kept as they were, as &quot;line: text&quot;, numbered as the lines of the file written, its header line 1.</source>
+        <extracomment>&quot;line: text&quot; is the form of the lines listed, which stays as it is.</extracomment>
+        <translation>Après le résultat, liste sur la sortie d’erreur les lignes que le retour de reverse ou add-way-back a laissées telles quelles, sous la forme «&#xa0;line: text&#xa0;», numérotées comme les lignes du fichier écrit, dont l’en-tête est la ligne 1.</translation>
+    </message>
+    <message>
+        <source>Prints where the walk of FILE ends and where its way back, the script Reverse Script would make, ends, the line that sends it astray numbered as FILE&apos;s lines; exits with 0 when the way back leads to the start and 1 when it does not.</source>
+        <translation>Affiche où finit le trajet de FILE et où finit son retour, le script que ferait «&#xa0;Inverser le script&#xa0;», la ligne qui l’égare numérotée comme les lignes de FILE&#xa0;; se termine avec 0 si le retour mène au départ, sinon avec 1.</translation>
+    </message>
+    <message>
+        <source>--report goes with --apply reverse or add-way-back</source>
+        <translation>--report va avec --apply reverse ou add-way-back</translation>
     </message>
 </context>
 <context>
@@ -605,6 +605,21 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The map&apos;s legend, after the first five floors; %1 is more than five.</extracomment>
         <translation>%1 étages en tout</translation>
     </message>
+    <message>
+        <source>Way back</source>
+        <extracomment>The map&apos;s legend: the walk of the script Reverse Script would make.</extracomment>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Way back ends</source>
+        <extracomment>The map&apos;s legend: where the way back ends.</extracomment>
+        <translation>Fin du retour</translation>
+    </message>
+    <message>
+        <source>Kept step</source>
+        <extracomment>The map&apos;s legend: the step Reverse Script keeps as it was, where the way back leaves the walk.</extracomment>
+        <translation>Pas conservé</translation>
+    </message>
 </context>
 <context>
     <name>MapOut</name>
@@ -984,6 +999,15 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The status bar&apos;s name of a file in Latin-1 that begins with a UTF-8 byte-order mark.</extracomment>
         <translation>Latin-1 avec BOM</translation>
     </message>
+    <message>
+        <source>Shortened: 1 line</source>
+        <extracomment>The status bar after Tools &gt; Shorten Walk cut one line.</extracomment>
+        <translation>Raccourci&#xa0;: 1 ligne</translation>
+    </message>
+    <message>
+        <source>Shortened: %1 lines</source>
+        <translation>Raccourci&#xa0;: %1 lignes</translation>
+    </message>
 </context>
 <context>
     <name>TGauge</name>
@@ -1041,6 +1065,24 @@ Signalez les problèmes à &lt;%1&gt;.
     <message>
         <source>Rewrites the script to run faster</source>
         <translation>Réécrit le script pour qu’il s’exécute plus vite</translation>
+    </message>
+    <message>
+        <source>&amp;Shorten Walk</source>
+        <extracomment>Cuts the detours out of the walk, so that it visits no room twice.</extracomment>
+        <translation>&amp;Raccourcir le trajet</translation>
+    </message>
+    <message>
+        <source>Cuts every detour out of the walk, so that it visits no room twice</source>
+        <translation>Retire chaque détour du trajet, pour qu’il ne passe jamais deux fois par la même pièce</translation>
+    </message>
+    <message>
+        <source>&amp;Add Way Back</source>
+        <extracomment>Puts the way back after the script, so that it walks there and back.</extracomment>
+        <translation>&amp;Ajouter le retour</translation>
+    </message>
+    <message>
+        <source>Puts the way back after the script, so that it walks there and back</source>
+        <translation>Ajoute le retour après le script, pour qu’il fasse l’aller et le retour</translation>
     </message>
 </context>
 <context>

@@ -218,7 +218,6 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 }
 
 void TFrmMain::MemScriptChange() {
-    keptReport_->Clear();
     form_.sBar->ShowLineCount(form_.MemScript->LineCount());
     ShowModified();
 }
@@ -297,6 +296,8 @@ void TFrmMain::ShowEncoding(std::optional<TextEncoding> encoding) {
 void TFrmMain::RunTool(ScriptTool tool) {
     const qsizetype caret = form_.MemScript->Caret();
     toolRunning_ = true;
+    // Another tool's run ends what was told of the lines the last one kept.
+    keptReport_->Clear();
     Guarded([&] {
         TFrmMeter::Hold hold(*FrmMeter);
         ScriptText script = form_.MemScript->Script();
@@ -304,6 +305,13 @@ void TFrmMain::RunTool(ScriptTool tool) {
         if (step.changed)
             form_.MemScript->ReplaceScript(script);
         keptReport_->Show(step.kept);
+        if (tool == ScriptTool::ShortenWalk)
+            form_.sBar->Say(
+                step.linesGone == 1
+                    //: The status bar after Tools > Shorten Walk cut one line.
+                    ? tr("Shortened: 1 line")
+                    //: The status bar after Tools > Shorten Walk; %1 is 0 or more than 1.
+                    : tr("Shortened: %1 lines").arg(step.linesGone));
     });
     toolRunning_ = false;
     // The user goes on typing where the caret stood before the tool.
@@ -348,6 +356,8 @@ void TFrmMain::ShowOpenFileDialog1Click() { ChooseStartUp(StartUpModes::OpenFile
 void TFrmMain::ShowNewFileDialog1Click() { ChooseStartUp(StartUpModes::NewFileDialog); }
 
 void TFrmMain::ReverseScript1Click() { RunTool(ScriptTool::Reverse); }
+void TFrmMain::ShortenWalk1Click() { RunTool(ScriptTool::ShortenWalk); }
+void TFrmMain::AddWayBack1Click() { RunTool(ScriptTool::AddWayBack); }
 void TFrmMain::InsertPut1Click() { RunTool(ScriptTool::InsertPut); }
 void TFrmMain::InsertMove1Click() { RunTool(ScriptTool::InsertMove); }
 void TFrmMain::InsertMoveSneak1Click() { RunTool(ScriptTool::InsertMoveSneak); }

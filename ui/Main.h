@@ -68,6 +68,8 @@ public:
     void ShowOpenFileDialog1Click();
     void ShowNewFileDialog1Click();
     void ReverseScript1Click();
+    void ShortenWalk1Click();
+    void AddWayBack1Click();
     void InsertPut1Click();
     void InsertMove1Click();
     void InsertMoveSneak1Click();

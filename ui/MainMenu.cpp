@@ -286,6 +286,18 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
         translate("ToolsMenu", "Rewrites the script as the way back: the last step first, each "
                                "one turned round"),
         None, &W::ReverseScript1Click, Open);
+    //: Cuts the detours out of the walk, so that it visits no room twice.
+    m.ShortenWalk1 =
+        rows.Item(tools, "ShortenWalk1", translate("ToolsMenu", "&Shorten Walk"),
+                  translate("ToolsMenu",
+                            "Cuts every detour out of the walk, so that it visits no room twice"),
+                  None, &W::ShortenWalk1Click, Open);
+    //: Puts the way back after the script, so that it walks there and back.
+    m.AddWayBack1 =
+        rows.Item(tools, "AddWayBack1", translate("ToolsMenu", "&Add Way Back"),
+                  translate("ToolsMenu",
+                            "Puts the way back after the script, so that it walks there and back"),
+                  None, &W::AddWayBack1Click, Open);
     MenuRows::Separator(tools, "N3");
     //: The submenu that puts a prefix before every line.
     QMenu* insert = rows.Submenu(tools, "Insert1", translate("ToolsMenu", "&Insert"),

@@ -48,6 +48,8 @@ struct MainMenuItems {
     QAction* ShowOpenFileDialog1;
     QAction* ShowNewFileDialog1;
     QAction* ReverseScript1;
+    QAction* ShortenWalk1;
+    QAction* AddWayBack1;
     QAction* Insert1;
     QAction* InsertPut1;
     QAction* InsertMove1;

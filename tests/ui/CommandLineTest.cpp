@@ -34,6 +34,8 @@ const std::pair<const char*, const char*> Tools[] = {
     {"fast", "Fast1"},
     {"realy-fast", "RealyFast1"},
     {"extremely-fast", "ExtremelyFast1"},
+    {"shorten", "ShortenWalk1"},
+    {"add-way-back", "AddWayBack1"},
 };
 
 struct Run {
@@ -148,7 +150,8 @@ void CommandLineTest::everyToolGivesTheBytesOfTheMenuCommandAndSave() {
             const QString in = folder.Path(QStringLiteral("in.vlk"));
             const QString out = folder.Path(QStringLiteral("out.vlk"));
             WriteBytes(in, script);
-            const bool reverse = QByteArray(name) == "reverse";
+            const bool reverse =
+                QByteArray(name) == "reverse" || QByteArray(name) == "add-way-back";
             QStringList arguments{QStringLiteral("--apply"), QString::fromLatin1(name), in,
                                   QStringLiteral("--output"), out};
             if (reverse)
@@ -161,13 +164,17 @@ void CommandLineTest::everyToolGivesTheBytesOfTheMenuCommandAndSave() {
             WriteBytes(out, script);
             QString kept;
             QCOMPARE(ThroughTheWindow(out, {QString::fromLatin1(item)}, &kept), written);
-            // The same kept lines, as the status bar tells them (trailing spaces shown as "·").
+            // The same kept lines, as the status bar tells them (trailing spaces shown as "·"),
+            // numbered in the file rather than in the script box, below the header.
             if (reverse) {
                 QStringList reported = QString::fromUtf8(run.errors).split(QLatin1Char('\n'));
                 reported.removeLast();
-                for (QString& line : reported)
+                for (QString& line : reported) {
                     for (qsizetype at = line.size() - 1; at >= 0 && line[at] == u' '; --at)
                         line[at] = QChar(0x00B7);
+                    const qsizetype colon = line.indexOf(u':');
+                    line = QString::number(line.left(colon).toInt() - 1) + line.mid(colon);
+                }
                 QVERIFY(!reported.isEmpty() || !script.contains("put"));
                 QCOMPARE(kept, reported.join(QLatin1Char('\n')));
             }
@@ -229,7 +236,8 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
         << "script-velkar: Unknown tool \"backwards\"; the tools are: reverse, insert-put, "
            "insert-move, "
            "insert-move-sneak, delete-put, delete-move, delete-sneak, delete-move-sneak, "
-           "delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, extremely-fast\n"
+           "delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, extremely-fast, "
+           "shorten, add-way-back\n"
            "script-velkar: Try 'script-velkar --help' for more information.\n";
     QTest::newRow("two files")
         << QStringList{in, in} << 2
@@ -251,7 +259,7 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
         << "script-velkar: Unknown tool \"backwards\"; the tools are: reverse, insert-put, "
            "insert-move, insert-move-sneak, delete-put, delete-move, delete-sneak, "
            "delete-move-sneak, delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, "
-           "extremely-fast\n"
+           "extremely-fast, shorten, add-way-back\n"
            "script-velkar: Try 'script-velkar --help' for more information.\n";
     QTest::newRow("unknown option")
         << QStringList{"--backwards"} << 2
@@ -329,12 +337,27 @@ void CommandLineTest::whereTellsWhereTheWalkAndItsWayBackEnd() {
     QCOMPARE(there.status, 0);
     QCOMPARE(there.out, QByteArray("Walk ends 1 n, 1 e, 1 up\nWay back ends at the start\n"));
     QVERIFY(there.errors.isEmpty());
-    const QString astray = folder.Path(QStringLiteral("astray.vlk"));
-    WriteBytes(astray, "#c\r\nmove n\r\nput e\r\nmove n");
-    const Run lost = Program({QStringLiteral("--where"), astray});
-    QCOMPARE(lost.status, 1);
-    QCOMPARE(lost.out, QByteArray("Walk ends 2 n, 1 e\nWay back ends 2 rooms e of the start: "
-                                  "line 2 'put e' was kept\n"));
+    // The line named is the file's, as grep -n counts them: with the header, or without one.
+    const struct {
+        const char* bytes;
+        const char* said;
+    } astrayCases[] = {
+        {"#c\r\nmove n\r\nput e\r\nmove n", "line 3 'put e' was kept"},
+        {"move n\nput e\nput n\nmove n\n", "line 3 'put n' was kept"},
+        {"#c\nput s\nlook\nput e\nmove w", "line 4 'put e' was kept"},
+    };
+    for (const auto& astrayCase : astrayCases) {
+        const QString astray = folder.Path(QStringLiteral("astray.vlk"));
+        WriteBytes(astray, astrayCase.bytes);
+        const Run lost = Program({QStringLiteral("--where"), astray});
+        QCOMPARE(lost.status, 1);
+        QVERIFY2(lost.out.endsWith(QByteArray(astrayCase.said) + '\n'), lost.out.constData());
+        const QByteArray said(astrayCase.said);
+        const int line = said.mid(5, said.indexOf(' ', 5) - 5).toInt();
+        const QByteArray text =
+            said.mid(said.indexOf('\'') + 1, said.lastIndexOf('\'') - said.indexOf('\'') - 1);
+        QCOMPARE(QByteArray(astrayCase.bytes).split('\n').value(line - 1).trimmed(), text);
+    }
     const Run piped = Program({QStringLiteral("--where"), QStringLiteral("-")}, "#c\nmove s\n");
     QCOMPARE(piped.status, 0);
     QCOMPARE(piped.out, QByteArray("Walk ends 1 s\nWay back ends at the start\n"));
@@ -493,12 +516,12 @@ void CommandLineTest::aReportListsTheKeptLinesAfterTheResult() {
     QCOMPARE(run.status, 0);
     QCOMPARE(ReadBytes(in),
              QByteArray("#c\r\nmove sneak go up\r\nopen door\r\nput w\r\nmove s\r\n"));
-    QCOMPARE(run.errors, QByteArray("1: move sneak go up\n2: open door\n3: put w\n"));
+    QCOMPARE(run.errors, QByteArray("2: move sneak go up\n3: open door\n4: put w\n"));
     const Run alone = Program(
         {QStringLiteral("--apply"), QStringLiteral("fast"), QStringLiteral("--report"), in});
     QCOMPARE(alone.status, 2);
     QCOMPARE(alone.errors,
-             QByteArray("script-velkar: --report goes with --apply reverse\n"
+             QByteArray("script-velkar: --report goes with --apply reverse or add-way-back\n"
                         "script-velkar: Try 'script-velkar --help' for more information.\n"));
 }
 
@@ -585,7 +608,7 @@ void CommandLineTest::aKeptLineReachesTheTerminalEscaped() {
     const Run report = Program(
         {QStringLiteral("--apply"), QStringLiteral("reverse"), QStringLiteral("--report"), in});
     QCOMPARE(report.status, 0);
-    QCOMPARE(report.errors, QByteArray("1: put \\x9b1m\n2: \\x1b]0;pwned\\x07\\x1b[2J\n"));
+    QCOMPARE(report.errors, QByteArray("2: put \\x9b1m\n3: \\x1b]0;pwned\\x07\\x1b[2J\n"));
     const Run where = Program({QStringLiteral("--where"), in});
     QCOMPARE(where.status, 0);
     QVERIFY2(!HoldsAControlCharacter(where.out), where.out.constData());

@@ -199,8 +199,9 @@ void MainWindowTest::menuOrder() {
                           "N8-", "ZoomIn1", "ZoomOut1", "ResetZoom1", "Font1"}));
     QCOMPARE(names("StartUp1"),
              QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));
-    QCOMPARE(names("Tools1"), QStringList({"ReverseScript1", "N3-", "Insert1", "Delete1", "Change1",
-                                           "N5-", "TurboScripting1"}));
+    QCOMPARE(names("Tools1"),
+             QStringList({"ReverseScript1", "ShortenWalk1", "AddWayBack1", "N3-", "Insert1",
+                          "Delete1", "Change1", "N5-", "TurboScripting1"}));
     QStringList top;
     for (QAction* action : w.main.menuBar()->actions())
         top << action->objectName();

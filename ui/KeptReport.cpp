@@ -25,13 +25,11 @@ QString WithTrailingSpacesShown(QString text) {
     return text;
 }
 
-QString KeptLines(const std::vector<KeptLine>& kept) {
+QString KeptLines(const std::vector<KeptLine>& first, int count) {
     QStringList lines;
-    for (size_t k = 0; k < kept.size() && k < KeptListed; ++k)
-        lines << QStringLiteral("%1: %2")
-                     .arg(kept[k].line)
-                     .arg(WithTrailingSpacesShown(kept[k].text));
-    const size_t more = kept.size() > KeptListed ? kept.size() - KeptListed : 0;
+    for (const KeptLine& line : first)
+        lines << QStringLiteral("%1: %2").arg(line.line).arg(WithTrailingSpacesShown(line.text));
+    const int more = count - int(first.size());
     if (more > 0)
         //: The last line of the kept lines' tooltip, after the first twenty.
         lines << KeptReport::tr("and %1 more").arg(more);
@@ -43,6 +41,11 @@ QString KeptLines(const std::vector<KeptLine>& kept) {
 KeptReport::KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box, QAction* next,
                        QAction* previous)
     : QObject(parent), panel_(panel), box_(box), next_(next), previous_(previous) {
+    connect(box_, &ScriptBox::KeptChanged, this, &KeptReport::ShowWhatIsLeft);
+    connect(box_, &ScriptBox::Changed, this, [this] {
+        if (box_->Decorations().HoldsKept())
+            ShowWhatIsLeft();
+    });
     // A click on the panel goes to the first kept line: from the top, the one after.
     connect(panel_, &KeptPanel::Clicked, this, [this] {
         if (!Shown() || !box_->isEnabled())
@@ -55,26 +58,33 @@ KeptReport::KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box, QActio
 QString KeptReport::LongestText() { return KeptText(MemoCapacity); }
 
 void KeptReport::Show(const std::vector<KeptLine>& kept) {
-    if (kept.empty())
+    if (kept.empty()) {
+        Clear();
         return;
-    panel_->setText(KeptText(qsizetype(kept.size())));
-    panel_->setToolTip(Qt::convertFromPlainText(KeptLines(kept), Qt::WhiteSpaceNoWrap));
-    // A screen reader reads the list as plain lines, not as the tooltip's markup.
-    panel_->setAccessibleDescription(KeptLines(kept));
-    std::vector<int> lines;
-    lines.reserve(kept.size());
-    for (const KeptLine& line : kept)
-        lines.push_back(line.line - 1);
-    box_->Decorations().MarkKept(std::move(lines));
+    }
+    box_->Decorations().MarkKept(kept);
+    ShowWhatIsLeft();
+}
+
+void KeptReport::ShowWhatIsLeft() {
+    const int count = box_->Decorations().KeptCount();
+    const QString lines =
+        count == 0 ? QString() : KeptLines(box_->Decorations().FirstKept(KeptListed), count);
+    // Told again after every change, as lines typed above move the kept ones; only what differs
+    // reaches a screen reader.
+    if (lines != panel_->accessibleDescription()) {
+        panel_->setText(count == 0 ? QString() : KeptText(count));
+        panel_->setToolTip(count == 0 ? QString()
+                                      : Qt::convertFromPlainText(lines, Qt::WhiteSpaceNoWrap));
+        // A screen reader reads the list as plain lines, not as the tooltip's markup.
+        panel_->setAccessibleDescription(lines);
+    }
     EnableItems();
 }
 
 void KeptReport::Clear() {
-    panel_->clear();
-    panel_->setToolTip(QString());
-    panel_->setAccessibleDescription(QString());
-    box_->Decorations().ClearKept();
-    EnableItems();
+    box_->EndKeptReport();
+    ShowWhatIsLeft();
 }
 
 void KeptReport::EnableItems() {

@@ -10,10 +10,11 @@ class KeptPanel;
 class QAction;
 class ScriptBox;
 
-// What Reverse Script kept as it was, told until the script changes: "Kept: N" in its status
-// panel, the first kept lines in the panel's tooltip and accessible description, the lines marked
-// in the script box, and the way from one kept line to the next, whose items it enables while it
-// is shown.
+// What the last way back made kept as it was, told while those lines stand as they were: "Kept: N"
+// in its status panel, the first of them in the panel's tooltip and accessible description, the
+// lines marked in the script box, and the way from one kept line to the next, whose items it
+// enables while it is shown. It follows the edits: a kept line fixed leaves it, the fix undone
+// comes back, and it ends when another tool runs or its step is undone.
 class KeptReport : public QObject {
     Q_OBJECT
 public:
@@ -22,7 +23,7 @@ public:
     // The panel's longest text, for its width.
     static QString LongestText();
 
-    // Tells of the kept lines; none tells nothing.
+    // Tells of the kept lines (numbered from 1) in place of any told before; none tells nothing.
     void Show(const std::vector<KeptLine>& kept);
     void Clear();
     bool Shown() const;
@@ -30,6 +31,7 @@ public:
     void GoToKeptLine(bool forward);
 
 private:
+    void ShowWhatIsLeft();
     void EnableItems();
 
     KeptPanel* panel_;

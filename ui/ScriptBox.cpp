@@ -43,6 +43,7 @@ void ScriptBox::FillWith(const ScriptText& script) {
 }
 
 void ScriptBox::SetScript(const ScriptText& script) {
+    EndKeptReport();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     FillWith(script);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
@@ -107,8 +108,18 @@ void ScriptBox::Restore(const View& view) {
 }
 
 void ScriptBox::StepTaken(int token) {
-    if (token > 0 && size_t(token) <= toolViews_.size())
-        restoring_ = token;
+    if (token <= 0 || size_t(token) > toolViews_.size())
+        return;
+    restoring_ = token;
+    // A tool's step undone or redone ends what was told of the lines the last tool kept.
+    EndKeptReport();
+}
+
+void ScriptBox::EndKeptReport() {
+    if (!decorations_.HoldsKept())
+        return;
+    decorations_.ClearKept();
+    emit KeptChanged();
 }
 
 void ScriptBox::ShowLineNumbers(bool shown) {
@@ -160,11 +171,13 @@ int ScriptBox::CaretColumn() const {
 }
 
 void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int length) {
-    decorations_.ForgetLines(position, deleting, text, length);
+    decorations_.AboutToChange(position, deleting, text, length);
 }
 
 void ScriptBox::ChangesMade() {
     FitLineNumbers();
+    if (decorations_.KeptChecked())
+        emit KeptChanged();
     // Undo and Redo leave the caret where the step began; a tool's step goes back to its view.
     if (restoring_ > 0)
         Restore(toolViews_[size_t(std::exchange(restoring_, 0) - 1)]);

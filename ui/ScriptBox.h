@@ -51,6 +51,12 @@ public:
     // The kept lines' marks and Show Commands.
     ScriptDecorations& Decorations() { return decorations_; }
     const ScriptDecorations& Decorations() const { return decorations_; }
+    // Lets go of the kept lines, as when the text is filled anew or a tool's step is undone.
+    void EndKeptReport();
+
+signals:
+    // How many kept lines stand as they were changed, or the kept lines were let go of.
+    void KeptChanged();
 
 protected:
     void AboutToChange(int position, bool deleting, const char* text, int length) override;

@@ -24,6 +24,32 @@ constexpr int UnknownMark = 12;
 constexpr int CommandIndicators[] = {MovementColour, PutColour, PutMark, UnknownColour,
                                      UnknownMark};
 
+// The box's text as the kept marks see it.
+class BoxLines : public MarkedText {
+public:
+    explicit BoxLines(const QsciScintilla* box) : box_(box) {}
+    qsizetype LineStartAt(qsizetype position) const override { return LineStart(LineAt(position)); }
+    qsizetype LineEndAt(qsizetype position) const override {
+        return box_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, ulong(LineAt(position)));
+    }
+    bool Holds(qsizetype position, std::string_view text) const override {
+        std::string bytes(text.size(), '\0');
+        // Copied without moving the gap in Scintilla's buffer, which stays where the user types.
+        box_->SendScintilla(Sci::SCI_GETTEXTRANGE, long(position),
+                            long(position + qsizetype(text.size())), bytes.data());
+        return bytes == text;
+    }
+    int LineAt(qsizetype position) const override {
+        return int(box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, ulong(position)));
+    }
+    qsizetype LineStart(int line) const override {
+        return box_->SendScintilla(Sci::SCI_POSITIONFROMLINE, ulong(line));
+    }
+
+private:
+    const QsciScintilla* box_;
+};
+
 } // namespace
 
 ScriptDecorations::ScriptDecorations(QsciScintilla* box) : box_(box) {
@@ -60,29 +86,60 @@ QColor ScriptDecorations::KeptBackground(const QPalette& colours) {
     return Blend(base, KeptColour, Touch);
 }
 
-void ScriptDecorations::MarkKept(std::vector<int> lines) {
-    kept_ = std::move(lines);
+void ScriptDecorations::MarkKept(const std::vector<KeptLine>& kept) {
+    pendingInsert_ = {0, 0};
+    kept_.Mark(BoxLines(box_), kept);
     box_->viewport()->update();
 }
 
 void ScriptDecorations::ClearKept() {
-    if (kept_.empty())
+    if (kept_.Empty())
         return;
-    kept_.clear();
+    kept_.Clear();
+    pendingInsert_ = {0, 0};
     box_->SendScintilla(Sci::SCI_MARKERDELETEALL, long(KeptMarker));
 }
 
-int ScriptDecorations::KeptLineFrom(bool forward) const {
-    if (kept_.empty())
-        return -1;
+std::vector<KeptLine> ScriptDecorations::FirstKept(size_t most) {
+    TakeInsert();
+    return kept_.First(BoxLines(box_), most);
+}
+
+int ScriptDecorations::KeptLineFrom(bool forward) {
+    TakeInsert();
     int line = 0, index = 0;
     box_->getCursorPosition(&line, &index);
-    if (forward) {
-        const auto next = std::upper_bound(kept_.begin(), kept_.end(), line);
-        return next == kept_.end() ? kept_.front() : *next;
-    }
-    const auto at = std::lower_bound(kept_.begin(), kept_.end(), line);
-    return at == kept_.begin() ? kept_.back() : *std::prev(at);
+    return kept_.LineFrom(BoxLines(box_), line, forward);
+}
+
+void ScriptDecorations::AboutToChange(int position, bool deleting, const char* text, int length) {
+    ForgetLines(position, deleting, text, length);
+    if (kept_.Empty())
+        return;
+    TakeInsert();
+    if (deleting)
+        kept_.Deleting(BoxLines(box_), position, length);
+    else
+        pendingInsert_ = {position, length};
+}
+
+void ScriptDecorations::TakeInsert() {
+    // Scintilla names no inserted text before it is inserted: its last byte is read once it is.
+    const auto [position, length] = std::exchange(pendingInsert_, {0, 0});
+    if (length <= 0 || kept_.Empty())
+        return;
+    const bool endsLine =
+        box_->SendScintilla(Sci::SCI_GETCHARAT, ulong(position + length - 1)) == '\n';
+    kept_.Inserted(BoxLines(box_), position, length, endsLine);
+}
+
+bool ScriptDecorations::KeptChecked() {
+    if (kept_.Empty())
+        return false;
+    TakeInsert();
+    const bool changed = kept_.Recheck(BoxLines(box_));
+    box_->viewport()->update();
+    return changed;
 }
 
 int ScriptDecorations::CommandIndicator(CommandKind kind) {
@@ -190,12 +247,23 @@ void ScriptDecorations::MarkCommandsOnScreen() {
 }
 
 void ScriptDecorations::MarkKeptOnScreen() {
-    if (kept_.empty())
+    if (kept_.Empty())
         return;
+    TakeInsert();
+    // Scintilla's markers move with their lines too, but join when lines do: each line on screen
+    // has the mark exactly when a kept line stands there as it was.
+    const BoxLines text(box_);
     const long first = box_->SendScintilla(Sci::SCI_GETFIRSTVISIBLELINE);
-    const long end = first + box_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1;
-    for (auto line = std::lower_bound(kept_.begin(), kept_.end(), first);
-         line != kept_.end() && *line < end; ++line)
-        if (!(box_->SendScintilla(Sci::SCI_MARKERGET, ulong(*line)) & (1 << KeptMarker)))
-            box_->SendScintilla(Sci::SCI_MARKERADD, ulong(*line), long(KeptMarker));
+    const long end = std::min<long>(first + box_->SendScintilla(Sci::SCI_LINESONSCREEN) + 1,
+                                    box_->SendScintilla(Sci::SCI_GETLINECOUNT));
+    for (long line = first; line < end; ++line) {
+        const bool marked =
+            box_->SendScintilla(Sci::SCI_MARKERGET, ulong(line)) & (1 << KeptMarker);
+        if (kept_.Marked(text, int(line)) == marked)
+            continue;
+        if (marked)
+            box_->SendScintilla(Sci::SCI_MARKERDELETE, ulong(line), long(KeptMarker));
+        else
+            box_->SendScintilla(Sci::SCI_MARKERADD, ulong(line), long(KeptMarker));
+    }
 }

@@ -2,17 +2,20 @@
 #pragma once
 
 #include "tools/CommandKinds.h"
+#include "tools/KeptMarks.h"
 
 #include <QColor>
 #include <QSet>
+#include <utility>
 #include <vector>
 
 class QPalette;
 class QsciScintilla;
 
 // What the script box draws over its text: the background of the lines Reverse Script kept as
-// they were, and with Show Commands each line by what the tools make of it. Both are set only on
-// the lines on screen, as they are drawn, so that they cost nothing that grows with the script.
+// they were, as long as they stand so through the edits, and with Show Commands each line by what
+// the tools make of it. Both are set only on the lines on screen, as they are drawn, so that they
+// cost nothing that grows with the script.
 class ScriptDecorations {
 public:
     // The background of the kept lines on a light base, and what it is on the base of the given
@@ -29,19 +32,26 @@ public:
     // The marks and indicators in the colours of the style.
     void TakeColours(const QPalette& colours);
 
-    // Gives lines (counted from 0, ascending) the kept lines' background, until ClearKept.
-    void MarkKept(std::vector<int> lines);
+    // Gives the kept lines (numbered from 1, ascending, as the box holds them) the kept lines'
+    // background while each stands as it was, until ClearKept.
+    void MarkKept(const std::vector<KeptLine>& kept);
     void ClearKept();
+    // How many kept lines stand as they were, and the first of them.
+    int KeptCount() const { return kept_.Count(); }
+    bool HoldsKept() const { return !kept_.Empty(); }
+    std::vector<KeptLine> FirstKept(size_t most);
     // The kept line after the caret's line, or before it, going round at the end; -1 when none
     // is marked.
-    int KeptLineFrom(bool forward) const;
+    int KeptLineFrom(bool forward);
 
     // Each line drawn by what the tools make of it: movements in one colour, puts in a second and
     // dotted under, lines no tool knows in a third and waved under.
     void ShowCommands(bool shown);
-    // Lets go of the lines whose kind a change about to be made may alter, so that they are
-    // looked at anew.
-    void ForgetLines(int position, bool deleting, const char* text, int length);
+    // A change about to be made: the lines whose kind it may alter are looked at anew, and the
+    // kept lines follow it.
+    void AboutToChange(int position, bool deleting, const char* text, int length);
+    // The changes are made: true when the count of kept lines that stand as they were changed.
+    bool KeptChecked();
 
     // Sets the marks and indicators of the lines on screen, before they are drawn.
     void MarkOnScreen();
@@ -49,9 +59,13 @@ public:
 private:
     void MarkKeptOnScreen();
     void MarkCommandsOnScreen();
+    void ForgetLines(int position, bool deleting, const char* text, int length);
+    // Tells the kept lines of the last insertion, once it is made; before any look at them.
+    void TakeInsert();
 
     QsciScintilla* box_;
-    std::vector<int> kept_;
+    KeptMarks kept_;
+    std::pair<int, int> pendingInsert_{0, 0};
     bool commands_ = false;
     // The lines whose kind is drawn since the text last changed.
     QSet<int> commandLines_;

@@ -17,7 +17,9 @@ class KeptReportTest : public QObject {
 private slots:
     void init();
     void cleanup();
-    void namesAndMarksTheKeptLinesUntilTheNextChange();
+    void namesAndMarksTheKeptLines();
+    void theReportFollowsTheEdits_data();
+    void theReportFollowsTheEdits();
     void undoTakesTheReportAwayWithTheTool();
     void nothingKeptShowsNothing();
     void theTooltipListsTheFirstTwentyAndTheMarksFollowTheView();
@@ -72,7 +74,7 @@ void KeptReportTest::Open(const QByteArray& bytes) {
     main->Open1Click();
 }
 
-void KeptReportTest::namesAndMarksTheKeptLinesUntilTheNextChange() {
+void KeptReportTest::namesAndMarksTheKeptLines() {
     Open("#c\r\nmove n\r\nput w\r\nlook\r\nmove s");
     Reverse();
     QCOMPARE(main->Script().Text(), QStringLiteral("move n\r\nlook\r\nput w\r\nmove s\r\n"));
@@ -85,11 +87,72 @@ void KeptReportTest::namesAndMarksTheKeptLinesUntilTheNextChange() {
     QCOMPARE(ReadBytes(folder->Path(QStringLiteral("a.vlk"))),
              QByteArray("#c\r\nmove n\r\nlook\r\nput w\r\nmove s\r\n"));
     QCOMPARE(Panel2()->text(), QStringLiteral("Kept: 2"));
+}
 
-    QTest::keyClick(Script(), Qt::Key_X);
-    QCOMPARE(Panel2()->text(), QString());
-    QCOMPARE(Panel2()->toolTip(), QString());
-    QVERIFY(Marked().empty());
+void KeptReportTest::theReportFollowsTheEdits_data() {
+    // Each edit: "at LINE COLUMN" puts the caret, "type TEXT" types, "back" is Backspace,
+    // "enter" is Return, "undo" is Ctrl+Z.
+    QTest::addColumn<QStringList>("edits");
+    QTest::addColumn<std::vector<int>>("marked"); // the lines left, from 0
+    QTest::addColumn<QString>("listed");
+    QTest::newRow("typed on a line that was turned round")
+        << QStringList{"at 0 6", "type x"} << std::vector<int>{1, 2} << "2: look\n3: put w";
+    QTest::newRow("a line inserted above") << QStringList{"at 0 0", "type move e", "enter"}
+                                           << std::vector<int>{2, 3} << "3: look\n4: put w";
+    QTest::newRow("a kept line fixed")
+        << QStringList{"at 2 5", "back", "type e"} << std::vector<int>{1} << "2: look";
+    QTest::newRow("the fix undone") << QStringList{"at 2 5", "back", "type e", "undo", "undo"}
+                                    << std::vector<int>{1, 2} << "2: look\n3: put w";
+    QTest::newRow("the last kept line fixed")
+        << QStringList{"at 1 4", "type !", "at 2 5", "type !"} << std::vector<int>{} << QString();
+    QTest::newRow("the last fix undone")
+        << QStringList{"at 1 4", "type !", "at 2 5", "type !", "undo"} << std::vector<int>{2}
+        << "3: put w";
+}
+
+void KeptReportTest::theReportFollowsTheEdits() {
+    QFETCH(QStringList, edits);
+    QFETCH(std::vector<int>, marked);
+    QFETCH(QString, listed);
+    Open("#c\r\nmove n\r\nput w\r\nlook\r\nmove s");
+    Reverse();
+    ScriptBox* box = Script();
+    box->setFocus();
+    for (const QString& edit : edits) {
+        const QStringList words = edit.split(u' ');
+        if (words[0] == QLatin1String("at"))
+            box->setCursorPosition(words[1].toInt(), words[2].toInt());
+        else if (words[0] == QLatin1String("type"))
+            QTest::keyClicks(box, edit.mid(5));
+        else if (words[0] == QLatin1String("back"))
+            QTest::keyClick(box, Qt::Key_Backspace);
+        else if (words[0] == QLatin1String("enter"))
+            QTest::keyClick(box, Qt::Key_Return);
+        else
+            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    }
+    QCoreApplication::processEvents();
+    QCOMPARE(Marked(), marked);
+    QCOMPARE(Panel2()->text(),
+             marked.empty() ? QString() : QStringLiteral("Kept: %1").arg(marked.size()));
+    QCOMPARE(Panel2()->toolTip(),
+             listed.isEmpty() ? QString() : Qt::convertFromPlainText(listed, Qt::WhiteSpaceNoWrap));
+    // Next Kept Line goes round what is left, from the top.
+    auto* next = main->findChild<QAction*>(QStringLiteral("NextKeptLine1"));
+    QCOMPARE(next->isEnabled(), !marked.empty());
+    if (marked.empty())
+        return;
+    box->setCursorPosition(0, 0);
+    std::vector<int> visited;
+    for (size_t k = 0; k <= marked.size(); ++k) {
+        next->trigger();
+        int line = -1, index = -1;
+        box->getCursorPosition(&line, &index);
+        visited.push_back(line);
+    }
+    std::vector<int> expected = marked;
+    expected.push_back(marked.front());
+    QCOMPARE(visited, expected);
 }
 
 void KeptReportTest::undoTakesTheReportAwayWithTheTool() {

@@ -7,6 +7,7 @@
 #include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
 #include "tools/TurboScripting.h"
+#include "tools/WalkTools.h"
 
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
@@ -36,6 +37,29 @@ void TurboBench(benchmark::State& state, int interval) {
 }
 
 void Reverse(benchmark::State& state) { RunTool(state, ReverseScript); }
+// Weighed against Reverse Script: on the mixed script, and on a walk of steps alone that wanders
+// at random, full of detours, where every room is looked up.
+void Shorten(benchmark::State& state) { RunTool(state, ShortenWalk); }
+void ShortenWandering(benchmark::State& state) {
+    static const QStringList steps = {"move n", "move s",     "move e",    "move w",
+                                      "put ne", "move go up", "move down", "move sneak sw"};
+    QStringList lines;
+    uint32_t random = 7;
+    for (int k = 0; k < int(state.range(0)); ++k) {
+        random = random * 1664525u + 1013904223u;
+        lines << steps[qsizetype(random >> 29)];
+    }
+    const ScriptText original = ScriptText::FromRuns(lines);
+    SilentMeter meter;
+    for (auto _ : state) {
+        state.PauseTiming();
+        ScriptText script = original;
+        state.ResumeTiming();
+        ShortenWalk(script, meter);
+        benchmark::DoNotOptimize(script.Count());
+    }
+}
+void WayBackAdded(benchmark::State& state) { RunTool(state, AddWayBack); }
 
 // What every tool is weighed against: reading the script file and composing it back, as the
 // command line does around the tools.
@@ -86,6 +110,9 @@ BENCHMARK_CAPTURE(TurboBench, Fast, TurboInterval::Fast) SIZES;
 BENCHMARK_CAPTURE(TurboBench, RealyFast, TurboInterval::RealyFast) SIZES;
 BENCHMARK_CAPTURE(TurboBench, ExtremelyFast, TurboInterval::ExtremelyFast) SIZES;
 BENCHMARK(Reverse) SIZES;
+BENCHMARK(Shorten) SIZES;
+BENCHMARK(ShortenWandering) SIZES;
+BENCHMARK(WayBackAdded) SIZES;
 BENCHMARK(ReadAndCompose) SIZES;
 BENCHMARK(ReadFile) SIZES;
 BENCHMARK(RouteAndWayBack) SIZES;

@@ -12,53 +12,63 @@ namespace {
 
 // The rooms stood in since the last line that is no step, each with how many steps of the kept
 // stretch led there. Entries are never removed: one counts only while the stretch still stands
-// in that room after that many steps, so that cutting a detour costs nothing for its rooms.
+// in that room after that many steps, so that cutting a detour costs nothing for its rooms, and
+// only in the stretch it was made in, so that a new stretch starts with an empty table at once.
 class RoomsStoodIn {
 public:
-    RoomsStoodIn() : table_(1024) {}
+    RoomsStoodIn() : table_(256) {}
 
+    // A line that is no step: the stretch after it starts afresh.
+    void NewStretch() {
+        ++stretch_;
+        used_ = 0;
+    }
     void Put(const Room& room, int steps) {
-        size_t at = IndexOf(table_, room);
-        if (table_[at].steps < 0 && 2 * ++used_ > table_.size()) {
+        size_t at = IndexOf(room);
+        if (!Holds(table_[at]) && 2 * ++used_ > table_.size()) {
             Grow();
-            at = IndexOf(table_, room);
+            at = IndexOf(room);
         }
-        table_[at] = {room, steps};
+        table_[at] = {room, steps, stretch_};
     }
     // How many steps led to the room while `stands(steps, room)` says the stretch still stands
     // there after them, or -1.
     template <typename Stands> int StepsTo(const Room& room, Stands stands) const {
-        const Slot& slot = table_[IndexOf(table_, room)];
-        return slot.steps >= 0 && stands(slot.steps, room) ? slot.steps : -1;
+        const Slot& slot = table_[IndexOf(room)];
+        return Holds(slot) && stands(slot.steps, room) ? slot.steps : -1;
     }
 
 private:
     struct Slot {
         Room room;
-        int steps = -1;
+        int steps = 0;
+        uint32_t stretch = 0; // 0 for none
     };
 
-    // The room's slot, or the empty one where it would go.
-    static size_t IndexOf(const std::vector<Slot>& table, const Room& room) {
+    bool Holds(const Slot& slot) const { return slot.stretch == stretch_; }
+
+    // The room's slot, or the free one where it would go.
+    size_t IndexOf(const Room& room) const {
         const uint64_t hash = uint64_t(uint32_t(room.x)) * 0x9E3779B97F4A7C15ULL ^
                               uint64_t(uint32_t(room.y)) * 0xC2B2AE3D27D4EB4FULL ^
                               uint64_t(uint32_t(room.z)) * 0x165667B19E3779F9ULL;
-        const size_t mask = table.size() - 1;
+        const size_t mask = table_.size() - 1;
         for (size_t at = size_t(hash ^ hash >> 29) & mask;; at = (at + 1) & mask)
-            if (table[at].steps < 0 || table[at].room == room)
+            if (!Holds(table_[at]) || table_[at].room == room)
                 return at;
     }
 
     void Grow() {
-        std::vector<Slot> larger(2 * table_.size());
-        for (const Slot& slot : table_)
-            if (slot.steps >= 0)
-                larger[IndexOf(larger, slot.room)] = slot;
-        table_ = std::move(larger);
+        std::vector<Slot> held = std::move(table_);
+        table_.assign(2 * held.size(), Slot{});
+        for (const Slot& slot : held)
+            if (Holds(slot))
+                table_[IndexOf(slot.room)] = slot;
     }
 
     std::vector<Slot> table_;
     size_t used_ = 0;
+    uint32_t stretch_ = 1;
 };
 
 struct KeptStep {
@@ -109,6 +119,7 @@ void ShortenWalk(ScriptText& script, ProgressMeter& meter) {
             start = here();
             keepStretch();
             shortened.Append(text);
+            rooms.NewStretch();
             rooms.Put(start, 0);
         }
         meter.SetPosition(line);
@@ -122,9 +133,10 @@ void AddWayBack(ScriptText& script, ProgressMeter& meter) {
     ScriptText back = script;
     ReverseScript(back, meter);
     RunWriter both;
+    const int lines = script.Count();
     int line = 0;
     for (const QStringView text : script)
-        if (line++ < script.Count())
+        if (line++ < lines)
             both.Append(text);
     for (const QStringView text : back)
         both.Append(text);

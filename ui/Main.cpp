@@ -231,7 +231,11 @@ ScriptText TFrmMain::Script() const { return form_.MemScript->Script(); }
 
 void TFrmMain::SetScript(const ScriptText& script) { form_.MemScript->SetScript(script); }
 
-void TFrmMain::ReplaceScript(const ScriptText& script) { form_.MemScript->ReplaceScript(script); }
+void TFrmMain::ReplaceScript(const ScriptText& script) {
+    // The text read again from disk ends what was told of the lines the last tool kept.
+    keptReport_->Clear();
+    form_.MemScript->ReplaceScript(script);
+}
 
 QString TFrmMain::Comment() const { return form_.MemComment->text(); }
 

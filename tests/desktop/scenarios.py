@@ -640,15 +640,29 @@ def find_go_to_a_line_and_the_kept_lines(home):
 
 def reverse_reports_the_kept_lines(home):
     path = script_file(home, "a.vlk", "move n", "put w", "move sneak e", "open door", "move s",
-                       "look")
+                       "look", "open door")
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     run_tool(editor, ["alt+t", "r"])
-    text = " ".join(read_text(*STATUS_BAR).split())
-    if "Kept: 3" not in text:
-        raise StepFailed(f"the status bar reads {text!r}, not Kept: 3")
+
+    def status():
+        return " ".join(read_text(*STATUS_BAR).split())
+
+    if "Kept: 4" not in status():
+        raise StepFailed(f"the status bar reads {status()!r}, not Kept: 4")
+    # Go to a kept line, fix it, go on: the report keeps what is left, and an undo brings the
+    # fixed line back. The reversed script's kept lines are 1, 2, 4 and 6.
+    editor.keys("ctrl+Home", "F8")
     editor.type("x")
-    wait_for(lambda: "Kept" not in read_text(*STATUS_BAR), "the report to go with the next edit")
+    wait_for(lambda: "Kept: 3" in status(), "the fixed line to leave the report")
+    editor.keys("F8")
+    editor.type("y")
+    editor.keys("ctrl+s")
+    fixed = (b"#c\r\nopen door\r\nxlook\r\nmove n\r\nyopen door\r\nmove sneak w\r\nput w\r\n"
+             b"move s\r\n")
+    wait_for(lambda: read_bytes(path) == fixed, "F8 to have gone to lines 2 and 4, saved")
+    editor.keys("ctrl+z")
+    wait_for(lambda: "Kept: 3" in status(), "the undone fix to come back into the report")
     editor.stop()
 
 

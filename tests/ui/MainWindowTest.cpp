@@ -56,6 +56,7 @@ private:
     }
 
 private slots:
+    void shortenWalkSaysHowManyLinesWentAndIsOneUndoStep();
     void menuItems_data();
     void menuItems();
     void menuOrder();
@@ -135,6 +136,8 @@ void MainWindowTest::menuItems_data() {
         {"ShowNewFileDialog1", "N&ew File Dialog", {}, true, true, false},
         {"Tools1", "&Tools", {}, true, true, false},
         {"ReverseScript1", "&Reverse Script", {}, false, true, false},
+        {"ShortenWalk1", "&Shorten Walk", {}, false, true, false},
+        {"AddWayBack1", "&Add Way Back", {}, false, true, false},
         {"Insert1", "&Insert", {}, false, true, false},
         {"InsertPut1", "&Put", {}, true, true, false},
         {"InsertMove1", "&Move", {}, true, true, false},
@@ -500,6 +503,18 @@ void MainWindowTest::thePanelsShowTheCommentAndTheStatusWhole() {
     // Never below the design height of 26.
     for (const char* panel : {"Panel2", "Panel3"})
         QVERIFY(w.main.findChild<QWidget*>(QString::fromLatin1(panel))->height() >= 26);
+}
+
+void MainWindowTest::shortenWalkSaysHowManyLinesWentAndIsOneUndoStep() {
+    Window w;
+    OpenScript(w, "#c\r\nmove n\r\nmove e\r\nmove w\r\nmove s\r\nlook\r\nmove e");
+    Item(w.main, QStringLiteral("ShortenWalk1"))->trigger();
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("look\r\nmove e"));
+    auto* bar = w.main.findChild<QStatusBar*>(QStringLiteral("sBar"));
+    QCOMPARE(bar->currentMessage(), QStringLiteral("Shortened: 4 lines"));
+    QTest::keyClick(Script(w.main), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.main.Script().Text(),
+             QStringLiteral("move n\r\nmove e\r\nmove w\r\nmove s\r\nlook\r\nmove e"));
 }
 
 QTEST_MAIN(MainWindowTest)

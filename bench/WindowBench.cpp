@@ -178,6 +178,23 @@ void TypeAKey(benchmark::State& state) {
     QAccessible::setActive(false);
 }
 
+// A key typed at the end (0) or the start (1) of the script after Reverse Script, whose kept
+// lines (three of every eight) follow it: a letter (range 2 = 0) or Return, which moves every
+// kept line after it (1).
+void TypeAKeyAfterReverse(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    window.reverse->trigger();
+    WindowFixture::Settle();
+    QTest::keyClick(window.box, state.range(1) == 0 ? Qt::Key_End : Qt::Key_Home,
+                    Qt::ControlModifier);
+    const Qt::Key key = state.range(2) == 0 ? Qt::Key_X : Qt::Key_Return;
+    for (auto _ : state) {
+        QTest::keyClick(window.box, key);
+        WindowFixture::Settle();
+    }
+}
+
 // A key typed at the end (0) or the start (1) of the script with the map shown, until it is
 // drawn: the map follows once typing pauses, on a worker thread.
 void TypeAKeyWithMap(benchmark::State& state) {
@@ -219,6 +236,10 @@ BENCHMARK(UndoATool)->Arg(Million)->Unit(benchmark::kMillisecond);
 BENCHMARK(TypeAKey)
     ->ArgsProduct({{Million}, {0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"lines", "at_start", "reader", "commands"})
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeAKeyAfterReverse)
+    ->ArgsProduct({{Million}, {0, 1}, {0, 1}})
+    ->ArgNames({"lines", "at_start", "return"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(TypeAKeyWithMap)
     ->ArgsProduct({{Million}, {0, 1}})

@@ -72,7 +72,8 @@ void KeptReport::ShowWhatIsLeft() {
         count == 0 ? QString() : KeptLines(box_->Decorations().FirstKept(KeptListed), count);
     // Told again after every change, as lines typed above move the kept ones; only what differs
     // reaches a screen reader.
-    if (lines != panel_->accessibleDescription()) {
+    if (lines != told_) {
+        told_ = lines;
         panel_->setText(count == 0 ? QString() : KeptText(count));
         panel_->setToolTip(count == 0 ? QString()
                                       : Qt::convertFromPlainText(lines, Qt::WhiteSpaceNoWrap));

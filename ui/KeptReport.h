@@ -38,4 +38,5 @@ private:
     ScriptBox* box_;
     QAction* next_;
     QAction* previous_;
+    QString told_; // the kept lines as the panel lists them
 };

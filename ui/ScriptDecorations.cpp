@@ -137,9 +137,8 @@ bool ScriptDecorations::KeptChecked() {
     if (kept_.Empty())
         return false;
     TakeInsert();
-    const bool changed = kept_.Recheck(BoxLines(box_));
-    box_->viewport()->update();
-    return changed;
+    // A line whose mark comes or goes was changed, and is drawn again by the box itself.
+    return kept_.Recheck(BoxLines(box_));
 }
 
 int ScriptDecorations::CommandIndicator(CommandKind kind) {

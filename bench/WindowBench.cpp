@@ -20,6 +20,10 @@
 // into a long script.
 namespace {
 
+// The journals of the windows' unsaved edits go to a folder of the run's own, not the user's.
+const QTemporaryDir stateHome;
+const bool stateHomeSet = qputenv("XDG_STATE_HOME", QFile::encodeName(stateHome.path()));
+
 class NoQuestions : public EditorQuestions {
 public:
     std::optional<QString> AskOpenPath(const QString&) override {
@@ -31,6 +35,7 @@ public:
     Answer AskYesNoCancel(const QString&) override { return Answer::No; }
     Answer AskYesNo(const QString&) override { return Answer::No; }
     Answer AskYesCancel(const QString&) override { return Answer::Cancel; }
+    Answer AskRecover(const QString&) override { return Answer::Cancel; }
     void ShowError(const QString& message, const QString&) override {
         qFatal("%s", qPrintable(message));
     }

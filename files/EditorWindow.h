@@ -57,4 +57,6 @@ public:
     virtual void ShowError(const QString& message, const QString& detail) = 0;
     // Something the user must know that is no error.
     virtual void Tell(const QString& message) = 0;
+    // Recover (Yes, the default), Discard (No) or Later (Cancel, as Escape and the close box are).
+    virtual Answer AskRecover(const QString& question) = 0;
 };

@@ -17,6 +17,7 @@
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
 #include "ui/GoToLine.h"
+#include "ui/JournalKeeper.h"
 #include "ui/KeptReport.h"
 #include "ui/Look.h"
 #include "ui/Manual.h"
@@ -29,6 +30,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QScreen>
+#include <QSessionManager>
 #include <QShortcut>
 #include <QTimer>
 #include <algorithm>
@@ -45,6 +47,8 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     form_.SetupUi(this, state_);
     keptReport_ = new KeptReport(this, form_.sBar->Kept(), form_.MemScript, menu_.NextKeptLine1,
                                  menu_.PreviousKeptLine1);
+    journal_ = new JournalKeeper(this, JournalFolder(), form_.MemScript, form_.MemComment);
+    recovery_ = std::make_unique<Recovery>(*this, *questions_, commands_, journal_->Journal());
     editCommands_ = new EditCommands(this, form_.MemScript, form_.MemComment, menu_);
     viewOptions_ = new ViewOptions(this, state_, menu_, form_.MemScript, form_.MemComment,
                                    form_.ScriptAndMap, form_.Map);
@@ -61,6 +65,9 @@ TFrmMain::~TFrmMain() {
     // The boxes go with the window's children, after this window has ceased to be one: nothing
     // they or the application report while going may reach its handlers or its parts.
     delete editCommands_;
+    // A window that goes without being closed, as in a test, leaves no journal.
+    if (!keepJournal_)
+        journal_->Rest(QString());
     for (QObject* sender : std::initializer_list<QObject*>{
              form_.MemScript, form_.MemComment, form_.Find, form_.Map, form_.DiskBar, qApp})
         disconnect(sender, nullptr, this, nullptr);
@@ -76,6 +83,30 @@ void TFrmMain::WireParts() {
     connect(form_.Map, &MapPane::LineClicked, this, &TFrmMain::GoToLine);
     connect(form_.MemScript, &QsciScintilla::cursorPositionChanged, this, &TFrmMain::ShowCaret);
     connect(form_.Find, &FindBar::Said, form_.sBar, &StatusPanels::Say);
+    connect(
+        journal_, &JournalKeeper::Failed, this,
+        [this](const QString& message, const QString& detail) {
+            questions_->ShowError(
+                //: After the journal of unsaved changes could not be written; %1 says what failed.
+                tr("Unsaved changes will not outlive a crash in this run: %1").arg(message),
+                detail);
+        });
+    connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
+        // Asked where the session lets the user answer; else the journal keeps the edits.
+        if (session.allowsInteraction()) {
+            bool goOn = false;
+            Guarded([this, &goOn] { goOn = commands_.SavePrompt(); });
+            if (!goOn)
+                session.cancel();
+            else if (IsModified())
+                SetModified(false); // No: the changes are given up
+        } else {
+            journal_->SyncNow();
+            keepJournal_ = true;
+        }
+        if (storeReached_)
+            Guarded([this] { WriteSettings(registry_, state_); });
+    });
     connect(form_.Find, &FindBar::Closed, this, &TFrmMain::FocusScript);
     connect(form_.DiskBar, &DiskChangeBar::ReloadAsked, this, [this] {
         Guarded([this] { commands_.Reload(); });
@@ -110,7 +141,7 @@ void TFrmMain::AcceptFileDrops() {
     setAcceptDrops(true);
     auto* drops = new FileDrops(this, [this](const QString& path) {
         QTimer::singleShot(0, this,
-                           [this, path] { Guarded([this, &path] { commands_.OpenFile(path); }); });
+                           [this, path] { Opening([this, &path] { commands_.OpenFile(path); }); });
     });
     installEventFilter(drops);
     form_.MemScript->viewport()->installEventFilter(drops);
@@ -155,6 +186,21 @@ void TFrmMain::FormActivate() {
             });
         };
     FirstActivation(state_, actions);
+    Guarded([this] { recovery_->Offer(); });
+}
+
+void TFrmMain::Opening(const std::function<void()>& command) {
+    const QString before = form_.MemScript->isEnabled() ? state_.CurrentFile : QString();
+    if (Guarded(command) && form_.MemScript->isEnabled() && state_.CurrentFile != before)
+        Guarded([this] { recovery_->Offer(state_.CurrentFile); });
+}
+
+void TFrmMain::EndKeepingEdits() {
+    journal_->SyncNow();
+    keepJournal_ = true;
+    if (storeReached_)
+        Guarded([this] { WriteSettings(registry_, state_); });
+    QCoreApplication::exit(0);
 }
 
 void TFrmMain::OpenAtStart(const QString& path) { fileAtStart_ = path; }
@@ -194,6 +240,9 @@ void TFrmMain::closeEvent(QCloseEvent* event) {
 }
 
 bool TFrmMain::FormCloseQuery() {
+    // The session ends with the edits in the journal and the settings written already.
+    if (keepJournal_)
+        return true;
     bool goOn = false;
     if (!Guarded([this, &goOn] { goOn = commands_.SavePrompt(); }) || !goOn)
         return false;
@@ -201,6 +250,8 @@ bool TFrmMain::FormCloseQuery() {
     // open, it would leave no way out.
     if (storeReached_)
         Guarded([this] { WriteSettings(registry_, state_); });
+    // Saved or given up: nothing is left to recover.
+    journal_->Rest(QString());
     return true;
 }
 
@@ -250,6 +301,7 @@ void TFrmMain::SetModified(bool modified) {
         form_.MemScript->setModified(false);
         // The disk holds what the boxes do: changes on it from here on are another program's.
         form_.DiskBar->Watch(form_.MemScript->isEnabled() ? state_.CurrentFile : QString());
+        journal_->Rest(form_.MemScript->isEnabled() ? state_.CurrentFile : QString());
     }
     otherChange_ = modified;
     ShowModified();
@@ -268,6 +320,7 @@ void TFrmMain::SetOpenState(bool open) {
     if (!open) {
         form_.Find->hide();
         keptReport_->Clear();
+        journal_->Rest(QString());
     }
     ShowCaret();
     editCommands_->Update();
@@ -306,8 +359,10 @@ void TFrmMain::RunTool(ScriptTool tool) {
         TFrmMeter::Hold hold(*FrmMeter);
         ScriptText script = form_.MemScript->Script();
         const ToolStep step = RunToolStep(tool, script, *FrmMeter, Comment());
-        if (step.changed)
+        if (step.changed) {
             form_.MemScript->ReplaceScript(script);
+            journal_->ToolRan(ToolName(tool));
+        }
         keptReport_->Show(step.kept);
         if (tool == ScriptTool::ShortenWalk)
             form_.sBar->Say(
@@ -330,10 +385,10 @@ void TFrmMain::New1Click() {
     Guarded([this] { commands_.New(); });
 }
 void TFrmMain::Open1Click() {
-    Guarded([this] { commands_.Open(); });
+    Opening([this] { commands_.Open(); });
 }
 void TFrmMain::ReopenClick(int slot) {
-    Guarded([this, slot] { commands_.Reopen(slot); });
+    Opening([this, slot] { commands_.Reopen(slot); });
 }
 void TFrmMain::Reopen1Click() { ReopenClick(1); }
 void TFrmMain::Reopen2Click() { ReopenClick(2); }

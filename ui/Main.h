@@ -4,6 +4,7 @@
 #include "files/EditorState.h"
 #include "files/EditorWindow.h"
 #include "files/FileCommands.h"
+#include "files/Recovery.h"
 #include "platform/RegistryKey.h"
 #include "tools/ScriptTools.h"
 #include "ui/MainForm.h"
@@ -12,8 +13,10 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <memory>
 
 class EditCommands;
+class JournalKeeper;
 class KeptReport;
 class MapPane;
 class TFrmAbout;
@@ -115,6 +118,9 @@ public:
     void FormActivate();
     // Opens the file, made absolute, at the first activation instead of the start-up dialog.
     void OpenAtStart(const QString& path);
+    // The end of the session or a signal to stop: the journal and the settings are written, the
+    // edits kept in the journal for the next start, and the program ends without asking.
+    void EndKeepingEdits();
 
 protected:
     bool event(QEvent* event) override;
@@ -140,6 +146,9 @@ private:
     void RunTool(ScriptTool tool);
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
+    // Runs a command that may open a file, then offers the unsaved changes a stopped run left of
+    // the file it opened.
+    void Opening(const std::function<void()>& command);
 
     EditorState state_;
     RegistryKey registry_;
@@ -149,6 +158,10 @@ private:
     MainMenuItems menu_;
     MainForm form_;
     KeptReport* keptReport_ = nullptr;
+    JournalKeeper* journal_ = nullptr;
+    std::unique_ptr<Recovery> recovery_;
+    // Set when the program ends with the edits kept in their journal.
+    bool keepJournal_ = false;
     EditCommands* editCommands_ = nullptr;
     ViewOptions* viewOptions_ = nullptr;
     TFrmAbout* FrmAbout = nullptr;

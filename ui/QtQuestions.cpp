@@ -6,6 +6,7 @@
 #include "ui/MessageBox.h"
 #include "ui/NameOnlyIcons.h"
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -124,8 +125,10 @@ std::optional<QString> QtQuestions::AskSavePath(const QString& title, const QStr
     return RunDialog(window_, SaveKind(), title, folder, SaveDialog1);
 }
 
-Answer QtQuestions::AskYesNoCancel(const QString& question) {
-    MessageBox box(MessageBox::Kind::YesNoCancel, question, window_);
+namespace {
+
+// What a box of Yes, No and Cancel was answered with; its close box and Escape are Cancel.
+Answer AnswerOf(MessageBox& box) {
     switch (box.exec()) {
     case QMessageBox::Yes:
         return Answer::Yes;
@@ -136,6 +139,13 @@ Answer QtQuestions::AskYesNoCancel(const QString& question) {
     }
 }
 
+} // namespace
+
+Answer QtQuestions::AskYesNoCancel(const QString& question) {
+    MessageBox box(MessageBox::Kind::YesNoCancel, question, window_);
+    return AnswerOf(box);
+}
+
 Answer QtQuestions::AskYesNo(const QString& question) {
     MessageBox box(MessageBox::Kind::YesNo, question, window_);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::No;
@@ -144,6 +154,18 @@ Answer QtQuestions::AskYesNo(const QString& question) {
 Answer QtQuestions::AskYesCancel(const QString& question) {
     MessageBox box(MessageBox::Kind::YesCancel, question, window_);
     return box.exec() == QMessageBox::Yes ? Answer::Yes : Answer::Cancel;
+}
+
+Answer QtQuestions::AskRecover(const QString& question) {
+    MessageBox box(MessageBox::Kind::YesNoCancel, question, window_);
+    //: The button that puts the unsaved changes of a stopped run back into the window.
+    box.button(QMessageBox::Yes)->setText(QCoreApplication::translate("QtQuestions", "&Recover"));
+    //: The button that throws the unsaved changes of a stopped run away.
+    box.button(QMessageBox::No)->setText(QCoreApplication::translate("QtQuestions", "&Discard"));
+    //: The button that keeps the unsaved changes of a stopped run for the next start.
+    box.button(QMessageBox::Cancel)->setText(QCoreApplication::translate("QtQuestions", "&Later"));
+    box.setDefaultButton(QMessageBox::Yes);
+    return AnswerOf(box);
 }
 
 void QtQuestions::ShowError(const QString& message, const QString& detail) {

@@ -22,6 +22,7 @@ public:
     Answer AskYesCancel(const QString& question) override;
     void ShowError(const QString& message, const QString& detail) override;
     void Tell(const QString& message) override;
+    Answer AskRecover(const QString& question) override;
 
     // What a file dialog keeps from one run to the next.
     struct DialogMemory {

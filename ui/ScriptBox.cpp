@@ -5,6 +5,7 @@
 #include "ui/ScriptBoxAccessible.h"
 
 #include <algorithm>
+#include <tuple>
 
 ScriptBox::ScriptBox(QWidget* parent) : PlainTextBox(parent), decorations_(this) {
     ScriptBoxAccessible::Install();
@@ -45,7 +46,10 @@ void ScriptBox::FillWith(const ScriptText& script) {
 void ScriptBox::SetScript(const ScriptText& script) {
     EndKeptReport();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    TellInsert();
+    quiet_ = true;
     FillWith(script);
+    quiet_ = false;
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     toolViews_.clear();
@@ -59,7 +63,10 @@ void ScriptBox::ReplaceScript(const ScriptText& script) {
     const View before = CurrentView();
     toolViews_.push_back(before);
     SendScintilla(SCI_BEGINUNDOACTION);
+    TellInsert();
+    quiet_ = true;
     FillWith(script);
+    quiet_ = false;
     SendScintilla(SCI_ADDUNDOACTION, ulong(toolViews_.size()), 0L);
     SendScintilla(SCI_ENDUNDOACTION);
     Restore(before);
@@ -172,9 +179,34 @@ int ScriptBox::CaretColumn() const {
 
 void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int length) {
     decorations_.AboutToChange(position, deleting, text, length);
+    if (quiet_)
+        return;
+    TellInsert();
+    if (deleting)
+        emit Edited(position, Bytes(position, position + length), QByteArray());
+    else
+        std::tie(insertAt_, insertLength_) = std::pair{qsizetype(position), qsizetype(length)};
+}
+
+QByteArray ScriptBox::Bytes(qsizetype from, qsizetype to) const {
+    if (to <= from)
+        return {};
+    QByteArray bytes(to - from, Qt::Uninitialized);
+    // Copied without moving the gap in Scintilla's buffer.
+    SendScintilla(SCI_GETTEXTRANGE, long(from), long(to), bytes.data());
+    return bytes;
+}
+
+void ScriptBox::TellInsert() {
+    // Scintilla names no inserted text before it is inserted: it is read once it is.
+    if (insertAt_ < 0)
+        return;
+    const qsizetype at = std::exchange(insertAt_, -1);
+    emit Edited(at, QByteArray(), Bytes(at, at + insertLength_));
 }
 
 void ScriptBox::ChangesMade() {
+    TellInsert();
     FitLineNumbers();
     if (decorations_.KeptChecked())
         emit KeptChanged();

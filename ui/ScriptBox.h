@@ -57,6 +57,9 @@ public:
 signals:
     // How many kept lines stand as they were changed, or the kept lines were let go of.
     void KeptChanged();
+    // Each edit of the text, in order, as bytes of its UTF-8 text: what it removed at a position
+    // and what it inserted there. The text filled anew or replaced by a tool is told by no edit.
+    void Edited(qsizetype position, const QByteArray& removed, const QByteArray& inserted);
 
 protected:
     void AboutToChange(int position, bool deleting, const char* text, int length) override;
@@ -76,6 +79,9 @@ private:
     void Restore(const View& view);
     void FillWith(const ScriptText& script);
     void FitLineNumbers();
+    // Tells the insertion still untold, once it is made.
+    void TellInsert();
+    QByteArray Bytes(qsizetype from, qsizetype to) const;
 
     ScriptDecorations decorations_;
     // The view before each tool's step, by the step's token less one; and the one to restore once
@@ -85,4 +91,8 @@ private:
     bool lineNumbers_ = false;
     bool caretLine_ = false;
     int numberDigits_ = 0;
+    // While the text is filled anew or replaced, and an insertion made but not yet told.
+    bool quiet_ = false;
+    qsizetype insertAt_ = -1;
+    qsizetype insertLength_ = 0;
 };

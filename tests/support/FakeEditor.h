@@ -69,6 +69,17 @@ public:
         details << detail;
     }
     void Tell(const QString& message) override { told << message; }
+    // "yes" recovers, "no" discards; anything else, or no answer, is Later.
+    Answer AskRecover(const QString& question) override {
+        asked << question;
+        if (answers.empty())
+            return Answer::Cancel;
+        const QString answer = answers.front();
+        answers.pop_front();
+        return answer == QStringLiteral("yes")  ? Answer::Yes
+               : answer == QStringLiteral("no") ? Answer::No
+                                                : Answer::Cancel;
+    }
 
     // Paths for the file dialogs ("" cancels) and "yes", "no" or "cancel" for the prompt, in
     // order.

@@ -1,0 +1,138 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/EditJournal.h"
+
+#include "platform/Failure.h"
+#include "platform/FileRead.h"
+#include "platform/JournalFile.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QSysInfo>
+#include <future>
+
+#include <unistd.h>
+
+EditJournal::EditJournal(QString folder, std::function<void(const Failure&)> failed)
+    : folder_(std::move(folder)), failed_(std::move(failed)), worker_([this] { Work(); }) {}
+
+EditJournal::~EditJournal() {
+    Sync();
+    {
+        const std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_one();
+    worker_.join();
+}
+
+void EditJournal::Post(std::function<void()> task) {
+    {
+        const std::lock_guard lock(mutex_);
+        tasks_.push_back(std::move(task));
+    }
+    wake_.notify_one();
+}
+
+void EditJournal::Work() {
+    for (;;) {
+        std::function<void()> task;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !tasks_.empty(); });
+            if (tasks_.empty())
+                return;
+            task = std::move(tasks_.front());
+            tasks_.pop_front();
+        }
+        try {
+            task();
+        } catch (const Failure& failure) {
+            if (!std::exchange(broken_, true))
+                failed_(failure);
+        }
+    }
+}
+
+void EditJournal::Rest(const QString& path) {
+    gathered_.clear();
+    if (std::exchange(begun_, false))
+        Post([this] {
+            if (file_)
+                file_->Remove();
+            file_.reset();
+        });
+    script_ = path;
+    stamp_ = path.isEmpty() ? FileStamp() : StampOf(path);
+}
+
+void EditJournal::Add(const Journal::Edit& edit) {
+    if (script_.isEmpty())
+        return;
+    gathered_ += Journal::EditRecord(edit);
+}
+
+void EditJournal::Sync() {
+    if (gathered_.isEmpty())
+        return;
+    if (!std::exchange(begun_, true)) {
+        // Named by the script and by this copy, so that two copies never share a journal.
+        const QString name = QString::fromLatin1(QCryptographicHash::hash(
+                                                     script_.toUtf8(), QCryptographicHash::Sha256)
+                                                     .toHex()
+                                                     .left(16)) +
+                             QStringLiteral("-%1-%2.journal")
+                                 .arg(::getpid())
+                                 .arg(QDateTime::currentMSecsSinceEpoch());
+        Post([this, path = script_, stamp = stamp_, name] { Begin(path, stamp, name); });
+    }
+    Post([this, bytes = std::exchange(gathered_, {})] {
+        if (file_ && !broken_)
+            file_->Append(bytes);
+    });
+}
+
+void EditJournal::Begin(const QString& path, const FileStamp& stamp, const QString& name) {
+    if (broken_)
+        return;
+    Journal::Identity identity{path, stamp, {}, qint64(::getpid()), QSysInfo::machineHostName()};
+    // The bytes the edits began from, as long as the file is still the one the script was read
+    // from; a script not saved yet began from nothing.
+    QByteArray base;
+    bool known = !stamp.exists;
+    if (stamp.exists) {
+        try {
+            base = ReadWholeFile(path);
+            known = StampOf(path) == stamp;
+        } catch (const Failure&) {
+            known = false;
+        }
+    }
+    if (known)
+        identity.hash = QCryptographicHash::hash(base, QCryptographicHash::Sha256);
+    auto file = std::make_unique<JournalFile>(QDir(folder_).filePath(name));
+    file->Append(Journal::HeaderRecord(identity) +
+                 (known ? Journal::BaseRecord(base) : QByteArray()));
+    const std::lock_guard lock(mutex_);
+    file_ = std::move(file);
+}
+
+void EditJournal::SyncNow() {
+    Sync();
+    std::promise<void> done;
+    Post([&done] { done.set_value(); });
+    done.get_future().wait();
+}
+
+QString EditJournal::Path() const {
+    const std::lock_guard lock(mutex_);
+    return file_ ? file_->Path() : QString();
+}
+
+QString JournalFolder() {
+    QString state = qEnvironmentVariable("XDG_STATE_HOME");
+    // A relative path is no base directory, as the XDG rules say.
+    if (state.isEmpty() || QDir::isRelativePath(state))
+        state = QDir::homePath() + QStringLiteral("/.local/state");
+    return state + QStringLiteral("/script-velkar");
+}

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "files/Journal.h"
+
+#include "platform/Failure.h"
+
+#include <QCoreApplication>
+#include <QUrl>
+
+namespace Journal {
+
+namespace {
+
+constexpr char Version[] = "script-velkar journal 1";
+
+// FNV-1a over the record's kind and payload: it tells a record cut short or spoilt, not a forgery.
+quint64 Check(char kind, QByteArrayView payload) {
+    quint64 hash = 0xcbf29ce484222325ULL;
+    const auto take = [&hash](unsigned char byte) {
+        hash ^= byte;
+        hash *= 0x100000001b3ULL;
+    };
+    take(static_cast<unsigned char>(kind));
+    for (const char byte : payload)
+        take(static_cast<unsigned char>(byte));
+    return hash;
+}
+
+// "<kind> <length> <check>\n<payload>\n"
+QByteArray Record(char kind, QByteArrayView payload) {
+    QByteArray record;
+    record.reserve(payload.size() + 40);
+    record += kind;
+    record += ' ' + QByteArray::number(payload.size()) + ' ' +
+              QByteArray::number(Check(kind, payload), 16) + '\n';
+    record += payload;
+    record += '\n';
+    return record;
+}
+
+QByteArray Field(const char* name, const QByteArray& value) {
+    return QByteArray(name) + ' ' + value + '\n';
+}
+
+QByteArray Encoded(const QString& text) { return QUrl::toPercentEncoding(text); }
+
+QString Decoded(const QByteArray& value) { return QUrl::fromPercentEncoding(value); }
+
+[[noreturn]] void Unreadable(const char* why) {
+    throw Failure(QCoreApplication::translate("Journal", "This is no journal of unsaved changes"),
+                  QString::fromLatin1(why));
+}
+
+struct RawRecord {
+    char kind;
+    QByteArrayView payload;
+};
+
+// The next whole record from `at`, which it moves past it; none at the end or where one is cut
+// short or spoilt.
+std::optional<RawRecord> Next(QByteArrayView bytes, qsizetype& at) {
+    const qsizetype lineEnd = bytes.indexOf('\n', at);
+    if (lineEnd < 0 || lineEnd - at > 64)
+        return std::nullopt;
+    const QList<QByteArray> words = bytes.sliced(at, lineEnd - at).toByteArray().split(' ');
+    if (words.size() != 3 || words[0].size() != 1)
+        return std::nullopt;
+    bool sized = false, checked = false;
+    const qsizetype length = words[1].toLongLong(&sized);
+    const quint64 check = words[2].toULongLong(&checked, 16);
+    const qsizetype start = lineEnd + 1;
+    if (!sized || !checked || length < 0 || length > bytes.size() - start - 1 ||
+        bytes[start + length] != '\n')
+        return std::nullopt;
+    const QByteArrayView payload = bytes.sliced(start, length);
+    if (Check(words[0][0], payload) != check)
+        return std::nullopt;
+    at = start + length + 1;
+    return RawRecord{words[0][0], payload};
+}
+
+Identity ReadHeader(QByteArrayView payload) {
+    Identity identity;
+    bool versioned = false;
+    for (const QByteArray& line : payload.toByteArray().split('\n')) {
+        const qsizetype space = line.indexOf(' ');
+        const QByteArray name = line.left(space),
+                         value = space < 0 ? QByteArray() : line.mid(space + 1);
+        if (line == Version)
+            versioned = true;
+        else if (name == "path")
+            identity.path = Decoded(value);
+        else if (name == "exists")
+            identity.stamp.exists = identity.stamp.regular = value == "1";
+        else if (name == "device")
+            identity.stamp.device = value.toULongLong();
+        else if (name == "inode")
+            identity.stamp.inode = value.toULongLong();
+        else if (name == "size")
+            identity.stamp.size = value.toLongLong();
+        else if (name == "mtime")
+            identity.stamp.modified = value.toLongLong();
+        else if (name == "hash")
+            identity.hash = QByteArray::fromHex(value);
+        else if (name == "pid")
+            identity.pid = value.toLongLong();
+        else if (name == "host")
+            identity.host = Decoded(value);
+    }
+    if (!versioned || identity.path.isEmpty())
+        Unreadable("its header names no script");
+    return identity;
+}
+
+} // namespace
+
+QByteArray HeaderRecord(const Identity& identity) {
+    const FileStamp& stamp = identity.stamp;
+    return Record('H', QByteArray(Version) + '\n' + Field("path", Encoded(identity.path)) +
+                           Field("exists", stamp.exists ? "1" : "0") +
+                           Field("device", QByteArray::number(stamp.device)) +
+                           Field("inode", QByteArray::number(stamp.inode)) +
+                           Field("size", QByteArray::number(stamp.size)) +
+                           Field("mtime", QByteArray::number(stamp.modified)) +
+                           Field("hash", identity.hash.toHex()) +
+                           Field("pid", QByteArray::number(identity.pid)) +
+                           Field("host", Encoded(identity.host)));
+}
+
+QByteArray BaseRecord(QByteArrayView fileBytes) { return Record('B', fileBytes); }
+
+QByteArray EditRecord(const Edit& edit) {
+    if (edit.kind != Edit::Text)
+        return Record(edit.kind, edit.inserted);
+    return Record('E', QByteArray::number(edit.position) + ' ' +
+                           QByteArray::number(edit.removed.size()) + '\n' + edit.removed +
+                           edit.inserted);
+}
+
+Contents Read(QByteArrayView bytes) {
+    qsizetype at = 0;
+    const std::optional<RawRecord> header = Next(bytes, at);
+    if (!header || header->kind != 'H')
+        Unreadable("it does not begin with a whole header");
+    Contents contents;
+    contents.identity = ReadHeader(header->payload);
+    while (at < bytes.size()) {
+        const std::optional<RawRecord> record = Next(bytes, at);
+        if (!record) {
+            contents.cutShort = true;
+            break;
+        }
+        const QByteArrayView payload = record->payload;
+        switch (record->kind) {
+        case 'B':
+            contents.base = payload.toByteArray();
+            continue;
+        case 'C':
+        case 'T':
+            contents.edits.push_back({Edit::Kind(record->kind), 0, {}, payload.toByteArray()});
+            continue;
+        case 'E': {
+            const qsizetype lineEnd = payload.indexOf('\n');
+            const QList<QByteArray> numbers =
+                payload.first(std::max<qsizetype>(lineEnd, 0)).toByteArray().split(' ');
+            bool placed = false, sized = false;
+            const qsizetype position = numbers.value(0).toLongLong(&placed);
+            const qsizetype removed = numbers.value(1).toLongLong(&sized);
+            const QByteArrayView rest = payload.sliced(lineEnd + 1);
+            if (lineEnd < 0 || numbers.size() != 2 || !placed || !sized || position < 0 ||
+                removed < 0 || removed > rest.size()) {
+                contents.cutShort = true;
+                return contents;
+            }
+            contents.edits.push_back({Edit::Text, position, rest.first(removed).toByteArray(),
+                                      rest.sliced(removed).toByteArray()});
+            continue;
+        }
+        }
+        contents.cutShort = true; // a kind this version does not know
+        break;
+    }
+    return contents;
+}
+
+} // namespace Journal

@@ -1,0 +1,49 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "platform/FileStamp.h"
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <optional>
+#include <vector>
+
+// The journal of a script's unsaved edits: what the file was when the edits began, then each edit
+// as it was made, so that the edits outlive a crash. Each record carries its length and a check,
+// so that a journal cut short by a crash is read up to its last whole record.
+namespace Journal {
+
+// The file the edits began from, and the copy of the editor that makes them.
+struct Identity {
+    QString path;
+    FileStamp stamp;
+    QByteArray hash; // SHA-256 of the file's bytes, empty when they could not be taken
+    qint64 pid = 0;
+    QString host;
+};
+
+struct Edit {
+    enum Kind : char { Text = 'E', Comment = 'C', Tool = 'T' };
+    Kind kind;
+    qsizetype position = 0; // of a text edit, a byte of the script box's UTF-8 text
+    QByteArray removed;     // of a text edit
+    QByteArray inserted;    // of a text edit; the comment's new text; the tool's name
+};
+
+// The records: the header, the file's bytes the edits began from, and the edits.
+QByteArray HeaderRecord(const Identity& identity);
+QByteArray BaseRecord(QByteArrayView fileBytes);
+QByteArray EditRecord(const Edit& edit);
+
+struct Contents {
+    Identity identity;
+    std::optional<QByteArray> base;
+    std::vector<Edit> edits;
+    bool cutShort = false; // a record after the last whole one was cut short or spoilt
+};
+
+// Reads a journal's bytes; one whose header cannot be read fails with the reason.
+Contents Read(QByteArrayView bytes);
+
+} // namespace Journal

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "files/EditorWindow.h"
+#include "files/Journal.h"
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+#include <vector>
+
+class EditJournal;
+class FileCommands;
+
+// A journal left by a copy of the editor that no longer runs.
+struct LeftJournal {
+    QString file;
+    QDateTime changed; // when it was last written
+    std::optional<Journal::Contents> contents;
+    QString unreadable; // why it cannot be read, when it cannot
+};
+
+// The journals in the folder that no running copy holds, the oldest first; of one script alone
+// when it is named.
+std::vector<LeftJournal> LeftJournals(const QString& folder, const QString& script = QString());
+
+// Offers the unsaved changes of a stopped run back: Recover opens their file, replays them on it
+// and leaves the script modified, one undo step from the file's text; Discard removes the
+// journal; Later keeps it for the next start.
+class Recovery {
+public:
+    Recovery(EditorWindow& window, EditorQuestions& questions, FileCommands& commands,
+             EditJournal& journal);
+    // Every journal left, as when the editor starts, until one is recovered; or those of one
+    // script, as when it is opened.
+    void Offer(const QString& script = QString());
+
+private:
+    // True when the changes were recovered.
+    bool Ask(const LeftJournal& left);
+    void Recover(const LeftJournal& left);
+
+    EditorWindow& window_;
+    EditorQuestions& questions_;
+    FileCommands& commands_;
+    EditJournal& journal_;
+    bool offering_ = false;
+};

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "ui/JournalKeeper.h"
+
+#include "platform/Failure.h"
+#include "ui/CommentBox.h"
+#include "ui/ScriptBox.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QEvent>
+
+namespace {
+
+// How long an edit may wait before the disk holds it.
+constexpr int SyncMs = 1000;
+
+} // namespace
+
+JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, ScriptBox* script,
+                             CommentBox* comment)
+    : QObject(parent), journal_(folder, [this](const Failure& failure) {
+          // Told on the window's thread, once.
+          QMetaObject::invokeMethod(
+              this,
+              [this, message = failure.Message(), detail = failure.Detail()] {
+                  emit Failed(message, detail);
+              },
+              Qt::QueuedConnection);
+      }) {
+    sync_.setSingleShot(true);
+    sync_.setInterval(SyncMs);
+    connect(&sync_, &QTimer::timeout, this, [this] { journal_.Sync(); });
+    connect(script, &ScriptBox::Edited, this,
+            [this](qsizetype position, const QByteArray& removed, const QByteArray& inserted) {
+                Add({Journal::Edit::Text, position, removed, inserted});
+            });
+    connect(comment, &QLineEdit::textChanged, this, [this](const QString& text) {
+        Add({Journal::Edit::Comment, 0, {}, text.toUtf8()});
+    });
+    // A dialog holds the window's event loop until it is answered, and may be where the session
+    // ends: what is gathered is on disk before it shows.
+    qApp->installEventFilter(this);
+}
+
+bool JournalKeeper::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Show && qobject_cast<QDialog*>(watched) && journal_.Gathered())
+        SyncNow();
+    return QObject::eventFilter(watched, event);
+}
+
+void JournalKeeper::Add(const Journal::Edit& edit) {
+    journal_.Add(edit);
+    if (!sync_.isActive())
+        sync_.start();
+}
+
+void JournalKeeper::Rest(const QString& path) {
+    sync_.stop();
+    journal_.Rest(path);
+}
+
+void JournalKeeper::ToolRan(const QString& name) {
+    Add({Journal::Edit::Tool, 0, {}, name.toUtf8()});
+}
+
+void JournalKeeper::SyncNow() {
+    sync_.stop();
+    journal_.SyncNow();
+}

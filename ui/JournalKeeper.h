@@ -1,0 +1,40 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include "files/EditJournal.h"
+
+#include <QObject>
+#include <QTimer>
+
+class Failure;
+class ScriptBox;
+class CommentBox;
+
+// Keeps the journal of the open script's unsaved edits: every edit of the script box and the
+// comment, a tool's run by its name, written at most a second after it was made and at once
+// before a dialog would hold the window.
+class JournalKeeper : public QObject {
+    Q_OBJECT
+public:
+    JournalKeeper(QObject* parent, const QString& folder, ScriptBox* script, CommentBox* comment);
+
+    // The script rests as the disk holds it at path (none while no script is open): its journal
+    // is removed.
+    void Rest(const QString& path);
+    void ToolRan(const QString& name);
+    void SyncNow();
+    EditJournal& Journal() { return journal_; }
+
+signals:
+    // The journal could not be written; the edits go on without one.
+    void Failed(const QString& message, const QString& detail);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void Add(const Journal::Edit& edit);
+
+    EditJournal journal_;
+    QTimer sync_;
+};

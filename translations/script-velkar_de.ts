@@ -535,6 +535,13 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>This is no journal of unsaved changes</source>
+        <translation>Dies ist kein Journal ungespeicherter Änderungen</translation>
+    </message>
+</context>
+<context>
     <name>KeptReport</name>
     <message>
         <source>Kept: %1</source>
@@ -814,6 +821,40 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The title of File &gt; Open&apos;s dialog.</extracomment>
         <translation>Skript öffnen</translation>
     </message>
+    <message>
+        <source>&amp;Recover</source>
+        <extracomment>The button that puts the unsaved changes of a stopped run back into the window.</extracomment>
+        <translation>&amp;Wiederherstellen</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>The button that throws the unsaved changes of a stopped run away.</extracomment>
+        <translation>&amp;Verwerfen</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <extracomment>The button that keeps the unsaved changes of a stopped run for the next start.</extracomment>
+        <translation>&amp;Später</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>A journal of unsaved changes cannot be read, and is kept: %1 (%2)</source>
+        <translation>Ein Journal ungespeicherter Änderungen kann nicht gelesen werden und bleibt erhalten: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Script Velkar stopped with unsaved changes to %1, last changed %2.</source>
+        <translation>Script Velkar wurde mit ungespeicherten Änderungen an %1 beendet (zuletzt geändert: %2).</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk since: recovered, they wait in the window to be saved over it or under another name.</source>
+        <translation>Die Datei wurde seitdem auf dem Datenträger geändert: Wiederhergestellt warten die Änderungen im Fenster darauf, über sie oder unter einem anderen Namen gespeichert zu werden.</translation>
+    </message>
+    <message>
+        <source>Recover them?</source>
+        <translation>Wiederherstellen?</translation>
+    </message>
 </context>
 <context>
     <name>RegFile</name>
@@ -1007,6 +1048,11 @@ Fehler bitte melden unter &lt;%1&gt;.
     <message>
         <source>Shortened: %1 lines</source>
         <translation>Gekürzt: %1 Zeilen</translation>
+    </message>
+    <message>
+        <source>Unsaved changes will not outlive a crash in this run: %1</source>
+        <extracomment>After the journal of unsaved changes could not be written; %1 says what failed.</extracomment>
+        <translation>Ungespeicherte Änderungen überstehen in diesem Lauf keinen Absturz: %1</translation>
     </message>
 </context>
 <context>

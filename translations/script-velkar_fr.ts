@@ -535,6 +535,13 @@ Signalez les problèmes à &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>Journal</name>
+    <message>
+        <source>This is no journal of unsaved changes</source>
+        <translation>Ceci n’est pas un journal de modifications non enregistrées</translation>
+    </message>
+</context>
+<context>
     <name>KeptReport</name>
     <message>
         <source>Kept: %1</source>
@@ -814,6 +821,40 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The title of File &gt; Open&apos;s dialog.</extracomment>
         <translation>Ouvrir un script</translation>
     </message>
+    <message>
+        <source>&amp;Recover</source>
+        <extracomment>The button that puts the unsaved changes of a stopped run back into the window.</extracomment>
+        <translation>&amp;Récupérer</translation>
+    </message>
+    <message>
+        <source>&amp;Discard</source>
+        <extracomment>The button that throws the unsaved changes of a stopped run away.</extracomment>
+        <translation>&amp;Abandonner</translation>
+    </message>
+    <message>
+        <source>&amp;Later</source>
+        <extracomment>The button that keeps the unsaved changes of a stopped run for the next start.</extracomment>
+        <translation>&amp;Plus tard</translation>
+    </message>
+</context>
+<context>
+    <name>Recovery</name>
+    <message>
+        <source>A journal of unsaved changes cannot be read, and is kept: %1 (%2)</source>
+        <translation>Un journal de modifications non enregistrées ne peut être lu et est conservé&#xa0;: %1 (%2)</translation>
+    </message>
+    <message>
+        <source>Script Velkar stopped with unsaved changes to %1, last changed %2.</source>
+        <translation>Script Velkar s’est arrêté avec des modifications non enregistrées de %1 (dernière modification&#xa0;: %2).</translation>
+    </message>
+    <message>
+        <source>The file has changed on disk since: recovered, they wait in the window to be saved over it or under another name.</source>
+        <translation>Le fichier a changé sur le disque depuis&#xa0;: récupérées, elles attendent dans la fenêtre d’être enregistrées par-dessus ou sous un autre nom.</translation>
+    </message>
+    <message>
+        <source>Recover them?</source>
+        <translation>Les récupérer&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>RegFile</name>
@@ -1007,6 +1048,11 @@ Signalez les problèmes à &lt;%1&gt;.
     <message>
         <source>Shortened: %1 lines</source>
         <translation>Raccourci&#xa0;: %1 lignes</translation>
+    </message>
+    <message>
+        <source>Unsaved changes will not outlive a crash in this run: %1</source>
+        <extracomment>After the journal of unsaved changes could not be written; %1 says what failed.</extracomment>
+        <translation>Les modifications non enregistrées ne survivront pas à un plantage pendant cette exécution&#xa0;: %1</translation>
     </message>
 </context>
 <context>

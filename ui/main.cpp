@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/Messages.h"
+#include "platform/QuitSignals.h"
 #include "platform/RegistryKey.h"
 #include "platform/Translations.h"
 
@@ -103,5 +104,6 @@ int main(int argc, char* argv[]) {
     if (!line.file.isEmpty())
         FrmMain.OpenAtStart(AbsoluteFileName(line.file));
     FrmMain.show();
+    const QuitSignals quit(nullptr, [&FrmMain] { FrmMain.EndKeepingEdits(); });
     return QApplication::exec();
 }

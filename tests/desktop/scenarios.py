@@ -2,8 +2,11 @@
 """The editor on a real desktop: every scenario starts the real program in its own home folder
 and drives it by keys and mouse alone, then checks the bytes on disk and the settings store."""
 
+import glob
 import os
+import random
 import re
+import signal
 import subprocess
 import sys
 import time
@@ -789,6 +792,151 @@ def alt_keys_type_nothing_and_altgr_types(home):
     editor.stop()
 
 
+def journals(home):
+    return glob.glob(os.path.join(home, ".local", "state", "script-velkar", "*.journal"))
+
+
+def recover_at_start(home):
+    """A new start in the home: when a stopped run left unsaved changes, the question asks to
+    recover them, and Enter, its default, does. True when it asked."""
+    editor = Editor(PROGRAM, home, wait_focus=False)
+    try:
+        wait_for(lambda: prompt(editor), "the question to recover", timeout=4)
+    except StepFailed:
+        editor.wait_title(re.escape(CAPTION))
+        return editor, False
+    editor.keys("Return")
+    wait_for(lambda: not prompt(editor), "the question to go")
+    return editor, True
+
+
+def a_stop_by_signal_keeps_the_edits(home):
+    """SIGTERM and SIGHUP, as a shutdown and a logout send them, end the window at once with its
+    unsaved edits kept for the next start, which offers them back, and the settings written."""
+    for number in (signal.SIGTERM, signal.SIGHUP):
+        path = script_file(home, "a.vlk", "move n")
+        editor = Editor(PROGRAM, home)
+        open_by_typing(editor, path)
+        editor.keys("ctrl+End", "Return")
+        editor.type("look")
+        editor.proc.send_signal(number)
+        if editor.wait_exit() != 0:
+            raise StepFailed(f"the program did not end well on {number.name}")
+        if len(journals(home)) != 1:
+            raise StepFailed(f"{number.name} left {journals(home)} rather than one journal")
+        if f'"Reopen1"="{path}"'.encode() not in read_bytes(editor.settings_path()):
+            raise StepFailed(f"the settings were not written on {number.name}")
+        editor, asked = recover_at_start(home)
+        if not asked:
+            raise StepFailed(f"the edits were not offered back after {number.name}")
+        save_and_expect(editor, path, crlf("#c", "move n", "look"), "the recovered edits")
+        editor.keys("alt+f", "x")
+        editor.wait_exit()
+        if journals(home):
+            raise StepFailed(f"a clean exit left {journals(home)}")
+
+
+# Runs of the crash test, and how long an edit may take to reach the disk: it is written at most
+# a second after it was made, and the slack is for a loaded machine.
+KILL_RUNS = 8
+SYNCED_WITHIN = 1.0 + 2.0
+
+
+def kills_leave_every_edit_older_than_a_second(home):
+    """SIGKILL at random moments while typing: the next start offers a prefix of what was typed,
+    never a mix, which holds every key typed more than the sync interval before the kill; the
+    file keeps its last saved bytes. Some kills land before the first sync, some right after one,
+    some between."""
+    rng = random.Random(41)
+    saved = crlf("#c", "move n")
+    outcomes = {"none offered": 0, "offered": 0}
+    for run in range(KILL_RUNS):
+        run_home = os.path.join(home, f"run{run}")
+        os.makedirs(run_home)
+        path = script_file(run_home, "a.vlk", "move n")
+        editor = Editor(PROGRAM, run_home)
+        open_by_typing(editor, path)
+        editor.keys("ctrl+End")
+        typed = []  # (text after the key, when it was sent)
+        text = "move n"
+        deadline = time.monotonic() + rng.uniform(0.3, 5.0)
+        letters = "nsew"
+        while time.monotonic() < deadline:
+            key = rng.choice(letters)
+            editor.keys(key)
+            text += key
+            typed.append((text, time.monotonic()))
+        editor.proc.send_signal(signal.SIGKILL)
+        editor.proc.wait()
+        killed = time.monotonic()
+        if read_bytes(path) != saved:
+            raise StepFailed(f"run {run}: the file changed without a save")
+        editor, asked = recover_at_start(run_home)
+        must = [t for t, at in typed if killed - at > SYNCED_WITHIN]
+        if not asked:
+            outcomes["none offered"] += 1
+            if must:
+                raise StepFailed(f"run {run}: nothing offered, though {len(must)} keys were old")
+            editor.stop()
+            continue
+        outcomes["offered"] += 1
+        editor.keys("ctrl+s")
+        wait_for(lambda: read_bytes(path) != saved, f"run {run}: the recovered edits saved")
+        got = read_bytes(path)
+        prefixes = {saved.replace(b"move n", t.encode()) for t, _ in typed}
+        if got not in prefixes:
+            raise StepFailed(f"run {run}: {got!r} is no text the typing went through")
+        if must and len(got) < len(saved.replace(b"move n", must[-1].encode())):
+            raise StepFailed(f"run {run}: {got!r} lacks keys older than {SYNCED_WITHIN} s")
+        editor.stop()
+    print(f"     kills while typing: {KILL_RUNS} runs, {outcomes}", flush=True)
+
+
+def kills_during_a_tool_and_a_save(home):
+    """SIGKILL while a tool rewrites a long script, and while a save writes it: the next start
+    offers the edits synced before, or nothing once the save is through, and the file holds its
+    old bytes or its new ones, never a mix."""
+    lines = ["move n", "put w"] * 500000
+    outcomes = []
+    for kind in ("tool", "save"):
+        for delay in (0.05, 0.3):
+            run_home = os.path.join(home, f"{kind}-{delay}")
+            os.makedirs(run_home)
+            path = script_file(run_home, "long.vlk", *lines)
+            old = read_bytes(path)
+            editor = Editor(PROGRAM, run_home)
+            open_by_typing(editor, path)
+            editor.keys("ctrl+Home")
+            editor.type("x")
+            time.sleep(SYNCED_WITHIN)
+            editor.keys(*(["alt+t", "r"] if kind == "tool" else ["ctrl+s"]))
+            time.sleep(delay)
+            editor.proc.send_signal(signal.SIGKILL)
+            editor.proc.wait()
+            now = read_bytes(path)
+            new = b"#c\r\nx" + old[len(b"#c\r\n"):]
+            if now not in (old, new):
+                raise StepFailed(f"{kind} after {delay} s: the file is neither its old nor new bytes")
+            editor, asked = recover_at_start(run_home)
+            if asked:
+                editor.keys("ctrl+s")
+                if now == old:
+                    wait_for(lambda: read_bytes(path) != old, "the recovered edits saved")
+                else:
+                    wait_for(lambda: "Modified" not in read_text(*STATUS_BAR),
+                             "the recovered edits saved")
+                recovered = read_bytes(path)
+                # The edit alone, or with the tool's run once that was synced too.
+                reversed_start = b"#c\r\nput w\r\nmove s\r\n"
+                if recovered != new and not (kind == "tool" and recovered.startswith(reversed_start)):
+                    raise StepFailed(f"{kind} after {delay} s: recovered {recovered[:40]!r}")
+            elif now != new:
+                raise StepFailed(f"{kind} after {delay} s: the synced edit was not offered")
+            outcomes.append(f"{kind} +{delay} s: {'offered' if asked else 'saved, none left'}")
+            editor.stop()
+    print(f"     kills: {'; '.join(outcomes)}", flush=True)
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -805,6 +953,9 @@ SCENARIOS = [
     save_prompt_yes_and_no_then_reopen,
     a_file_named_on_the_command_line,
     reverse_reports_the_kept_lines,
+    a_stop_by_signal_keeps_the_edits,
+    kills_leave_every_edit_older_than_a_second,
+    kills_during_a_tool_and_a_save,
     a_change_by_another_program_is_asked_about,
     another_programs_change_shows_the_bar_and_reload_brings_it,
     a_backup_left_by_a_save_is_told_at_open,

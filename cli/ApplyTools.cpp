@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ApplyTools.h"
 
+#include "cli/ReverseBytes.h"
 #include "cli/Said.h"
 #include "document/ScriptFile.h"
 #include "platform/AtomicFile.h"
@@ -35,11 +36,27 @@ void WriteStandardOutput(const QByteArray& bytes) {
 int ApplyTools(const CommandLine& line, QTextStream& errors) {
     try {
         const bool fromInput = line.file == StandardStream;
-        ScriptFile file =
-            fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);
+        // Reverse Script alone on a file of UTF-8 lines is done on its bytes, which gives the
+        // same bytes at a fraction of the time and memory; any other file is read as Open reads.
+        std::optional<QByteArray> reversed;
+        if (!fromInput && !line.report && line.tools == std::vector{ScriptTool::Reverse})
+            if (const std::optional<QByteArray> bytes =
+                    SmallRegularFile(line.file, BytesReversedUpTo))
+                reversed = ReversedFileBytes(*bytes);
+        ScriptFile file;
+        if (!reversed)
+            file = fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream)
+                             : ReadScriptFile(line.file);
         for (const QString& note : fromInput ? QStringList() : SaveLeftoverNotes(line.file))
             Say(errors, note);
         const QString target = line.output.isEmpty() ? line.file : line.output;
+        if (reversed) {
+            if (target == StandardStream)
+                WriteStandardOutput(*reversed);
+            else
+                WriteFileAtomically(target, *reversed);
+            return 0;
+        }
         const QString header = SaveHeader(file.comment, target);
         SilentMeter meter;
         // The kept lines of the last way back made, numbered in the script it gave.

@@ -95,6 +95,30 @@ void ReverseScript(ScriptText& script, ProgressMeter& meter) {
     script.ReplaceRuns(std::move(reversed), true);
 }
 
+std::optional<std::string_view> SwappedBytes(std::string_view line) {
+    // The rows by the length of their line, as the table of QStrings keeps them.
+    static const auto byLength = [] {
+        std::vector<std::vector<std::pair<std::string_view, std::string_view>>> rows;
+        const auto add = [&rows](const auto& table) {
+            for (const DirectionPair& row : table) {
+                const std::string_view from(row.line);
+                if (from.size() >= rows.size())
+                    rows.resize(from.size() + 1);
+                rows[from.size()].emplace_back(from, row.replacement);
+            }
+        };
+        add(MoveSwaps);
+        add(SneakSwaps);
+        return rows;
+    }();
+    if (line.size() >= byLength.size())
+        return std::nullopt;
+    for (const auto& [from, to] : byLength[line.size()])
+        if (from == line)
+            return to;
+    return std::nullopt;
+}
+
 std::vector<KeptLine> ReverseKeptLines(const ScriptText& script) {
     std::vector<KeptLine> kept;
     auto run = EndOfLines(script);

@@ -5,6 +5,8 @@
 #include "tools/ProgressMeter.h"
 
 #include <QString>
+#include <optional>
+#include <string_view>
 #include <vector>
 
 struct DirectionPair {
@@ -18,6 +20,9 @@ extern const DirectionPair SneakSwaps[10];
 
 // The way back: every known direction turned into its opposite, then the lines in reverse order.
 void ReverseScript(ScriptText& script, ProgressMeter& meter);
+
+// What the swap table turns a line of ASCII or UTF-8 bytes into, or none when no row matches it.
+std::optional<std::string_view> SwappedBytes(std::string_view line);
 
 // A line Reverse Script keeps as it was: its number in the reversed script (from 1), its text.
 struct KeptLine {

@@ -145,7 +145,11 @@ def main():
                 reads_the_script_and_follows_the_caret(pyatspi, editor, box)
                 every_control_has_a_role_and_a_name(pyatspi, editor)
                 editor.stop()
-                a_german_screen_reader_hears_german(pyatspi, home, path)
+                # A home of its own: the run just stopped left its edits to be offered back.
+                german = fresh_home()
+                german_path = os.path.join(german, "a.vlk")
+                write_bytes(german_path, "#c\r\nmove n\r\nput w\r\ncaf\u00e9 e".encode())
+                a_german_screen_reader_hears_german(pyatspi, german, german_path)
             except Exception as error:
                 shot = os.path.join(RESULTS, "accessibility.png")
                 screenshot(shot)

@@ -126,7 +126,8 @@ class Editor:
     def __init__(self, program, home, args=(), wait_focus=True, cwd=None, lang=None):
         """lang, when given, is the only locale setting the program starts with."""
         self.home = home
-        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"))
+        env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                   XDG_STATE_HOME=os.path.join(home, ".local", "state"))
         env.pop("QT_QPA_PLATFORM", None)
         if lang:
             for name in ("LANGUAGE", "LC_ALL", "LC_MESSAGES"):

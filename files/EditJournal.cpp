@@ -58,6 +58,7 @@ void EditJournal::Rest(const QString& path) {
     gathered_.clear();
     if (std::exchange(begun_, false))
         Post([this] {
+            const std::lock_guard lock(mutex_);
             if (file_)
                 file_->Remove();
             file_.reset();

@@ -15,9 +15,10 @@
 
 namespace {
 
-void RunTool(benchmark::State& state,
-             const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
-    const ScriptText original = ScriptText::FromRuns(BenchLines(int(state.range(0))));
+// The tool on the lines, each run on a fresh copy of them.
+void RunTool(benchmark::State& state, const std::function<void(ScriptText&, ProgressMeter&)>& tool,
+             const QStringList& lines) {
+    const ScriptText original = ScriptText::FromRuns(lines);
     SilentMeter meter;
     for (auto _ : state) {
         state.PauseTiming();
@@ -26,6 +27,12 @@ void RunTool(benchmark::State& state,
         tool(script, meter);
         benchmark::DoNotOptimize(script.Count());
     }
+}
+
+// The tool on the bench mix of that many lines.
+void RunTool(benchmark::State& state,
+             const std::function<void(ScriptText&, ProgressMeter&)>& tool) {
+    RunTool(state, tool, BenchLines(int(state.range(0))));
 }
 
 void LineToolBench(benchmark::State& state, ScriptTool id) {
@@ -49,15 +56,7 @@ void ShortenWandering(benchmark::State& state) {
         random = random * 1664525u + 1013904223u;
         lines << steps[qsizetype(random >> 29)];
     }
-    const ScriptText original = ScriptText::FromRuns(lines);
-    SilentMeter meter;
-    for (auto _ : state) {
-        state.PauseTiming();
-        ScriptText script = original;
-        state.ResumeTiming();
-        ShortenWalk(script, meter);
-        benchmark::DoNotOptimize(script.Count());
-    }
+    RunTool(state, ShortenWalk, lines);
 }
 void WayBackAdded(benchmark::State& state) { RunTool(state, AddWayBack); }
 

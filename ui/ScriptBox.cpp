@@ -5,7 +5,6 @@
 #include "ui/ScriptBoxAccessible.h"
 
 #include <algorithm>
-#include <tuple>
 
 ScriptBox::ScriptBox(QWidget* parent) : PlainTextBox(parent), decorations_(this) {
     ScriptBoxAccessible::Install();
@@ -46,7 +45,6 @@ void ScriptBox::FillWith(const ScriptText& script) {
 void ScriptBox::SetScript(const ScriptText& script) {
     EndKeptReport();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    TellInsert();
     quiet_ = true;
     FillWith(script);
     quiet_ = false;
@@ -63,7 +61,6 @@ void ScriptBox::ReplaceScript(const ScriptText& script) {
     const View before = CurrentView();
     toolViews_.push_back(before);
     SendScintilla(SCI_BEGINUNDOACTION);
-    TellInsert();
     quiet_ = true;
     FillWith(script);
     quiet_ = false;
@@ -178,14 +175,12 @@ int ScriptBox::CaretColumn() const {
 }
 
 void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int length) {
-    decorations_.AboutToChange(position, deleting, text, length);
-    if (quiet_)
-        return;
     TellInsert();
-    if (deleting)
+    decorations_.AboutToChange(position, deleting, text, length);
+    if (!deleting)
+        insert_ = {position, length, quiet_};
+    else if (!quiet_)
         emit Edited(position, Bytes(position, position + length), QByteArray());
-    else
-        std::tie(insertAt_, insertLength_) = std::pair{qsizetype(position), qsizetype(length)};
 }
 
 QByteArray ScriptBox::Bytes(qsizetype from, qsizetype to) const {
@@ -199,10 +194,12 @@ QByteArray ScriptBox::Bytes(qsizetype from, qsizetype to) const {
 
 void ScriptBox::TellInsert() {
     // Scintilla names no inserted text before it is inserted: it is read once it is.
-    if (insertAt_ < 0)
+    if (insert_.at < 0)
         return;
-    const qsizetype at = std::exchange(insertAt_, -1);
-    emit Edited(at, QByteArray(), Bytes(at, at + insertLength_));
+    const Insert insert = std::exchange(insert_, {});
+    decorations_.Inserted(insert.at, insert.length);
+    if (!insert.quiet)
+        emit Edited(insert.at, QByteArray(), Bytes(insert.at, insert.at + insert.length));
 }
 
 void ScriptBox::ChangesMade() {
@@ -216,6 +213,7 @@ void ScriptBox::ChangesMade() {
 }
 
 void ScriptBox::paintEvent(QPaintEvent* event) {
+    TellInsert();
     decorations_.MarkOnScreen();
     PlainTextBox::paintEvent(event);
 }

@@ -79,7 +79,7 @@ private:
     void Restore(const View& view);
     void FillWith(const ScriptText& script);
     void FitLineNumbers();
-    // Tells the insertion still untold, once it is made.
+    // Tells the insertion still untold, once it is made: to the kept lines, and as an edit.
     void TellInsert();
     QByteArray Bytes(qsizetype from, qsizetype to) const;
 
@@ -93,6 +93,10 @@ private:
     int numberDigits_ = 0;
     // While the text is filled anew or replaced, and an insertion made but not yet told.
     bool quiet_ = false;
-    qsizetype insertAt_ = -1;
-    qsizetype insertLength_ = 0;
+    struct Insert {
+        qsizetype at = -1;
+        qsizetype length = 0;
+        bool quiet = false; // made while filling or replacing: told to no journal
+    };
+    Insert insert_;
 };

@@ -87,7 +87,6 @@ QColor ScriptDecorations::KeptBackground(const QPalette& colours) {
 }
 
 void ScriptDecorations::MarkKept(const std::vector<KeptLine>& kept) {
-    pendingInsert_ = {0, 0};
     kept_.Mark(BoxLines(box_), kept);
     box_->viewport()->update();
 }
@@ -96,17 +95,14 @@ void ScriptDecorations::ClearKept() {
     if (kept_.Empty())
         return;
     kept_.Clear();
-    pendingInsert_ = {0, 0};
     box_->SendScintilla(Sci::SCI_MARKERDELETEALL, long(KeptMarker));
 }
 
-std::vector<KeptLine> ScriptDecorations::FirstKept(size_t most) {
-    TakeInsert();
+std::vector<KeptLine> ScriptDecorations::FirstKept(size_t most) const {
     return kept_.First(BoxLines(box_), most);
 }
 
-int ScriptDecorations::KeptLineFrom(bool forward) {
-    TakeInsert();
+int ScriptDecorations::KeptLineFrom(bool forward) const {
     int line = 0, index = 0;
     box_->getCursorPosition(&line, &index);
     return kept_.LineFrom(BoxLines(box_), line, forward);
@@ -114,18 +110,11 @@ int ScriptDecorations::KeptLineFrom(bool forward) {
 
 void ScriptDecorations::AboutToChange(int position, bool deleting, const char* text, int length) {
     ForgetLines(position, deleting, text, length);
-    if (kept_.Empty())
-        return;
-    TakeInsert();
-    if (deleting)
+    if (deleting && !kept_.Empty())
         kept_.Deleting(BoxLines(box_), position, length);
-    else
-        pendingInsert_ = {position, length};
 }
 
-void ScriptDecorations::TakeInsert() {
-    // Scintilla names no inserted text before it is inserted: its last byte is read once it is.
-    const auto [position, length] = std::exchange(pendingInsert_, {0, 0});
+void ScriptDecorations::Inserted(qsizetype position, qsizetype length) {
     if (length <= 0 || kept_.Empty())
         return;
     const bool endsLine =
@@ -136,7 +125,6 @@ void ScriptDecorations::TakeInsert() {
 bool ScriptDecorations::KeptChecked() {
     if (kept_.Empty())
         return false;
-    TakeInsert();
     // A line whose mark comes or goes was changed, and is drawn again by the box itself.
     return kept_.Recheck(BoxLines(box_));
 }
@@ -248,7 +236,6 @@ void ScriptDecorations::MarkCommandsOnScreen() {
 void ScriptDecorations::MarkKeptOnScreen() {
     if (kept_.Empty())
         return;
-    TakeInsert();
     // Scintilla's markers move with their lines too, but join when lines do: each line on screen
     // has the mark exactly when a kept line stands there as it was.
     const BoxLines text(box_);

@@ -6,7 +6,6 @@
 
 #include <QColor>
 #include <QSet>
-#include <utility>
 #include <vector>
 
 class QPalette;
@@ -39,17 +38,18 @@ public:
     // How many kept lines stand as they were, and the first of them.
     int KeptCount() const { return kept_.Count(); }
     bool HoldsKept() const { return !kept_.Empty(); }
-    std::vector<KeptLine> FirstKept(size_t most);
+    std::vector<KeptLine> FirstKept(size_t most) const;
     // The kept line after the caret's line, or before it, going round at the end; -1 when none
     // is marked.
-    int KeptLineFrom(bool forward);
+    int KeptLineFrom(bool forward) const;
 
     // Each line drawn by what the tools make of it: movements in one colour, puts in a second and
     // dotted under, lines no tool knows in a third and waved under.
     void ShowCommands(bool shown);
     // A change about to be made: the lines whose kind it may alter are looked at anew, and the
-    // kept lines follow it.
+    // kept lines follow a deletion; an insertion is told once it is made, before the next change.
     void AboutToChange(int position, bool deleting, const char* text, int length);
+    void Inserted(qsizetype position, qsizetype length);
     // The changes are made: true when the count of kept lines that stand as they were changed.
     bool KeptChecked();
 
@@ -60,12 +60,9 @@ private:
     void MarkKeptOnScreen();
     void MarkCommandsOnScreen();
     void ForgetLines(int position, bool deleting, const char* text, int length);
-    // Tells the kept lines of the last insertion, once it is made; before any look at them.
-    void TakeInsert();
 
     QsciScintilla* box_;
     KeptMarks kept_;
-    std::pair<int, int> pendingInsert_{0, 0};
     bool commands_ = false;
     // The lines whose kind is drawn since the text last changed.
     QSet<int> commandLines_;

@@ -180,6 +180,13 @@ std::optional<LineStep> StepOfLine(QStringView line) {
     return LineStep{step->kind, step->By()};
 }
 
+std::optional<LineStep> StepOfUtf8Line(std::string_view line) {
+    const std::optional<Step> step = ReadStep(line.data(), qsizetype(line.size()));
+    if (!step)
+        return std::nullopt;
+    return LineStep{step->kind, step->By()};
+}
+
 Route ReadRoute(const ScriptText& script) {
     const int runs = script.RunCount();
     if (runs < HalvedFrom || std::thread::hardware_concurrency() < 2)

@@ -39,6 +39,8 @@ struct LineStep {
     Room by;
 };
 std::optional<LineStep> StepOfLine(QStringView line);
+// The same of a line of UTF-8.
+std::optional<LineStep> StepOfUtf8Line(std::string_view line);
 
 struct Route {
     std::vector<Step> steps;

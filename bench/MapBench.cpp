@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "map/MapFrame.h"
+#include "map/MapLook.h"
+#include "map/MapPainter.h"
+#include "map/MapScene.h"
+#include "route/Route.h"
+
+#include <QGuiApplication>
+#include <QImage>
+#include <QPainter>
+#include <benchmark/benchmark.h>
+#include <string>
+
+// The map's parts on a walk that wanders at random over many floors, where few segments share a
+// pixel: reading the route, making the scene and drawing it.
+namespace {
+
+std::string WanderingText(int lines) {
+    static const char* const steps[] = {"move n", "move s",     "move e",    "move w",
+                                        "put ne", "move go up", "move down", "move sneak sw"};
+    std::string text;
+    uint32_t random = 7;
+    for (int k = 0; k < lines; ++k) {
+        random = random * 1664525u + 1013904223u;
+        text += steps[random >> 29];
+        text += '\n';
+    }
+    return text;
+}
+
+const std::string& Wandering() {
+    static const std::string text = WanderingText(1'000'000);
+    return text;
+}
+
+void ReadTheRoute(benchmark::State& state) {
+    for (auto _ : state)
+        benchmark::DoNotOptimize(ReadRouteOfText(Wandering()));
+}
+
+void MakeTheScene(benchmark::State& state) {
+    const Route route = ReadRouteOfText(Wandering());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MakeMapScene(route));
+}
+
+void DrawTheMap(benchmark::State& state) {
+    const MapScene scene = MakeMapScene(ReadRouteOfText(Wandering()));
+    QImage image(600, 800, QImage::Format_ARGB32_Premultiplied);
+    const MapFrame frame(scene.bounds, QRectF(image.rect()));
+    const MapLook::Colours colours = MapLook::ColoursOn(Qt::white);
+    for (auto _ : state) {
+        QPainter painter(&image);
+        MapPainter::DrawMap(painter, scene, frame, colours);
+    }
+}
+
+BENCHMARK(ReadTheRoute)->Unit(benchmark::kMillisecond);
+BENCHMARK(MakeTheScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawTheMap)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+}

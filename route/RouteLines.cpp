@@ -1,0 +1,225 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "route/RouteLines.h"
+
+#include <algorithm>
+#include <array>
+
+namespace {
+
+constexpr LineCode Empty = 0;
+constexpr LineCode Other = 1;
+constexpr LineCode FirstStep = 2;
+
+// A block is split once it grows past twice this, and joined to the next once it shrinks below a
+// quarter of it, so that an edit costs a block's lines and a lookup the number of blocks.
+constexpr int BlockLines = 1024;
+
+constexpr std::array<Room, 10> Ways = {{{0, 1, 0},
+                                        {0, -1, 0},
+                                        {1, 0, 0},
+                                        {-1, 0, 0},
+                                        {1, 1, 0},
+                                        {-1, 1, 0},
+                                        {1, -1, 0},
+                                        {-1, -1, 0},
+                                        {0, 0, 1},
+                                        {0, 0, -1}}};
+
+struct CodedStep {
+    StepKind kind;
+    Room by;
+};
+
+// Every code's step, made once.
+const std::array<CodedStep, 256>& StepsOfCodes() {
+    static const std::array<CodedStep, 256> steps = [] {
+        std::array<CodedStep, 256> made{};
+        for (int kind = 0; kind < 3; ++kind)
+            for (size_t way = 0; way < Ways.size(); ++way)
+                made[size_t(FirstStep + kind * 10) + way] = {StepKind(kind), Ways[way]};
+        return made;
+    }();
+    return steps;
+}
+
+bool IsStep(LineCode code) { return code >= FirstStep; }
+
+void Sum(RouteBlock& block) {
+    const auto& steps = StepsOfCodes();
+    block.steps = 0;
+    block.by = {};
+    block.lastPut = -1;
+    for (size_t k = 0; k < block.codes.size(); ++k) {
+        const LineCode code = block.codes[k];
+        if (!IsStep(code))
+            continue;
+        ++block.steps;
+        block.by = block.by + steps[code].by;
+        if (steps[code].kind == StepKind::Put)
+            block.lastPut = int(k);
+    }
+}
+
+std::shared_ptr<RouteBlock> BlockOf(std::vector<LineCode> codes) {
+    auto block = std::make_shared<RouteBlock>();
+    block->codes = std::move(codes);
+    Sum(*block);
+    return block;
+}
+
+} // namespace
+
+LineCode LineCodeOf(std::string_view utf8) {
+    const std::optional<LineStep> step = StepOfUtf8Line(utf8);
+    if (!step)
+        return utf8.empty() ? Empty : Other;
+    const auto way = std::find(Ways.begin(), Ways.end(), step->by) - Ways.begin();
+    return LineCode(FirstStep + int(step->kind) * 10 + int(way));
+}
+
+std::vector<LineCode> LineCodesOf(std::string_view utf8) {
+    std::vector<LineCode> codes;
+    size_t start = 0;
+    for (size_t at = 0; at < utf8.size(); ++at) {
+        if (utf8[at] != '\n' && utf8[at] != '\r')
+            continue;
+        codes.push_back(LineCodeOf(utf8.substr(start, at - start)));
+        if (utf8[at] == '\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n')
+            ++at;
+        start = at + 1;
+    }
+    codes.push_back(LineCodeOf(utf8.substr(start)));
+    return codes;
+}
+
+RouteLines::RouteLines() {
+    blocks_.push_back(BlockOf({Empty}));
+    lines_ = 1;
+}
+
+std::pair<size_t, int> RouteLines::Find(int line) const {
+    for (size_t block = 0; block < blocks_.size(); ++block) {
+        const int size = int(blocks_[block]->codes.size());
+        if (line < size)
+            return {block, line};
+        line -= size;
+    }
+    return {blocks_.size() - 1, int(blocks_.back()->codes.size())};
+}
+
+RouteBlock& RouteLines::Own(size_t block) {
+    // A block a worker still reads is copied rather than changed under it.
+    if (blocks_[block].use_count() > 1)
+        blocks_[block] = std::make_shared<RouteBlock>(*blocks_[block]);
+    return const_cast<RouteBlock&>(*blocks_[block]);
+}
+
+void RouteLines::Replace(int first, int count, std::span<const LineCode> codes) {
+    first = std::clamp(first, 0, lines_);
+    count = std::clamp(count, 0, lines_ - first);
+    auto [block, at] = Find(first);
+    // The lines replaced, and the lines after them in the last block they reach, are gathered
+    // with the new ones into the blocks that take their place.
+    std::vector<LineCode> joined(blocks_[block]->codes.begin(), blocks_[block]->codes.begin() + at);
+    joined.insert(joined.end(), codes.begin(), codes.end());
+    size_t last = block;
+    int skip = at + count;
+    while (last < blocks_.size() && skip >= int(blocks_[last]->codes.size()) &&
+           last + 1 < blocks_.size()) {
+        skip -= int(blocks_[last]->codes.size());
+        ++last;
+    }
+    const auto& tail = blocks_[last]->codes;
+    joined.insert(joined.end(), tail.begin() + std::min<size_t>(size_t(skip), tail.size()),
+                  tail.end());
+    // A small block left behind is joined to the next.
+    if (joined.size() < BlockLines / 4 && last + 1 < blocks_.size()) {
+        ++last;
+        joined.insert(joined.end(), blocks_[last]->codes.begin(), blocks_[last]->codes.end());
+    }
+    lines_ += int(codes.size()) - count;
+    RouteBlocks made;
+    if (joined.size() <= 2 * BlockLines && block == last && !joined.empty()) {
+        RouteBlock& owned = Own(block);
+        owned.codes = std::move(joined);
+        Sum(owned);
+        return;
+    }
+    for (size_t from = 0; from < joined.size();) {
+        const size_t left = joined.size() - from;
+        const size_t size = left <= 2 * BlockLines ? left : BlockLines;
+        made.push_back(
+            BlockOf({joined.begin() + qsizetype(from), joined.begin() + qsizetype(from + size)}));
+        from += size;
+    }
+    const auto erased =
+        blocks_.erase(blocks_.begin() + qsizetype(block), blocks_.begin() + qsizetype(last + 1));
+    blocks_.insert(erased, made.begin(), made.end());
+    if (blocks_.empty()) {
+        blocks_.push_back(BlockOf({Empty}));
+        lines_ = 1;
+    }
+}
+
+LineCode RouteLines::CodeOf(int line) const {
+    const auto [block, at] = Find(line);
+    return at < int(blocks_[block]->codes.size()) ? blocks_[block]->codes[size_t(at)] : Empty;
+}
+
+Room RouteLines::RoomAfter(int lines) const {
+    Room at;
+    for (const auto& block : blocks_) {
+        const int size = int(block->codes.size());
+        if (lines >= size) {
+            at = at + block->by;
+            lines -= size;
+            continue;
+        }
+        const auto& steps = StepsOfCodes();
+        for (int k = 0; k < lines; ++k)
+            if (IsStep(block->codes[size_t(k)]))
+                at = at + steps[block->codes[size_t(k)]].by;
+        break;
+    }
+    return at;
+}
+
+int RouteLines::LastPutLine() const {
+    int start = lines_;
+    for (auto block = blocks_.rbegin(); block != blocks_.rend(); ++block) {
+        start -= int((*block)->codes.size());
+        if ((*block)->lastPut >= 0)
+            return start + (*block)->lastPut;
+    }
+    return -1;
+}
+
+Route RouteOfBlocks(const RouteBlocks& blocks, const QString& lastPutText) {
+    const auto& steps = StepsOfCodes();
+    Route route;
+    size_t stepCount = 0;
+    for (const auto& block : blocks)
+        stepCount += size_t(block->steps);
+    route.steps.reserve(stepCount);
+    int line = 0;
+    for (const auto& block : blocks) {
+        for (const LineCode code : block->codes) {
+            ++line;
+            if (IsStep(code)) {
+                const CodedStep& step = steps[code];
+                route.steps.push_back({line, step.kind, static_cast<signed char>(step.by.x),
+                                       static_cast<signed char>(step.by.y),
+                                       static_cast<signed char>(step.by.z)});
+            } else if (code == Other) {
+                route.otherLines.push_back(line);
+            }
+        }
+        route.end = route.end + block->by;
+    }
+    // An empty last line is no line of the script.
+    route.lines = blocks.empty() || blocks.back()->codes.back() != Empty ? line : line - 1;
+    if (std::any_of(blocks.begin(), blocks.end(),
+                    [](const auto& block) { return block->lastPut >= 0; }))
+        route.lastPutText = lastPutText;
+    return route;
+}

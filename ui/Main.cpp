@@ -77,6 +77,7 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::WireParts() {
     connect(form_.MemScript, &ScriptBox::Changed, this, &TFrmMain::MemScriptChange);
     connect(form_.MemComment, &QLineEdit::textChanged, this, &TFrmMain::MemCommentChange);
+    connect(form_.MemScript, &ScriptBox::LinesEdited, form_.Map, &MapPane::LinesEdited);
     connect(form_.MemScript, &ScriptBox::Changed, form_.Map, &MapPane::ScriptChanged);
     connect(form_.MemScript, &QsciScintilla::cursorPositionChanged, form_.Map,
             [map = form_.Map](int line, int) { map->MarkLine(line + 1); });

@@ -109,7 +109,7 @@ void MainForm::SetupUi(QMainWindow* window, const EditorState& state) {
     MemScript = Boxed(new ScriptBox(ScriptAndMap), "MemScript",
                       QCoreApplication::translate("TFrmMain", "Script"));
     ScriptAndMap->addWidget(MemScript);
-    Map = new MapPane(ScriptAndMap, [box = MemScript] { return box->Utf8Text(); });
+    Map = new MapPane(ScriptAndMap, MemScript);
     ScriptAndMap->addWidget(Map);
     ScriptAndMap->setStretchFactor(0, 1);
     Map->hide();

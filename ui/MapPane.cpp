@@ -13,14 +13,14 @@ namespace {
 // How long the script must rest before its map is read again.
 constexpr int PauseMs = 150;
 
-std::shared_ptr<const MapScene> SceneOf(const std::string& text) {
-    return std::make_shared<const MapScene>(MakeMapScene(ReadRouteOfText(text)));
+std::shared_ptr<const MapScene> SceneOf(const RouteBlocks& blocks, const QString& lastPutText) {
+    return std::make_shared<const MapScene>(MakeMapScene(RouteOfBlocks(blocks, lastPutText)));
 }
 
 } // namespace
 
-MapPane::MapPane(QWidget* parent, std::function<std::string()> text)
-    : QFrame(parent), text_(std::move(text)), view_(new MapView(this)), summary_(new QLabel(this)) {
+MapPane::MapPane(QWidget* parent, ScriptBox* box)
+    : QFrame(parent), route_(box), view_(new MapView(this)), summary_(new QLabel(this)) {
     setObjectName(QStringLiteral("MapPane"));
     //: What a screen reader calls the pane of View > Map.
     setAccessibleName(tr("Map pane"));
@@ -51,25 +51,41 @@ MapPane::MapPane(QWidget* parent, std::function<std::string()> text)
 
 MapPane::~MapPane() { reading_.waitForFinished(); }
 
+void MapPane::LinesEdited(int first, int removed, int added) {
+    // A hidden pane follows nothing, and reads the lines afresh when shown.
+    if (isHidden())
+        route_.LetGo();
+    else
+        route_.LinesEdited(first, removed, added);
+}
+
 void MapPane::ScriptChanged() {
-    if (!isHidden())
-        pause_.start();
+    if (!route_.Following())
+        return;
+    route_.CatchUp();
+    pause_.start();
 }
 
 void MapPane::Refresh() {
+    if (!route_.Following())
+        route_.Follow();
     pause_.stop();
     Read();
 }
 
 void MapPane::Read() {
-    if (reading_.isRunning()) {
+    if (!route_.Following())
+        return;
+    if (untaken_) {
         readAgain_ = true;
         return;
     }
-    reading_.setFuture(QtConcurrent::run(SceneOf, text_()));
+    untaken_ = true;
+    reading_.setFuture(QtConcurrent::run(SceneOf, route_.Blocks(), route_.LastPutText()));
 }
 
 void MapPane::Take() {
+    untaken_ = false;
     if (std::exchange(readAgain_, false)) {
         Read();
         return;
@@ -86,11 +102,10 @@ void MapPane::Take() {
     else
         shown += said.value(1).toHtmlEscaped();
     summary_->setText(shown);
-    emit Shown();
 }
 
 void MapPane::MarkLine(int line) { view_->MarkLine(line); }
 
 QString MapPane::Summary() const { return summaryText_; }
 
-bool MapPane::Busy() const { return pause_.isActive() || reading_.isRunning(); }
+bool MapPane::Busy() const { return pause_.isActive() || untaken_ || view_->Drawing(); }

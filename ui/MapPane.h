@@ -2,29 +2,30 @@
 #pragma once
 
 #include "map/MapScene.h"
+#include "ui/LiveRoute.h"
 
 #include <QFrame>
 #include <QFutureWatcher>
 #include <QTimer>
-#include <functional>
 #include <memory>
-#include <string>
 
 class QLabel;
 class MapView;
+class ScriptBox;
 
 // The pane beside the script box: the map of the script's walk, and under it where the walk and
-// its way back end, the line that sends the way back astray a link to it. It follows the script's
-// changes a moment after typing stops, reading the route on a worker thread, so that no key waits
-// for it.
+// its way back end, the line that sends the way back astray a link to it. While shown it follows
+// the box's lines as they change, and a moment after typing stops makes the map anew on a worker
+// thread, so that no key waits for it.
 class MapPane : public QFrame {
     Q_OBJECT
 public:
-    // `text` gives the script box's bytes, read on the window's thread.
-    MapPane(QWidget* parent, std::function<std::string()> text);
+    MapPane(QWidget* parent, ScriptBox* box);
     ~MapPane() override;
 
-    // The script changed: its map is read again once the changes pause.
+    // The box's lines changed, as it tells them.
+    void LinesEdited(int first, int removed, int added);
+    // The script changed: its map is made again once the changes pause.
     void ScriptChanged();
     // The map read again at once, as when a file is opened or the pane shown.
     void Refresh();
@@ -37,18 +38,18 @@ public:
 
 signals:
     void LineClicked(int line);
-    // A new map is shown.
-    void Shown();
 
 private:
     void Read();
     void Take();
 
-    std::function<std::string()> text_;
+    LiveRoute route_;
     MapView* view_;
     QLabel* summary_;
     QString summaryText_;
     QTimer pause_;
     QFutureWatcher<std::shared_ptr<const MapScene>> reading_;
+    // From a reading's start until its result is taken, a moment after it ends.
+    bool untaken_ = false;
     bool readAgain_ = false;
 };

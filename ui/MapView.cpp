@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QWheelEvent>
+#include <QtConcurrent/QtConcurrentRun>
 #include <cmath>
 #include <utility>
 
@@ -23,7 +24,10 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
     setMinimumSize(120, 120);
     setCursor(Qt::OpenHandCursor);
     setAttribute(Qt::WA_OpaquePaintEvent);
+    connect(&drawing_, &QFutureWatcher<MapPicture>::finished, this, &MapView::TakeDrawing);
 }
+
+MapView::~MapView() { drawing_.waitForFinished(); }
 
 void MapView::Show(std::shared_ptr<const MapScene> scene) {
     const bool sameBounds = scene_ && scene && scene_->bounds == scene->bounds;
@@ -56,22 +60,33 @@ void MapView::MarkLine(int line) {
 
 void MapView::SetFrame(const MapFrame& frame) {
     frame_ = frame;
-    drawn_ = QPixmap(size() * devicePixelRatioF());
-    drawn_.setDevicePixelRatio(devicePixelRatioF());
-    if (drawn_.isNull())
-        return;
-    QPainter painter(&drawn_);
-    if (scene_) {
-        // The map on the style's base, as the script box beside it.
-        const MapLook::Colours colours =
-            MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base));
-        MapPainter::DrawMap(painter, *scene_, frame_, colours);
-        MapPainter::DrawLegend(painter, *scene_, LegendPlace(), colours);
-    } else {
-        painter.fillRect(rect(), palette().window());
-    }
+    Draw();
     update();
 }
+
+void MapView::Draw() {
+    if (!scene_)
+        return;
+    // At most one drawing runs and one waits, for the scene and frame as they stand then.
+    if (untaken_) {
+        drawAgain_ = true;
+        return;
+    }
+    untaken_ = true;
+    drawing_.setFuture(
+        QtConcurrent::run(DrawPicture, scene_, frame_, size(), devicePixelRatioF(),
+                          MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base))));
+}
+
+void MapView::TakeDrawing() {
+    untaken_ = false;
+    drawn_ = drawing_.result();
+    if (std::exchange(drawAgain_, false))
+        Draw();
+    update();
+}
+
+bool MapView::Drawing() const { return untaken_; }
 
 QRectF MapView::LegendPlace() const {
     const QSizeF legend = MapPainter::LegendSize(*scene_, width() - 16);
@@ -80,12 +95,25 @@ QRectF MapView::LegendPlace() const {
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
-    painter.drawPixmap(0, 0, drawn_);
-    if (!scene_)
+    if (!scene_) {
+        painter.fillRect(rect(), palette().window());
         return;
-    MapPainter::DrawHighlight(
-        painter, *scene_, frame_, marked_,
-        MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base)));
+    }
+    const MapLook::Colours colours =
+        MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base));
+    painter.fillRect(rect(), colours.paper);
+    if (!drawn_.image.isNull()) {
+        // The last drawing where its rooms fall in the frame shown.
+        painter.save();
+        const double scale = frame_.RoomSize() / drawn_.frame.RoomSize();
+        const QPointF corner = drawn_.frame.RoomAt(QPointF(0, 0));
+        painter.translate(frame_.At(corner.x(), corner.y()));
+        painter.scale(scale, scale);
+        painter.drawImage(QPointF(0, 0), drawn_.image);
+        painter.restore();
+    }
+    MapPainter::DrawLegend(painter, *scene_, LegendPlace(), colours);
+    MapPainter::DrawHighlight(painter, *scene_, frame_, marked_, colours);
 }
 
 void MapView::resizeEvent(QResizeEvent*) {

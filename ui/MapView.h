@@ -2,19 +2,23 @@
 #pragma once
 
 #include "map/MapFrame.h"
+#include "map/MapPicture.h"
 #include "map/MapScene.h"
 
-#include <QPixmap>
+#include <QFutureWatcher>
 #include <QWidget>
 #include <memory>
+#include <optional>
 
 // The map drawn in the window: fitted to the widget, zoomed with the wheel about the pointer,
 // moved by dragging, the caret's step marked; a click on the route names that step's line, and
-// one on the kept step where the way back leaves the walk names that step's.
+// one on the kept step where the way back leaves the walk names that step's. The map is drawn on
+// a worker thread; meanwhile the last drawing is shown moved and scaled to the frame asked for.
 class MapView : public QWidget {
     Q_OBJECT
 public:
     explicit MapView(QWidget* parent);
+    ~MapView() override;
 
     // A new route; the view is fitted to it unless the user zoomed or moved it.
     void Show(std::shared_ptr<const MapScene> scene);
@@ -25,6 +29,8 @@ public:
     const MapFrame& Frame() const { return frame_; }
     // The view fitted to the route again.
     void Fit();
+    // Whether a drawing is under way or waiting.
+    bool Drawing() const;
 
 signals:
     void LineClicked(int line);
@@ -40,15 +46,21 @@ protected:
 
 private:
     void SetFrame(const MapFrame& frame);
+    void Draw();
+    void TakeDrawing();
     QRectF MapArea() const;
     // Where the legend stands: over the foot of the map, across its width.
     QRectF LegendPlace() const;
 
     std::shared_ptr<const MapScene> scene_;
     MapFrame frame_;
-    // The map and its legend drawn for the frame, so that marking the caret's step costs no
-    // redrawing.
-    QPixmap drawn_;
+    // The map last drawn, for the frame it was drawn for; marking the caret's step and moving
+    // the view cost no redrawing of it.
+    MapPicture drawn_;
+    QFutureWatcher<MapPicture> drawing_;
+    // From a drawing's start until it is taken, a moment after it ends.
+    bool untaken_ = false;
+    bool drawAgain_ = false;
     int markedLine_ = 0;
     int marked_ = -1;
     bool moved_ = false; // zoomed or dragged since fitted

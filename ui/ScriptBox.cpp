@@ -18,23 +18,6 @@ ScriptText ScriptBox::Script() const {
     return ScriptFromUtf8(QByteArrayView(bytes, length));
 }
 
-std::string ScriptBox::Utf8Text() const {
-    // Copied in the two parts on either side of Scintilla's gap, which is left where it is, so
-    // that the next key typed does not move the text back.
-    const qsizetype length = SendScintilla(SCI_GETLENGTH);
-    const qsizetype gap = std::clamp<qsizetype>(SendScintilla(SCI_GETGAPPOSITION), 0, length);
-    std::string text;
-    text.reserve(size_t(length));
-    for (const auto& [from, to] : {std::pair{qsizetype(0), gap}, std::pair{gap, length}}) {
-        if (to == from)
-            continue;
-        const auto* bytes = reinterpret_cast<const char*>(
-            SendScintilla(SCI_GETRANGEPOINTER, ulong(from), long(to - from)));
-        text.append(bytes, size_t(to - from));
-    }
-    return text;
-}
-
 void ScriptBox::FillWith(const ScriptText& script) {
     SendScintilla(SCI_CLEARALL);
     EncodeUtf8Script(script, [this](QByteArrayView chunk) {
@@ -76,6 +59,19 @@ int ScriptBox::LineCount() const {
         SendScintilla(SCI_POSITIONFROMLINE, ulong(lines - 1)) == SendScintilla(SCI_GETLENGTH);
     return lastEmpty ? lines - 1 : lines;
 }
+
+std::string ScriptBox::LineBytes(int first, int end) const {
+    if (end <= first)
+        return {};
+    const qsizetype from = SendScintilla(SCI_POSITIONFROMLINE, ulong(first));
+    const qsizetype to = SendScintilla(SCI_GETLINEENDPOSITION, ulong(end - 1));
+    std::string bytes(size_t(std::max<qsizetype>(0, to - from)), '\0');
+    if (!bytes.empty())
+        SendScintilla(SCI_GETTEXTRANGE, long(from), long(to), bytes.data());
+    return bytes;
+}
+
+int ScriptBox::BoxLines() const { return int(SendScintilla(SCI_GETLINECOUNT)); }
 
 qsizetype ScriptBox::Caret() const { return SendScintilla(SCI_GETCURRENTPOS); }
 
@@ -175,7 +171,14 @@ int ScriptBox::CaretColumn() const {
 }
 
 void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int length) {
-    TellInsert();
+    TellEdits();
+    // The lines from the change's first to its last; the lines after them keep their text.
+    const int before = BoxLines();
+    const auto lineOf = [this](qsizetype at) {
+        return int(SendScintilla(SCI_LINEFROMPOSITION, ulong(at)));
+    };
+    lines_ = {lineOf(position), std::min(before, lineOf(position + (deleting ? length : 0)) + 1),
+              before};
     decorations_.AboutToChange(position, deleting, text, length);
     if (!deleting)
         insert_ = {position, length, quiet_};
@@ -192,7 +195,16 @@ QByteArray ScriptBox::Bytes(qsizetype from, qsizetype to) const {
     return bytes;
 }
 
-void ScriptBox::TellInsert() {
+void ScriptBox::TellLines() {
+    if (lines_.first < 0)
+        return;
+    const Lines lines = std::exchange(lines_, {});
+    const int removed = lines.end - lines.first;
+    emit LinesEdited(lines.first, removed, removed + BoxLines() - lines.countBefore);
+}
+
+void ScriptBox::TellEdits() {
+    TellLines();
     // Scintilla names no inserted text before it is inserted: it is read once it is.
     if (insert_.at < 0)
         return;
@@ -203,7 +215,7 @@ void ScriptBox::TellInsert() {
 }
 
 void ScriptBox::ChangesMade() {
-    TellInsert();
+    TellEdits();
     FitLineNumbers();
     if (decorations_.KeptChecked())
         emit KeptChanged();
@@ -213,7 +225,7 @@ void ScriptBox::ChangesMade() {
 }
 
 void ScriptBox::paintEvent(QPaintEvent* event) {
-    TellInsert();
+    TellEdits();
     decorations_.MarkOnScreen();
     PlainTextBox::paintEvent(event);
 }

@@ -17,8 +17,6 @@ public:
 
     // The box's lines as the runs of a script.
     ScriptText Script() const;
-    // The box's bytes as they stand: UTF-8, lines broken as the box breaks them.
-    std::string Utf8Text() const;
     // Fills the box anew; the undo history starts afresh.
     void SetScript(const ScriptText& script);
     // Puts the script in place of all the box holds as one undo step and one notification. The
@@ -27,6 +25,10 @@ public:
     void ReplaceScript(const ScriptText& script);
     // The lines, less an empty last one.
     int LineCount() const;
+    // The bytes of lines `first` to `end` (from 0, the last left out), their breaks between them.
+    std::string LineBytes(int first, int end) const;
+    // The lines as the box counts them, an empty last one included.
+    int BoxLines() const;
 
     // The caret's byte position, and the caret put at the character boundary nearest before a
     // position, or at the end.
@@ -53,6 +55,9 @@ public:
     const ScriptDecorations& Decorations() const { return decorations_; }
     // Lets go of the kept lines, as when the text is filled anew or a tool's step is undone.
     void EndKeptReport();
+    // Tells the change made and not yet told at once, as before the text is read whole: an
+    // insertion to the kept lines and as an edit, and its lines.
+    void TellEdits();
 
 signals:
     // How many kept lines stand as they were changed, or the kept lines were let go of.
@@ -60,6 +65,10 @@ signals:
     // Each edit of the text, in order, as bytes of its UTF-8 text: what it removed at a position
     // and what it inserted there. The text filled anew or replaced by a tool is told by no edit.
     void Edited(qsizetype position, const QByteArray& removed, const QByteArray& inserted);
+    // Every change of the text as lines, once it is made, those filling it anew included:
+    // `removed` lines from line `first` (from 0) stand where `added` lines stand now. A line
+    // beside them whose break alone changed, as a CR joined to an LF, keeps its text.
+    void LinesEdited(int first, int removed, int added);
 
 protected:
     void AboutToChange(int position, bool deleting, const char* text, int length) override;
@@ -79,9 +88,9 @@ private:
     void Restore(const View& view);
     void FillWith(const ScriptText& script);
     void FitLineNumbers();
-    // Tells the insertion still untold, once it is made: to the kept lines, and as an edit.
-    void TellInsert();
     QByteArray Bytes(qsizetype from, qsizetype to) const;
+    // Tells the lines of the change still untold, once it is made.
+    void TellLines();
 
     ScriptDecorations decorations_;
     // The view before each tool's step, by the step's token less one; and the one to restore once
@@ -99,4 +108,11 @@ private:
         bool quiet = false; // made while filling or replacing: told to no journal
     };
     Insert insert_;
+    // The lines a change about to be made reaches, and how many lines there were before it.
+    struct Lines {
+        int first = -1;
+        int end = 0;
+        int countBefore = 0;
+    };
+    Lines lines_;
 };

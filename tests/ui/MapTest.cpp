@@ -14,6 +14,7 @@
 #include <QSplitter>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <random>
 
 namespace {
 
@@ -81,6 +82,7 @@ private slots:
     void theCaretsStepIsMarkedAndAClickMovesTheCaret();
     void theMapFollowsTheScriptAndIsRemembered();
     void theWayBackIsDrawnAndItsKeptStepLeadsToItsLine();
+    void theMapFollowsEveryEditAsTheRouteReadAfresh();
 };
 
 void MapTest::theSvgDrawsEverySegmentInTheColourOfItsKind() {
@@ -217,6 +219,63 @@ void MapTest::theWayBackIsDrawnAndItsKeptStepLeadsToItsLine() {
     emit summary->linkActivated(QStringLiteral("line:2"));
     box->getCursorPosition(&line, &index);
     QCOMPARE(line, 1);
+}
+
+void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
+    Window w(Store());
+    Open(w, "#c\r\nmove n\r\nput e\r\nlook\r\n\r\nmove sneak w\r\nmove go up");
+    MenuItem(w.main, "Map1")->trigger();
+    WaitForMap(w.main);
+    ScriptBox* box = ScriptBoxOf(w.main);
+    // Pieces of lines and line breaks of every kind, so that a break is joined to or parted from
+    // its neighbour: "\r" before "\n", or a "\n" taken from "\r\n".
+    static const char* const pieces[] = {"\n",    "\r",      "\r\n",         "move n\r\n", "put w",
+                                         "move ", "sneak e", "look\nmove s", "e",          "x"};
+    std::mt19937 random(5);
+    for (int round = 0; round < 80; ++round) {
+        for (int edit = 0; edit < 4; ++edit) {
+            const long length = box->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+            const long at = long(random() % ulong(length + 1));
+            switch (random() % 6) {
+            case 0:
+            case 1:
+                box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(at),
+                                   pieces[random() % std::size(pieces)]);
+                break;
+            case 2:
+                box->SendScintilla(QsciScintilla::SCI_DELETERANGE, ulong(at),
+                                   long(std::min<ulong>(random() % 12, ulong(length - at))));
+                break;
+            case 3:
+                box->SendScintilla(QsciScintilla::SCI_UNDO);
+                break;
+            case 4:
+                box->SendScintilla(QsciScintilla::SCI_GOTOPOS, ulong(at));
+                QTest::keyClick(box, random() % 2 ? Qt::Key_Return : Qt::Key_Backspace);
+                break;
+            case 5:
+                if (round % 20 == 0)
+                    MenuItem(w.main, "ReverseScript1")->trigger();
+                else
+                    box->SendScintilla(QsciScintilla::SCI_REDO);
+                break;
+            }
+            QCoreApplication::processEvents();
+        }
+        w.main.Map()->Refresh();
+        WaitForMap(w.main);
+        const Route fresh = ReadRouteOfText(box->text().toStdString());
+        const Route& shown = w.main.Map()->View()->Scene()->route;
+        QCOMPARE(shown.steps.size(), fresh.steps.size());
+        for (size_t k = 0; k < fresh.steps.size(); ++k) {
+            QCOMPARE(shown.steps[k].line, fresh.steps[k].line);
+            QVERIFY(shown.steps[k].kind == fresh.steps[k].kind);
+            QCOMPARE(shown.steps[k].By(), fresh.steps[k].By());
+        }
+        QCOMPARE(shown.otherLines, fresh.otherLines);
+        QCOMPARE(shown.lines, fresh.lines);
+        QCOMPARE(shown.lastPutText, fresh.lastPutText);
+    }
 }
 
 QTEST_MAIN(MapTest)

@@ -4,6 +4,7 @@
 #include "map/MapPainter.h"
 #include "map/MapScene.h"
 #include "route/Route.h"
+#include "route/RouteLines.h"
 
 #include <QGuiApplication>
 #include <QImage>
@@ -12,7 +13,8 @@
 #include <string>
 
 // The map's parts on a walk that wanders at random over many floors, where few segments share a
-// pixel: reading the route, making the scene and drawing it.
+// pixel: reading the route whole, as the command line does, keeping the lines in blocks, following
+// a key, and drawing the map.
 namespace {
 
 std::string WanderingText(int lines) {
@@ -38,16 +40,32 @@ void ReadTheRoute(benchmark::State& state) {
         benchmark::DoNotOptimize(ReadRouteOfText(Wandering()));
 }
 
-void MakeTheScene(benchmark::State& state) {
-    const Route route = ReadRouteOfText(Wandering());
-    for (auto _ : state)
-        benchmark::DoNotOptimize(MakeMapScene(route));
+// The lines kept in blocks, as the window keeps them, from the whole text.
+void KeepTheLines(benchmark::State& state) {
+    for (auto _ : state) {
+        RouteLines lines;
+        lines.Replace(0, 1, LineCodesOf(Wandering()));
+        benchmark::DoNotOptimize(lines.Blocks());
+    }
+}
+
+// A key typed in the middle: the line it touched read again, and the scene made anew.
+void FollowAKey(benchmark::State& state) {
+    RouteLines lines;
+    lines.Replace(0, 1, LineCodesOf(Wandering()));
+    const std::vector<LineCode> typed = LineCodesOf("move ne");
+    for (auto _ : state) {
+        lines.Replace(500'000, 1, typed);
+        benchmark::DoNotOptimize(MapScene(lines.Blocks(), QString()));
+    }
 }
 
 void DrawTheMap(benchmark::State& state) {
-    const MapScene scene = MakeMapScene(ReadRouteOfText(Wandering()));
+    RouteLines lines;
+    lines.Replace(0, 1, LineCodesOf(Wandering()));
+    const MapScene scene(lines.Blocks(), QString());
     QImage image(600, 800, QImage::Format_ARGB32_Premultiplied);
-    const MapFrame frame(scene.bounds, QRectF(image.rect()));
+    const MapFrame frame(scene.Bounds(), QRectF(image.rect()));
     const MapLook::Colours colours = MapLook::ColoursOn(Qt::white);
     for (auto _ : state) {
         QPainter painter(&image);
@@ -56,7 +74,8 @@ void DrawTheMap(benchmark::State& state) {
 }
 
 BENCHMARK(ReadTheRoute)->Unit(benchmark::kMillisecond);
-BENCHMARK(MakeTheScene)->Unit(benchmark::kMillisecond);
+BENCHMARK(KeepTheLines)->Unit(benchmark::kMillisecond);
+BENCHMARK(FollowAKey)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawTheMap)->Unit(benchmark::kMillisecond);
 
 } // namespace

@@ -20,7 +20,7 @@ int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
             //: The map's title when the script was read from standard input.
             standardInput ? QCoreApplication::translate("MapOut", "Standard input")
                           : NameAsComment(line.file);
-        MapScene scene = MakeMapScene(ReadRoute(file.script));
+        MapScene scene = SceneOfRoute(ReadRoute(file.script));
         scene.linesBefore = file.headerLines;
         MapFile::Write(line.output, scene, title);
         return 0;

@@ -18,7 +18,7 @@ int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& err
         const Route route = ReadRoute(file.script);
         const WayBack back = ReadWayBack(route);
         QString said;
-        for (const QString& line : WhereItEnds(route, back, file.headerLines))
+        for (const QString& line : WhereItEnds(route.End(), back, file.headerLines))
             said += Printable(line) + QLatin1Char('\n');
         if (!PrintOut(out, said, errors))
             return 1;

@@ -42,7 +42,7 @@ QSize MapSize(const MapScene& scene) {
     const auto side = [](int rooms) {
         return std::clamp((rooms + 1) * RoomPixels, LeastMap, MostMap);
     };
-    return {side(scene.bounds.width()), side(scene.bounds.height())};
+    return {side(scene.Bounds().width()), side(scene.Bounds().height())};
 }
 
 // The text without the characters XML cannot hold (control characters but tab and line breaks,
@@ -71,7 +71,7 @@ QSize MapFile::PageSize(const MapScene& scene) {
     // As wide as the map, or as the lines under it.
     const QFontMetrics metrics(PageFont(TextPixels, false));
     int text = 0;
-    for (const QString& line : WhereItEnds(scene.route, scene.back, scene.linesBefore))
+    for (const QString& line : WhereItEnds(scene.End(), scene.Back(), scene.linesBefore))
         text = std::max(text, metrics.horizontalAdvance(line));
     const int width = std::max(map.width(), text) + 2 * Margin;
     return {width, Margin + TextLine(TitlePixels) + Margin / 2 + map.height() +
@@ -91,7 +91,7 @@ void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& 
     const int footer = FooterHeight(scene, page.width());
     const QRectF area(Margin, Margin + titleLine + Margin / 2, page.width() - 2 * Margin,
                       page.height() - footer - (Margin + titleLine + Margin / 2));
-    MapPainter::DrawMap(painter, scene, MapFrame(scene.bounds, area), colours);
+    MapPainter::DrawMap(painter, scene, MapFrame(scene.Bounds(), area), colours);
     painter.setPen(QPen(colours.grid, 1));
     painter.setBrush(Qt::NoBrush);
     painter.drawRect(area);
@@ -102,7 +102,7 @@ void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& 
     painter.setPen(colours.ink);
     painter.setFont(PageFont(TextPixels, false));
     int y = int(legendPlace.bottom()) + Margin;
-    for (const QString& line : WhereItEnds(scene.route, scene.back, scene.linesBefore)) {
+    for (const QString& line : WhereItEnds(scene.End(), scene.Back(), scene.linesBefore)) {
         painter.drawText(QRect(Margin, y, page.width() - 2 * Margin, TextLine(TextPixels)),
                          Qt::AlignLeft | Qt::AlignVCenter, XmlChars(line));
         y += TextLine(TextPixels);
@@ -122,7 +122,7 @@ QByteArray MapFile::Svg(const MapScene& scene, const QString& title) {
     const QString shown = XmlChars(title);
     svg.setTitle(shown.toHtmlEscaped());
     svg.setDescription(
-        XmlChars(WhereItEnds(scene.route, scene.back, scene.linesBefore).join(QLatin1Char('\n')))
+        XmlChars(WhereItEnds(scene.End(), scene.Back(), scene.linesBefore).join(QLatin1Char('\n')))
             .toHtmlEscaped());
     QPainter painter(&svg);
     DrawPage(painter, scene, shown, page);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/MapPainter.h"
 
+#include "map/KeySet.h"
 #include "map/MapLook.h"
 
 #include <QCoreApplication>
@@ -40,11 +41,17 @@ QPen KindPen(StepKind kind, double width, const MapLook::Colours& colours) {
     return pen;
 }
 
+// The nearest whole pixel, inline rather than by the library's rounding, as a long walk asks
+// for two a segment; points far off the map are held at a bound.
+int32_t Round(double v) {
+    const double r = std::clamp(v, -1e9, 1e9) + 0.5;
+    const auto whole = int32_t(r);
+    return whole - (r < whole ? 1 : 0);
+}
+
 // The pixel a point falls on, as one number.
 uint64_t PixelKey(QPointF point) {
-    const auto x = uint64_t(uint32_t(int32_t(std::lround(point.x()))));
-    const auto y = uint64_t(uint32_t(int32_t(std::lround(point.y()))));
-    return x << 32 | y;
+    return uint64_t(uint32_t(Round(point.x()))) << 32 | uint32_t(Round(point.y()));
 }
 
 // Gathers lines of one look, leaving out those that fall on pixels already taken.
@@ -54,8 +61,7 @@ public:
     void Add(QPointF from, QPointF to) {
         if (dense_) {
             const uint64_t a = PixelKey(from), b = PixelKey(to);
-            if (a == b ||
-                !seen_.insert(std::min(a, b) * 0x9E3779B97F4A7C15ULL ^ std::max(a, b)).second)
+            if (a == b || !seen_.Insert(std::min(a, b) * 0x9E3779B97F4A7C15ULL ^ std::max(a, b)))
                 return;
         }
         lines_.emplace_back(from, to);
@@ -67,7 +73,7 @@ public:
 
 private:
     bool dense_;
-    std::unordered_set<uint64_t> seen_;
+    KeySet seen_;
     std::vector<QLineF> lines_;
 };
 
@@ -150,9 +156,9 @@ void DrawAstray(QPainter& painter, QPointF at, const MapLook::Colours& colours, 
 
 // The astray step's mark is this near the pixel.
 bool NearAstray(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
-    if (scene.back.astrayLine <= 0)
+    if (scene.Back().astrayLine <= 0)
         return false;
-    const QPointF off = frame.At(scene.back.astrayFrom) - pixel;
+    const QPointF off = frame.At(scene.Back().astrayFrom) - pixel;
     const double reach = MarkRadius(frame) + 3;
     return QPointF::dotProduct(off, off) <= reach * reach;
 }
@@ -201,14 +207,14 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Col
              DrawWayBackEnd(painter, box.center(), colours, 2);
          }},
     };
-    if (scene.back.astrayLine > 0)
+    if (scene.Back().astrayLine > 0)
         //: The map's legend: the step Reverse Script keeps as it was, where the way back leaves
         //: the walk.
         entries.push_back({QCoreApplication::translate("MapLegend", "Kept step"),
                            [&colours](QPainter& painter, const QRectF& box) {
                                DrawAstray(painter, box.center(), colours, 4);
                            }});
-    if (scene.floors.size() < 2)
+    if (scene.Floors().size() < 2)
         return entries;
     //: The map's legend: a step to the floor above or below.
     entries.push_back({QCoreApplication::translate("MapLegend", "Up or down"),
@@ -219,9 +225,9 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Col
                        }});
     // A walk up a tall tower lists its lowest floors and how many there are in all.
     constexpr size_t FloorsListed = 6;
-    const size_t listed = scene.floors.size() > FloorsListed ? FloorsListed - 1 : FloorsListed;
-    for (size_t k = 0; k < scene.floors.size() && k < listed; ++k) {
-        const int floor = scene.floors[k];
+    const size_t listed = scene.Floors().size() > FloorsListed ? FloorsListed - 1 : FloorsListed;
+    for (size_t k = 0; k < scene.Floors().size() && k < listed; ++k) {
+        const int floor = scene.Floors()[k];
         entries.push_back(
             //: The map's legend: the shade of one floor; %1 is its number, 0 where the walk starts.
             {QCoreApplication::translate("MapLegend", "Floor %1").arg(floor),
@@ -231,11 +237,11 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Col
                  painter.drawRoundedRect(box.adjusted(1, 2, -1, -2), 2, 2);
              }});
     }
-    if (scene.floors.size() > listed)
+    if (scene.Floors().size() > listed)
         //: The map's legend, after the first five floors; %1 is more than five.
-        entries.push_back(
-            {QCoreApplication::translate("MapLegend", "%1 floors in all").arg(scene.floors.size()),
-             [](QPainter&, const QRectF&) {}});
+        entries.push_back({QCoreApplication::translate("MapLegend", "%1 floors in all")
+                               .arg(scene.Floors().size()),
+                           [](QPainter&, const QRectF&) {}});
     return entries;
 }
 
@@ -274,31 +280,31 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     painter.fillRect(frame.Area(), colours.paper);
     DrawGrid(painter, frame, colours);
 
-    // Beyond a few thousand segments, those that fall on the same pixels are drawn once.
-    const bool dense = scene.segments.size() > 4096;
+    // Beyond a few thousand steps, segments that fall on the same pixels are drawn once.
+    const bool dense = scene.Steps() > 4096;
     const double width = LineWidth(frame);
     // One batch for each shade, however many floors share it.
     std::vector<LineBatch> floorShades(MapLook::FloorShades, LineBatch(dense));
     std::array<LineBatch, 3> kinds = {LineBatch(dense), LineBatch(dense), LineBatch(dense)};
     std::vector<QPointF> ups, downs;
-    std::unordered_set<uint64_t> changes;
+    KeySet changes;
     std::vector<std::pair<QPointF, int>> floorNumbers;
     std::unordered_set<int> numbered;
     // A floor's number is left out where another's stands already.
-    std::unordered_set<uint64_t> numberPlaces;
-    for (const Segment& segment : scene.segments) {
+    KeySet numberPlaces;
+    scene.ForEachSegment([&](const Segment& segment) {
         const QPointF from = frame.At(segment.from), to = frame.At(segment.to);
         if (segment.ChangesFloor()) {
-            if (changes.insert(PixelKey(to) ^ (segment.to.z > segment.from.z ? 1 : 0)).second)
+            if (changes.Insert(PixelKey(to) ^ (segment.to.z > segment.from.z ? 1 : 0)))
                 (segment.to.z > segment.from.z ? ups : downs).push_back(to);
         } else {
             floorShades[size_t(MapLook::FloorShadeIndex(segment.from.z))].Add(from, to);
             kinds[size_t(segment.kind)].Add(from, to);
         }
         if (numbered.insert(segment.to.z).second && segment.to.z != 0 &&
-            numberPlaces.insert(PixelKey(to / 24)).second)
+            numberPlaces.Insert(PixelKey(to / 24)))
             floorNumbers.emplace_back(to, segment.to.z);
-    }
+    });
     const double shade = std::clamp(frame.RoomSize() * 0.55, width + 6, 40.0);
     for (int k = 0; k < MapLook::FloorShades; ++k)
         floorShades[size_t(k)].Draw(painter, QPen(colours.shades[size_t(k)], shade, Qt::SolidLine,
@@ -306,12 +312,10 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
         kinds[size_t(kind)].Draw(painter, KindPen(kind, width, colours));
     LineBatch back(dense);
-    for (size_t k = 1; k < scene.wayBack.size(); ++k) {
-        const Room& from = scene.wayBack[k - 1].room;
-        const Room& to = scene.wayBack[k].room;
-        if (from.z == to.z)
-            back.Add(frame.At(from), frame.At(to));
-    }
+    scene.ForEachWayBack([&](const Segment& stretch) {
+        if (!stretch.ChangesFloor())
+            back.Add(frame.At(stretch.from), frame.At(stretch.to));
+    });
     back.Draw(painter, WayBackPen(width, colours));
     painter.setPen(QPen(colours.ink, 1));
     painter.setBrush(colours.move);
@@ -321,29 +325,26 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     for (const QPointF& at : downs)
         painter.drawPath(Arrow(at, arrow, false));
     // Numbers only where there is more than one floor to tell apart.
-    if (scene.floors.size() > 1) {
+    if (scene.Floors().size() > 1) {
         DrawFloorNumber(painter, frame.At(Room{}), 0, colours);
         for (const auto& [at, floor] : floorNumbers)
             DrawFloorNumber(painter, at, floor, colours);
     }
     DrawMark(painter, frame.At(Room{}), colours.start, colours.paper, MarkRadius(frame));
     if (!scene.Empty()) {
-        DrawMark(painter, frame.At(scene.route.End()), colours.end, colours.paper,
-                 MarkRadius(frame));
-        DrawWayBackEnd(painter, frame.At(scene.back.end), colours, MarkRadius(frame));
+        DrawMark(painter, frame.At(scene.End()), colours.end, colours.paper, MarkRadius(frame));
+        DrawWayBackEnd(painter, frame.At(scene.Back().end), colours, MarkRadius(frame));
     }
-    if (scene.back.astrayLine > 0)
-        DrawAstray(painter, frame.At(scene.back.astrayFrom), colours, MarkRadius(frame));
+    if (scene.Back().astrayLine > 0)
+        DrawAstray(painter, frame.At(scene.Back().astrayFrom), colours, MarkRadius(frame));
     painter.restore();
 }
 
 void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const MapFrame& frame,
                                int step, const MapLook::Colours& colours) {
-    const int segment = SegmentOfStep(scene.segments, step);
-    if (step < 0 || segment < 0)
+    if (step < 0 || step >= scene.Steps())
         return;
-    const Room from = StepStart(scene.segments[size_t(segment)], scene.route, step);
-    const Room to = from + scene.route.steps[size_t(step)].By();
+    const auto [from, to] = scene.StepRooms(step);
     painter.save();
     painter.setRenderHint(QPainter::Antialiasing);
     painter.setClipRect(frame.Area());
@@ -360,16 +361,16 @@ void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const M
 
 int MapPainter::LineNear(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
     if (NearAstray(scene, frame, pixel))
-        return scene.back.astrayLine;
+        return scene.Back().astrayLine;
     const int step = StepNear(scene, frame, pixel);
-    return step >= 0 ? scene.route.steps[size_t(step)].line : 0;
+    return step >= 0 ? scene.LineOfStep(step) : 0;
 }
 
 int MapPainter::StepNear(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
     constexpr double Reach = 6;
     double nearest = Reach * Reach;
     int found = -1;
-    for (const Segment& segment : scene.segments) {
+    scene.ForEachSegment([&](const Segment& segment) {
         const QPointF a = frame.At(segment.from), b = frame.At(segment.to);
         const QPointF ab = b - a;
         const double length = QPointF::dotProduct(ab, ab);
@@ -378,12 +379,12 @@ int MapPainter::StepNear(const MapScene& scene, const MapFrame& frame, QPointF p
         const QPointF off = a + along * ab - pixel;
         const double distance = QPointF::dotProduct(off, off);
         if (distance > nearest)
-            continue;
+            return;
         nearest = distance;
         // The step whose stretch of the segment holds the nearest point.
         const int steps = segment.lastStep - segment.firstStep + 1;
         found = segment.firstStep + std::min(steps - 1, int(along * steps));
-    }
+    });
     return found;
 }
 

@@ -3,35 +3,103 @@
 
 #include <algorithm>
 
-MapScene MakeMapScene(Route route) {
-    MapScene scene;
-    scene.back = ReadWayBack(route);
-    scene.segments = SimplifyRoute(route);
-    scene.wayBack = WayBackPath(route);
-    scene.route = std::move(route);
-    // The walk and its way back, which may reach rooms and floors the walk does not.
-    int left = 0, right = 0, bottom = 0, top = 0, low = 0, high = 0;
-    const auto reach = [&](const Room& room) {
-        left = std::min(left, room.x);
-        right = std::max(right, room.x);
-        bottom = std::min(bottom, room.y);
-        top = std::max(top, room.y);
-        low = std::min(low, room.z);
-        high = std::max(high, room.z);
+MapScene::MapScene(RouteBlocks blocks, const QString& lastPutText) : blocks_(std::move(blocks)) {
+    places_.reserve(blocks_.size());
+    int line = 0;
+    for (const auto& block : blocks_) {
+        places_.push_back({line, steps_, end_, {}});
+        line += int(block->codes.size());
+        steps_ += block->steps;
+        end_ = end_ + block->by;
+    }
+    // The way back starts where the walk ends, and walks the blocks from the last.
+    Room back = end_;
+    for (size_t b = blocks_.size(); b-- > 0;) {
+        places_[b].backEntry = back;
+        back = back + blocks_[b]->back;
+    }
+    back_.end = back;
+    for (size_t b = blocks_.size(); b-- > 0;) {
+        if (blocks_[b]->lastPut < 0)
+            continue;
+        back_.astrayLine = places_[b].firstLine + blocks_[b]->lastPut + 1;
+        back_.astrayFrom = StepRooms(StepAtLine(back_.astrayLine)).second;
+        back_.astrayText = lastPutText;
+        break;
+    }
+
+    Reach reach;
+    const auto take = [&reach](const Room& at, const Reach& part) {
+        reach.Take(at + Room{part.left, part.bottom, part.low});
+        reach.Take(at + Room{part.right, part.top, part.high});
     };
-    for (const Segment& segment : scene.segments)
-        reach(segment.to);
-    for (const WayBackCorner& corner : scene.wayBack)
-        reach(corner.room);
-    scene.bounds = QRect(QPoint(left, bottom), QPoint(right, top));
-    std::vector<bool> reached(size_t(high - low + 1), false);
-    reached[size_t(-low)] = true;
-    for (const Segment& segment : scene.segments)
-        reached[size_t(segment.to.z - low)] = true;
-    for (const WayBackCorner& corner : scene.wayBack)
-        reached[size_t(corner.room.z - low)] = true;
-    for (int floor = low; floor <= high; ++floor)
-        if (reached[size_t(floor - low)])
-            scene.floors.push_back(floor);
-    return scene;
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+        take(places_[b].start, blocks_[b]->walk);
+        take(places_[b].backEntry, blocks_[b]->wayBack);
+    }
+    bounds_ = QRect(QPoint(reach.left, reach.bottom), QPoint(reach.right, reach.top));
+    // The floors where a segment of the walk or a stretch of the way back ends.
+    std::vector<bool> reached(size_t(reach.high - reach.low + 1), false);
+    reached[size_t(-reach.low)] = true;
+    if (!Empty())
+        reached[size_t(end_.z - reach.low)] = true;
+    ForEachSegment(
+        [&](const Segment& segment) { reached[size_t(segment.to.z - reach.low)] = true; });
+    ForEachWayBack(
+        [&](const Segment& stretch) { reached[size_t(stretch.to.z - reach.low)] = true; });
+    for (int floor = reach.low; floor <= reach.high; ++floor)
+        if (reached[size_t(floor - reach.low)])
+            floors_.push_back(floor);
+}
+
+size_t MapScene::BlockOfStep(int step) const {
+    const auto found =
+        std::upper_bound(places_.begin(), places_.end(), step,
+                         [](int s, const Place& place) { return s < place.firstStep; });
+    // Blocks without steps share their first step with the next: the last block whose first step
+    // is not after it holds it.
+    return size_t(found - places_.begin()) - 1;
+}
+
+int MapScene::StepAtLine(int line) const {
+    const auto found =
+        std::upper_bound(places_.begin(), places_.end(), line - 1,
+                         [](int l, const Place& place) { return l < place.firstLine; });
+    if (line < 1 || found == places_.begin())
+        return -1;
+    const size_t block = size_t(found - places_.begin()) - 1;
+    const auto& codes = blocks_[block]->codes;
+    const size_t at = size_t(line - 1 - places_[block].firstLine);
+    if (at >= codes.size() || !IsStepCode(codes[at]))
+        return -1;
+    const auto before = std::count_if(codes.begin(), codes.begin() + qsizetype(at), IsStepCode);
+    return places_[block].firstStep + int(before);
+}
+
+int MapScene::LineOfStep(int step) const {
+    const size_t block = BlockOfStep(step);
+    int left = step - places_[block].firstStep;
+    const auto& codes = blocks_[block]->codes;
+    for (size_t k = 0; k < codes.size(); ++k)
+        if (IsStepCode(codes[k]) && left-- == 0)
+            return places_[block].firstLine + int(k) + 1;
+    return 0;
+}
+
+std::pair<Room, Room> MapScene::StepRooms(int step) const {
+    const size_t block = BlockOfStep(step);
+    int left = step - places_[block].firstStep;
+    Room at = places_[block].start;
+    for (const LineCode code : blocks_[block]->codes) {
+        if (!IsStepCode(code))
+            continue;
+        if (left-- == 0)
+            return {at, at + WayOfCode(code)};
+        at = at + WayOfCode(code);
+    }
+    return {at, at};
+}
+
+MapScene SceneOfRoute(const Route& route) {
+    return MapScene(BlocksOfRoute(route), route.lastPutText);
 }

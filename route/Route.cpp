@@ -262,27 +262,6 @@ WayBack ReadWayBack(const Route& out) {
     return back;
 }
 
-std::vector<WayBackCorner> WayBackPath(const Route& out) {
-    std::vector<WayBackCorner> corners;
-    if (out.steps.empty())
-        return corners;
-    corners.push_back({out.End(), StepKind::Move});
-    Room at = out.End();
-    Room lastBy;
-    for (auto step = out.steps.rbegin(); step != out.steps.rend(); ++step) {
-        const Room way = step->By();
-        // A kept put leads as it did; every other step is turned round.
-        const Room by = step->kind == StepKind::Put ? way : Room{-way.x, -way.y, -way.z};
-        at = at + by;
-        if (corners.size() > 1 && by == lastBy && corners.back().kind == step->kind)
-            corners.back().room = at;
-        else
-            corners.push_back({at, step->kind});
-        lastBy = by;
-    }
-    return corners;
-}
-
 QString EndText(const Room& end) {
     QStringList parts;
     if (end.y != 0)
@@ -329,9 +308,9 @@ QString Floors(int n, const char* direction) {
 
 } // namespace
 
-QStringList WhereItEnds(const Route& out, const WayBack& back, int linesBefore) {
+QStringList WhereItEnds(const Room& end, const WayBack& back, int linesBefore) {
     //: %1 is "at the start" or steps in a script's own words, such as "2 n, 1 e, 1 up".
-    return {QCoreApplication::translate("Route", "Walk ends %1").arg(EndText(out.End())),
+    return {QCoreApplication::translate("Route", "Walk ends %1").arg(EndText(end)),
             WayBackText(back, linesBefore)};
 }
 

@@ -71,20 +71,12 @@ struct WayBack {
 };
 WayBack ReadWayBack(const Route& out);
 
-// The rooms the way back walks through, from the end of the way out: each room where it turns or
-// changes its kind of step, and its end, so that a corridor walked back is one stretch.
-struct WayBackCorner {
-    Room room;
-    StepKind kind; // of the steps that lead to this room
-};
-std::vector<WayBackCorner> WayBackPath(const Route& out);
-
 // "3 n, 2 e, 1 up", or "at the start".
 QString EndText(const Room& end);
 // Where the walk and its way back end, a line each: "Walk ends 3 n, 2 e", then WayBackText.
 // Lines are numbered as the reader counts them: `linesBefore` stand before the script (a file's
 // header), none in the window.
-QStringList WhereItEnds(const Route& out, const WayBack& back, int linesBefore = 0);
+QStringList WhereItEnds(const Room& end, const WayBack& back, int linesBefore = 0);
 // "Way back ends at the start", or "Way back ends 2 rooms e of the start: line 734 'put w' was
 // kept".
 QString WayBackText(const WayBack& back, int linesBefore = 0);

@@ -44,20 +44,47 @@ const std::array<CodedStep, 256>& StepsOfCodes() {
 
 bool IsStep(LineCode code) { return code >= FirstStep; }
 
+LineCode CodeOfStep(StepKind kind, const Room& by) {
+    const auto way = std::find(Ways.begin(), Ways.end(), by) - Ways.begin();
+    return LineCode(FirstStep + int(kind) * 10 + int(way));
+}
+
 void Sum(RouteBlock& block) {
     const auto& steps = StepsOfCodes();
     block.steps = 0;
-    block.by = {};
     block.lastPut = -1;
+    block.segments.clear();
+    block.walk = {};
+    Room at;
     for (size_t k = 0; k < block.codes.size(); ++k) {
         const LineCode code = block.codes[k];
         if (!IsStep(code))
             continue;
+        at = at + steps[code].by;
+        block.walk.Take(at);
+        const auto made =
+            BlockSegment{int16_t(at.x), int16_t(at.y), int16_t(at.z), int16_t(block.steps), code};
+        if (!block.segments.empty() && block.segments.back().code == code)
+            block.segments.back() = made;
+        else
+            block.segments.push_back(made);
         ++block.steps;
-        block.by = block.by + steps[code].by;
         if (steps[code].kind == StepKind::Put)
             block.lastPut = int(k);
     }
+    block.by = at;
+    // The way back walks the block from its end, each step turned round but a put.
+    block.wayBack = {};
+    Room back;
+    for (auto code = block.codes.rbegin(); code != block.codes.rend(); ++code) {
+        if (!IsStep(*code))
+            continue;
+        const CodedStep& step = steps[*code];
+        back = back +
+               (step.kind == StepKind::Put ? step.by : Room{-step.by.x, -step.by.y, -step.by.z});
+        block.wayBack.Take(back);
+    }
+    block.back = back;
 }
 
 std::shared_ptr<RouteBlock> BlockOf(std::vector<LineCode> codes) {
@@ -69,12 +96,24 @@ std::shared_ptr<RouteBlock> BlockOf(std::vector<LineCode> codes) {
 
 } // namespace
 
+bool IsStepCode(LineCode code) { return IsStep(code); }
+StepKind KindOfCode(LineCode code) { return StepsOfCodes()[code].kind; }
+Room WayOfCode(LineCode code) { return StepsOfCodes()[code].by; }
+
+void Reach::Take(const Room& room) {
+    left = std::min(left, room.x);
+    right = std::max(right, room.x);
+    bottom = std::min(bottom, room.y);
+    top = std::max(top, room.y);
+    low = std::min(low, room.z);
+    high = std::max(high, room.z);
+}
+
 LineCode LineCodeOf(std::string_view utf8) {
     const std::optional<LineStep> step = StepOfUtf8Line(utf8);
     if (!step)
         return utf8.empty() ? Empty : Other;
-    const auto way = std::find(Ways.begin(), Ways.end(), step->by) - Ways.begin();
-    return LineCode(FirstStep + int(step->kind) * 10 + int(way));
+    return CodeOfStep(step->kind, step->by);
 }
 
 std::vector<LineCode> LineCodesOf(std::string_view utf8) {
@@ -194,32 +233,13 @@ int RouteLines::LastPutLine() const {
     return -1;
 }
 
-Route RouteOfBlocks(const RouteBlocks& blocks, const QString& lastPutText) {
-    const auto& steps = StepsOfCodes();
-    Route route;
-    size_t stepCount = 0;
-    for (const auto& block : blocks)
-        stepCount += size_t(block->steps);
-    route.steps.reserve(stepCount);
-    int line = 0;
-    for (const auto& block : blocks) {
-        for (const LineCode code : block->codes) {
-            ++line;
-            if (IsStep(code)) {
-                const CodedStep& step = steps[code];
-                route.steps.push_back({line, step.kind, static_cast<signed char>(step.by.x),
-                                       static_cast<signed char>(step.by.y),
-                                       static_cast<signed char>(step.by.z)});
-            } else if (code == Other) {
-                route.otherLines.push_back(line);
-            }
-        }
-        route.end = route.end + block->by;
-    }
-    // An empty last line is no line of the script.
-    route.lines = blocks.empty() || blocks.back()->codes.back() != Empty ? line : line - 1;
-    if (std::any_of(blocks.begin(), blocks.end(),
-                    [](const auto& block) { return block->lastPut >= 0; }))
-        route.lastPutText = lastPutText;
-    return route;
+RouteBlocks BlocksOfRoute(const Route& route) {
+    std::vector<LineCode> codes(size_t(std::max(route.lines, 1)), Empty);
+    for (const int line : route.otherLines)
+        codes[size_t(line - 1)] = Other;
+    for (const Step& step : route.steps)
+        codes[size_t(step.line - 1)] = CodeOfStep(step.kind, step.By());
+    RouteLines lines;
+    lines.Replace(0, 1, codes);
+    return lines.Blocks();
 }

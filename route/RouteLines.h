@@ -17,13 +17,39 @@ LineCode LineCodeOf(std::string_view utf8);
 // in an empty line, as a text box counts its lines.
 std::vector<LineCode> LineCodesOf(std::string_view utf8);
 
+// What a code stands for: a step's kind and where it leads, or no step.
+bool IsStepCode(LineCode code);
+StepKind KindOfCode(LineCode code);
+Room WayOfCode(LineCode code);
+
+// A run of steps of one kind that lead the same way, within a block: where it ends, from where the
+// block starts, its last step, from the block's first, and the code of its steps. A block's steps
+// are few enough for 16 bits, which keeps a long script's segments small.
+struct BlockSegment {
+    int16_t x, y, z;
+    int16_t lastStep;
+    LineCode code;
+    Room To() const { return {x, y, z}; }
+};
+
+// The rooms and floors a walk reaches, from where it starts.
+struct Reach {
+    int left = 0, right = 0, bottom = 0, top = 0, low = 0, high = 0;
+    void Take(const Room& room);
+};
+
 // A run of lines with what its steps add up to, so that a line's place in the walk costs a sum
-// over the runs before it rather than over every line.
+// over the runs before it rather than over every line, and with its steps simplified for drawing,
+// so that after an edit only the blocks it touched are simplified again.
 struct RouteBlock {
     std::vector<LineCode> codes;
     int steps = 0;
     Room by;          // where its steps lead, from where the block starts
+    Room back;        // where the way back's steps through it lead, walked from its end
     int lastPut = -1; // its last put's line within the block
+    std::vector<BlockSegment> segments;
+    Reach walk;    // from where the block starts
+    Reach wayBack; // from where the way back comes into it, at its end
 };
 using RouteBlocks = std::vector<std::shared_ptr<const RouteBlock>>;
 
@@ -53,5 +79,5 @@ private:
     int lines_ = 0;
 };
 
-// The route of the lines of the blocks, with the last put's text, which only the text box holds.
-Route RouteOfBlocks(const RouteBlocks& blocks, const QString& lastPutText);
+// The blocks of a route read whole, as of a file.
+RouteBlocks BlocksOfRoute(const Route& route);

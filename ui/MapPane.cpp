@@ -14,7 +14,7 @@ namespace {
 constexpr int PauseMs = 150;
 
 std::shared_ptr<const MapScene> SceneOf(const RouteBlocks& blocks, const QString& lastPutText) {
-    return std::make_shared<const MapScene>(MakeMapScene(RouteOfBlocks(blocks, lastPutText)));
+    return std::make_shared<const MapScene>(blocks, lastPutText);
 }
 
 } // namespace
@@ -92,12 +92,12 @@ void MapPane::Take() {
     }
     const std::shared_ptr<const MapScene> scene = reading_.result();
     view_->Show(scene);
-    const QStringList said = WhereItEnds(scene->route, scene->back);
+    const QStringList said = WhereItEnds(scene->End(), scene->Back());
     summaryText_ = said.join(QLatin1Char('\n'));
     QString shown = said.value(0).toHtmlEscaped() + QStringLiteral("<br>");
-    if (scene->back.astrayLine > 0 && !scene->back.AtTheStart())
+    if (scene->Back().astrayLine > 0 && !scene->Back().AtTheStart())
         shown += QStringLiteral("<a href=\"line:%1\">%2</a>")
-                     .arg(scene->back.astrayLine)
+                     .arg(scene->Back().astrayLine)
                      .arg(said.value(1).toHtmlEscaped());
     else
         shown += said.value(1).toHtmlEscaped();

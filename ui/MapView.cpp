@@ -30,7 +30,7 @@ MapView::MapView(QWidget* parent) : QWidget(parent) {
 MapView::~MapView() { drawing_.waitForFinished(); }
 
 void MapView::Show(std::shared_ptr<const MapScene> scene) {
-    const bool sameBounds = scene_ && scene && scene_->bounds == scene->bounds;
+    const bool sameBounds = scene_ && scene && scene_->Bounds() == scene->Bounds();
     scene_ = std::move(scene);
     if (moved_ || sameBounds)
         SetFrame(frame_.Resized(MapArea()));
@@ -43,7 +43,7 @@ void MapView::Fit() {
     moved_ = false;
     // Fitted above the legend, which is drawn over the map's foot.
     const double legend = scene_ ? height() - LegendPlace().top() : 0;
-    SetFrame(MapFrame(scene_ ? scene_->bounds : QRect(0, 0, 1, 1), MapArea(),
+    SetFrame(MapFrame(scene_ ? scene_->Bounds() : QRect(0, 0, 1, 1), MapArea(),
                       MapArea().adjusted(0, 0, 0, -legend)));
 }
 
@@ -51,7 +51,7 @@ QRectF MapView::MapArea() const { return QRectF(rect()); }
 
 void MapView::MarkLine(int line) {
     markedLine_ = line;
-    const int step = scene_ ? StepAtLine(scene_->route, line) : -1;
+    const int step = scene_ ? scene_->StepAtLine(line) : -1;
     if (step == marked_)
         return;
     marked_ = step;

@@ -30,16 +30,11 @@ std::string Unbroken(std::string line) {
     return line;
 }
 
-void ExpectSameRoute(const Route& got, const Route& want) {
-    ASSERT_EQ(got.steps.size(), want.steps.size());
-    for (size_t k = 0; k < got.steps.size(); ++k) {
-        const Step &a = got.steps[k], &b = want.steps[k];
-        ASSERT_TRUE(a.line == b.line && a.kind == b.kind && a.By() == b.By()) << "step " << k;
-    }
-    EXPECT_EQ(got.otherLines, want.otherLines);
-    EXPECT_EQ(got.end, want.end);
-    EXPECT_EQ(got.lines, want.lines);
-    EXPECT_EQ(got.lastPutText, want.lastPutText);
+Room EndOf(const RouteBlocks& blocks) {
+    Room end;
+    for (const auto& block : blocks)
+        end = end + block->by;
+    return end;
 }
 
 // Lines of every kind: each step, lines that only look like one, and empty ones.
@@ -132,13 +127,16 @@ TEST(RouteLines, FollowsEveryEditAsTheRouteReadAfresh) {
             EditAndFollow(random, text, route);
             const std::vector<std::string> lines = LinesOf(text);
             ASSERT_EQ(route.Lines(), int(lines.size())) << "run " << run << " edit " << edit;
-            const int lastPut = route.LastPutLine();
-            const QString lastPutText =
-                lastPut < 0 ? QString() : QString::fromStdString(Unbroken(lines[size_t(lastPut)]));
             const Route fresh = ReadRouteOfText(text);
-            ExpectSameRoute(RouteOfBlocks(route.Blocks(), lastPutText), fresh);
-            if (HasFatalFailure())
-                return;
+            int lastPut = -1;
+            for (size_t k = 0; k < lines.size(); ++k) {
+                const LineCode code = LineCodeOf(Unbroken(lines[k]));
+                ASSERT_EQ(route.CodeOf(int(k)), code) << "run " << run << " edit " << edit;
+                if (IsStepCode(code) && KindOfCode(code) == StepKind::Put)
+                    lastPut = int(k);
+            }
+            ASSERT_EQ(route.LastPutLine(), lastPut);
+            ASSERT_EQ(EndOf(route.Blocks()), fresh.End());
             // The room after a line is the sum of the steps before it.
             const int after = int(random() % (lines.size() + 1));
             Room want;
@@ -155,8 +153,8 @@ TEST(RouteLines, ATakenCopyStaysAsItWasWhileTheLinesAreEdited) {
     route.Replace(0, 1, LineCodesOf("move n\nput e\nlook\n"));
     const RouteBlocks taken = route.Blocks();
     route.Replace(1, 1, LineCodesOf("move s\nmove s"));
-    EXPECT_EQ(RouteOfBlocks(taken, QStringLiteral("put e")).end, (Room{1, 1, 0}));
-    EXPECT_EQ(RouteOfBlocks(route.Blocks(), QString()).end, (Room{0, -1, 0}));
+    EXPECT_EQ(EndOf(taken), (Room{1, 1, 0}));
+    EXPECT_EQ(EndOf(route.Blocks()), (Room{0, -1, 0}));
     EXPECT_EQ(route.LastPutLine(), -1);
 }
 

@@ -194,24 +194,6 @@ TEST(Route, TheWayBackIsTheWalkOfTheReversedScript) {
             EXPECT_EQ(back.astrayText, script.Line(back.astrayLine - 1));
             EXPECT_EQ(back.astrayText, reversed.Line(firstPut->line - 1));
         }
-
-        // The path drawn is the walk of the reversed script from the end of the way out: every
-        // corner is a room of that walk, in its order, and the last is where it ends.
-        std::vector<Room> rooms = {out.End()};
-        for (const Step& step : walked.steps)
-            rooms.push_back(rooms.back() + step.By());
-        const std::vector<WayBackCorner> path = WayBackPath(out);
-        if (out.steps.empty()) {
-            EXPECT_TRUE(path.empty());
-            continue;
-        }
-        ASSERT_EQ(path.front().room, out.End());
-        EXPECT_EQ(path.back().room, back.end);
-        auto room = rooms.begin();
-        for (const WayBackCorner& corner : path) {
-            room = std::find(room, rooms.end(), corner.room);
-            ASSERT_NE(room, rooms.end()) << lines.join(u'|').toStdString();
-        }
     }
 }
 

@@ -19,7 +19,7 @@
 namespace {
 
 MapScene SceneOf(const QStringList& lines) {
-    return MakeMapScene(ReadRoute(ScriptText::FromRuns(lines)));
+    return SceneOfRoute(ReadRoute(ScriptText::FromRuns(lines)));
 }
 
 // What an SVG holds: the lines drawn in each colour, and the colours of its filled ellipses.
@@ -89,7 +89,9 @@ void MapTest::theSvgDrawsEverySegmentInTheColourOfItsKind() {
     // Two moves north make one segment; a sneak, a put, and a second floor.
     const MapScene scene = SceneOf({"move n", "move n", "move sneak e", "look", "put se",
                                     "move go up", "move w", "move sneak w"});
-    QCOMPARE(scene.segments.size(), size_t(6));
+    int segments = 0;
+    scene.ForEachSegment([&segments](const Segment&) { ++segments; });
+    QCOMPARE(segments, 6);
     const SvgCounts counts = Count(MapFile::Svg(scene, QStringLiteral("walk.vlk")));
     const MapLook::Colours look = MapLook::ColoursOn(MapLook::FilePaper);
     QCOMPARE(counts.lines.value(look.move.name()), 2);
@@ -190,10 +192,10 @@ void MapTest::theWayBackIsDrawnAndItsKeptStepLeadsToItsLine() {
     WaitForMap(w.main);
     MapView* view = w.main.Map()->View();
     const MapScene* scene = view->Scene();
-    QCOMPARE(scene->back.astrayLine, 2);
-    QCOMPARE(scene->back.astrayFrom, (Room{1, 1, 0}));
+    QCOMPARE(scene->Back().astrayLine, 2);
+    QCOMPARE(scene->Back().astrayFrom, (Room{1, 1, 0}));
     // Walked back from (1, 2): south, east by the kept put, south, to 2 rooms east of the start.
-    QCOMPARE(scene->wayBack.back().room, (Room{2, 0, 0}));
+    QCOMPARE(scene->Back().end, (Room{2, 0, 0}));
     const QImage drawn = view->grab().toImage();
     const QColor back =
         MapLook::ColoursOn(view->palette().color(QPalette::Active, QPalette::Base)).back;
@@ -265,16 +267,18 @@ void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
         w.main.Map()->Refresh();
         WaitForMap(w.main);
         const Route fresh = ReadRouteOfText(box->text().toStdString());
-        const Route& shown = w.main.Map()->View()->Scene()->route;
-        QCOMPARE(shown.steps.size(), fresh.steps.size());
-        for (size_t k = 0; k < fresh.steps.size(); ++k) {
-            QCOMPARE(shown.steps[k].line, fresh.steps[k].line);
-            QVERIFY(shown.steps[k].kind == fresh.steps[k].kind);
-            QCOMPARE(shown.steps[k].By(), fresh.steps[k].By());
-        }
-        QCOMPARE(shown.otherLines, fresh.otherLines);
-        QCOMPARE(shown.lines, fresh.lines);
-        QCOMPARE(shown.lastPutText, fresh.lastPutText);
+        const MapScene* shown = w.main.Map()->View()->Scene();
+        QCOMPARE(shown->Steps(), int(fresh.steps.size()));
+        for (size_t k = 0; k < fresh.steps.size(); ++k)
+            QCOMPARE(shown->LineOfStep(int(k)), fresh.steps[k].line);
+        for (const int line : fresh.otherLines)
+            QCOMPARE(shown->StepAtLine(line), -1);
+        const MapScene afresh = SceneOfRoute(fresh);
+        QCOMPARE(shown->End(), afresh.End());
+        QCOMPARE(shown->Back().end, afresh.Back().end);
+        QCOMPARE(shown->Back().astrayLine, afresh.Back().astrayLine);
+        QCOMPARE(shown->Back().astrayText, afresh.Back().astrayText);
+        QCOMPARE(shown->Floors(), afresh.Floors());
     }
 }
 

@@ -127,10 +127,13 @@ void OpenFile(benchmark::State& state) {
     }
 }
 
-// Tools > Reverse Script alone, from its menu item through the meter, until it is drawn.
+// Tools > Reverse Script alone, from its menu item through the meter, until it is drawn; with
+// View > Map shown (range 1 = 1), whose drawing follows on a worker thread, or without.
 void ReverseThroughWindow(benchmark::State& state) {
     WindowFixture window(int(state.range(0)));
     window.Open();
+    if (state.range(1) == 1)
+        window.ShowMap();
     for (auto _ : state) {
         window.reverse->trigger();
         WindowFixture::Settle();
@@ -148,10 +151,13 @@ void ReverseAndSave(benchmark::State& state) {
     }
 }
 
-// Ctrl+Z right after Reverse Script, until it is drawn.
+// Ctrl+Z right after Reverse Script, until it is drawn; with View > Map shown (range 1 = 1) or
+// without.
 void UndoATool(benchmark::State& state) {
     WindowFixture window(int(state.range(0)));
     window.Open();
+    if (state.range(1) == 1)
+        window.ShowMap();
     for (auto _ : state) {
         state.PauseTiming();
         window.reverse->trigger();
@@ -214,6 +220,23 @@ void TypeAKeyWithMap(benchmark::State& state) {
     }
 }
 
+// View > Map (F9) on a script just opened, until the map is drawn.
+void ShowTheMap(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    QAction* map = window.main.findChild<QAction*>(QStringLiteral("Map1"));
+    for (auto _ : state) {
+        window.ShowMap();
+        // Hidden, the pane lets go of the lines at the next key, and reads them afresh when shown.
+        state.PauseTiming();
+        map->trigger();
+        WindowFixture::Settle();
+        QTest::keyClick(window.box, Qt::Key_X);
+        WindowFixture::Settle();
+        state.ResumeTiming();
+    }
+}
+
 // From a key typed with the map shown to the new map drawn, the pause before reading it left out.
 void MapFollowsAKey(benchmark::State& state) {
     WindowFixture window(int(state.range(0)));
@@ -235,9 +258,15 @@ BENCHMARK(OpenFile)
     ->Args({10 * Million, 1})
     ->ArgNames({"lines", "commands"})
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(ReverseThroughWindow)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(ReverseThroughWindow)
+    ->ArgsProduct({{Million}, {0, 1}})
+    ->ArgNames({"lines", "map"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReverseAndSave)->Arg(Million)->Unit(benchmark::kMillisecond);
-BENCHMARK(UndoATool)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoATool)
+    ->ArgsProduct({{Million}, {0, 1}})
+    ->ArgNames({"lines", "map"})
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(TypeAKey)
     ->ArgsProduct({{Million}, {0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"lines", "at_start", "reader", "commands"})
@@ -251,6 +280,7 @@ BENCHMARK(TypeAKeyWithMap)
     ->ArgNames({"lines", "at_start"})
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(MapFollowsAKey)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(ShowTheMap)->Arg(Million)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -44,9 +44,18 @@ const std::array<CodedStep, 256>& StepsOfCodes() {
 
 bool IsStep(LineCode code) { return code >= FirstStep; }
 
+// Each way's place in Ways, by its x, y and z each from -1 to 1: a lookup for every line read.
+constexpr std::array<int8_t, 27> WayIndexes = [] {
+    std::array<int8_t, 27> indexes{};
+    for (size_t way = 0; way < Ways.size(); ++way)
+        indexes[size_t((Ways[way].x + 1) * 9 + (Ways[way].y + 1) * 3 + Ways[way].z + 1)] =
+            int8_t(way);
+    return indexes;
+}();
+
 LineCode CodeOfStep(StepKind kind, const Room& by) {
-    const auto way = std::find(Ways.begin(), Ways.end(), by) - Ways.begin();
-    return LineCode(FirstStep + int(kind) * 10 + int(way));
+    const int way = WayIndexes[size_t((by.x + 1) * 9 + (by.y + 1) * 3 + by.z + 1)];
+    return LineCode(FirstStep + int(kind) * 10 + way);
 }
 
 void Sum(RouteBlock& block) {
@@ -99,15 +108,6 @@ std::shared_ptr<RouteBlock> BlockOf(std::vector<LineCode> codes) {
 bool IsStepCode(LineCode code) { return IsStep(code); }
 StepKind KindOfCode(LineCode code) { return StepsOfCodes()[code].kind; }
 Room WayOfCode(LineCode code) { return StepsOfCodes()[code].by; }
-
-void Reach::Take(const Room& room) {
-    left = std::min(left, room.x);
-    right = std::max(right, room.x);
-    bottom = std::min(bottom, room.y);
-    top = std::max(top, room.y);
-    low = std::min(low, room.z);
-    high = std::max(high, room.z);
-}
 
 LineCode LineCodeOf(std::string_view utf8) {
     const std::optional<LineStep> step = StepOfUtf8Line(utf8);

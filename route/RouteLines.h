@@ -4,6 +4,7 @@
 #include "route/Route.h"
 
 #include <QString>
+#include <algorithm>
 #include <cstdint>
 #include <memory>
 #include <span>
@@ -35,7 +36,14 @@ struct BlockSegment {
 // The rooms and floors a walk reaches, from where it starts.
 struct Reach {
     int left = 0, right = 0, bottom = 0, top = 0, low = 0, high = 0;
-    void Take(const Room& room);
+    void Take(const Room& room) {
+        left = std::min(left, room.x);
+        right = std::max(right, room.x);
+        bottom = std::min(bottom, room.y);
+        top = std::max(top, room.y);
+        low = std::min(low, room.z);
+        high = std::max(high, room.z);
+    }
 };
 
 // A run of lines with what its steps add up to, so that a line's place in the walk costs a sum

@@ -11,7 +11,7 @@
 namespace {
 
 // How long the script must rest before its map is read again.
-constexpr int PauseMs = 150;
+constexpr int PauseMs = 100;
 
 std::shared_ptr<const MapScene> SceneOf(const RouteBlocks& blocks, const QString& lastPutText) {
     return std::make_shared<const MapScene>(blocks, lastPutText);

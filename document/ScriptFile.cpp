@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/ScriptFile.h"
 
+#include "document/BoxBytes.h"
 #include "document/BreakSplitter.h"
+#include "document/Utf8Script.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
@@ -145,11 +147,13 @@ ScriptText StreamScript(int fd, const QString& name, TextEncoding& encoding, qsi
 
 } // namespace
 
-ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype capacity) {
+namespace {
+
+// The file opened for reading; a larger file than can fit is refused before it is read.
+int OpenScriptFile(const QString& path, QFile& file, qsizetype capacity) {
     const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
     if (fd < 0)
         throw FileFailure(Messages::CannotOpenFile(path), path, errno);
-    QFile file;
     if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
         ::close(fd);
         throw ReadError(path, file);
@@ -159,22 +163,82 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype cap
         throw FileFailure(Messages::CannotOpenFile(path), path, errno);
     if (S_ISDIR(status.st_mode))
         throw FileFailure(Messages::CannotOpenFile(path), path, EISDIR);
-    // A larger file cannot fit: it is refused before it is read.
     if (S_ISREG(status.st_mode) && status.st_size > ByteLimit(capacity))
         throw ExceedsCapacity(capacity, path);
+    return fd;
+}
+
+// Whether the file begins with a UTF-16 mark; read from its start again after.
+bool MarkedUtf16(QFile& file, const QString& path) {
+    char start[2];
+    const bool marked = file.read(start, 2) == 2 && Utf16MarkOf(QByteArrayView(start, 2));
+    if (!file.seek(0))
+        throw ReadError(path, file);
+    return marked;
+}
+
+} // namespace
+
+ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype capacity) {
+    QFile file;
+    OpenScriptFile(path, file, capacity);
     if (file.isSequential())
         return StreamScript(file.handle(), path, encoding, capacity);
-    char start[2];
-    if (file.read(start, 2) == 2 && Utf16MarkOf(QByteArrayView(start, 2))) {
+    if (MarkedUtf16(file, path)) {
         // UTF-16 has no byte that ends a line on its own, so such a file is decoded whole.
-        if (!file.seek(0))
-            throw ReadError(path, file);
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
             throw ReadError(path, file);
         return ScriptFromBytes(bytes, path, encoding, capacity);
     }
     return ScriptFromPieces(FilePieces(file, path), path, encoding, capacity);
+}
+
+ScriptFileHead ReadScriptFileForBox(const QString& path,
+                                    const std::function<void(QByteArrayView)>& piece,
+                                    const std::function<void()>& restart, qsizetype capacity) {
+    QFile file;
+    OpenScriptFile(path, file, capacity);
+    if (file.isSequential() || MarkedUtf16(file, path)) {
+        file.close();
+        const ScriptFile read = ReadScriptFile(path, capacity);
+        EncodeUtf8Script(read.script, piece);
+        return {read.comment, read.encoding, read.headerLines};
+    }
+    const BytePieces pieces = FilePieces(file, path);
+    bool marked = false;
+    // Every piece goes to the box as it is read; should one not be UTF-8, the box starts again
+    // with the bytes read as Latin-1, so that every byte survives.
+    const auto read = [&](BoxBytes::From from, bool first) {
+        auto box = std::make_unique<BoxBytes>(from, piece);
+        bool valid = true;
+        pieces([&](QByteArrayView bytes) {
+            if (bytes.contains('\0'))
+                throw Failure(Messages::HoldsNulByte(path));
+            if (std::exchange(first, false) && (marked || bytes.startsWith(Utf8Mark()))) {
+                marked = true;
+                bytes = bytes.sliced(Utf8Mark().size());
+            }
+            valid = valid && box->Take(bytes);
+            if (box->Size() > capacity)
+                throw ExceedsCapacity(capacity, path);
+        });
+        if (!valid)
+            return std::unique_ptr<BoxBytes>();
+        box->Finish();
+        return box;
+    };
+    TextEncoding encoding = TextEncoding::Utf8;
+    std::unique_ptr<BoxBytes> box = read(BoxBytes::From::Utf8, true);
+    if (box) {
+        encoding = marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
+    } else {
+        restart();
+        box = read(BoxBytes::From::Latin1, true);
+        encoding = marked ? TextEncoding::Latin1WithMark : TextEncoding::Latin1;
+    }
+    const std::optional<QString> comment = box->Comment();
+    return {comment.value_or(NameAsComment(path)), encoding, comment ? 1 : 0};
 }
 
 ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding,

@@ -4,7 +4,9 @@
 #include "document/ScriptText.h"
 #include "document/TextCodec.h"
 
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 // The most text the script box takes, in UTF-16 units with CR LF breaks: 256 Mi, room for
 // 10,000,000 lines of movement commands with some to spare, well within what the box can address.
@@ -27,6 +29,20 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding,
 // What LoadScript makes of the bytes of the file at path (which names it in messages).
 ScriptText ScriptFromBytes(QByteArray bytes, const QString& path, TextEncoding& encoding,
                            qsizetype capacity = MemoCapacity);
+
+// What reading a script file into the script box gives besides the script.
+struct ScriptFileHead {
+    QString comment;
+    TextEncoding encoding = TextEncoding::Utf8;
+    int headerLines = 0;
+};
+// Reads the file as ReadScriptFile does, giving its script as the box holds it (EncodeUtf8Script
+// of the script ReadScriptFile reads) to `piece` in pieces as the file is read. Should the bytes
+// turn out not to be UTF-8 part way, `restart` comes and the pieces come again from the start.
+ScriptFileHead ReadScriptFileForBox(const QString& path,
+                                    const std::function<void(QByteArrayView)>& piece,
+                                    const std::function<void()>& restart,
+                                    qsizetype capacity = MemoCapacity);
 
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its
 // own name as comment and keeps its first line.

@@ -75,6 +75,8 @@ qsizetype SliceEnd(QByteArrayView bytes, qsizetype at) {
 
 } // namespace
 
+QByteArrayView Utf8Mark() { return ByteOrderMark; }
+
 std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes) {
     if (bytes.startsWith("\xFF\xFE"))
         return TextEncoding::Utf16LE;

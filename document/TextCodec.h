@@ -12,6 +12,8 @@
 // header; UTF-16 files always have one, since without it they cannot be told from binary data.
 enum class TextEncoding { Utf8, Utf8WithMark, Latin1, Latin1WithMark, Utf16LE, Utf16BE };
 
+// The UTF-8 byte-order mark.
+QByteArrayView Utf8Mark();
 // The UTF-16 encoding whose byte-order mark the bytes begin with.
 std::optional<TextEncoding> Utf16MarkOf(QByteArrayView bytes);
 // The text of UTF-16 bytes that begin with their mark (not part of the text); nothing when they

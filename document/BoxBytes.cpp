@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#include "document/BoxBytes.h"
+
+#include <algorithm>
+#include <cstring>
+
+namespace {
+
+constexpr size_t BufferSize = 1024 * 1024;
+
+// UTF-16 units of valid UTF-8: a character of four bytes is two, trailing bytes none.
+qsizetype Utf16Units(const char* from, const char* to) {
+    qsizetype units = 0;
+    for (const char* c = from; c != to; ++c) {
+        const auto byte = uint8_t(*c);
+        units += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
+    }
+    return units;
+}
+
+} // namespace
+
+BoxBytes::BoxBytes(From from, std::function<void(QByteArrayView)> out)
+    : from_(from), out_(std::move(out)), buffer_(BufferSize) {}
+
+bool BoxBytes::Take(QByteArrayView piece) {
+    if (from_ == From::Utf8 && !piece.isValidUtf8())
+        return false;
+    const char* at = piece.data();
+    const char* const end = at + piece.size();
+    while (at != end) {
+        if (*at == '\n' && std::exchange(afterCr_, false)) {
+            ++at; // the LF of a CR LF
+            continue;
+        }
+        afterCr_ = false;
+        const char* lineEnd = std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
+        TakeText(at, lineEnd);
+        at = lineEnd;
+        if (at == end)
+            break;
+        afterCr_ = *at == '\r';
+        ++at;
+        ++breaks_;
+        if (line_ == Line::Script) {
+            static constexpr char Lf = '\n';
+            Put(&Lf, &Lf + 1);
+        } else {
+            line_ = Line::Script;
+        }
+    }
+    return true;
+}
+
+void BoxBytes::TakeText(const char* from, const char* to) {
+    if (from == to)
+        return;
+    if (line_ == Line::First) {
+        headed_ = *from == '#';
+        line_ = headed_ ? Line::Header : Line::Script;
+    }
+    units_ += from_ == From::Latin1 ? qsizetype(to - from) : Utf16Units(from, to);
+    if (line_ == Line::Header) {
+        header_.append(from, to - from);
+        return;
+    }
+    if (from_ == From::Utf8) {
+        Put(from, to);
+        return;
+    }
+    for (const char* c = from; c != to; ++c) {
+        const auto byte = uint8_t(*c);
+        const char two[] = {char(0xC0 | byte >> 6), char(0x80 | (byte & 0x3F))};
+        if (byte < 0x80)
+            Put(c, c + 1);
+        else
+            Put(two, two + 2);
+    }
+}
+
+void BoxBytes::Put(const char* from, const char* to) {
+    while (from != to) {
+        const size_t count = std::min(size_t(to - from), BufferSize - used_);
+        std::memcpy(buffer_.data() + used_, from, count);
+        used_ += count;
+        from += count;
+        if (used_ == BufferSize)
+            Flush();
+    }
+}
+
+void BoxBytes::Flush() {
+    if (used_ > 0)
+        out_(QByteArrayView(buffer_.data(), qsizetype(used_)));
+    used_ = 0;
+}
+
+void BoxBytes::Finish() { Flush(); }
+
+std::optional<QString> BoxBytes::Comment() const {
+    if (!headed_)
+        return std::nullopt;
+    const QByteArrayView text = QByteArrayView(header_).sliced(header_.isEmpty() ? 0 : 1);
+    return from_ == From::Latin1 ? QString::fromLatin1(text) : QString::fromUtf8(text);
+}

@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+#include <QByteArrayView>
+#include <QString>
+#include <functional>
+#include <optional>
+#include <vector>
+
+// A script file's bytes, given in pieces, turned into what the script box holds as they come:
+// the "#" header line split off, the rest as UTF-8 with LF breaks (CR LF, CR and LF each break a
+// line), so that opening a file costs no text decoded and encoded again and no copy beside the
+// box's own.
+class BoxBytes {
+public:
+    enum class From { Utf8, Latin1 };
+    BoxBytes(From from, std::function<void(QByteArrayView)> out);
+
+    // The next piece, which ends after a line break or at the end. False, with nothing of it given
+    // out, when bytes read as UTF-8 are not.
+    bool Take(QByteArrayView piece);
+    // Gives out what is held back.
+    void Finish();
+
+    // The text as a save writes it, in UTF-16 units with CR LF breaks, for the box's capacity.
+    qsizetype Size() const { return units_ + 2 * breaks_; }
+    // The header line's text after its "#" (an empty first line, or no line, is an empty header),
+    // or none when the file begins with a line of the script.
+    std::optional<QString> Comment() const;
+
+private:
+    // A stretch of one line, without its break.
+    void TakeText(const char* from, const char* to);
+    void Put(const char* from, const char* to);
+    void Flush();
+
+    From from_;
+    std::function<void(QByteArrayView)> out_;
+    std::vector<char> buffer_;
+    size_t used_ = 0;
+    enum class Line { First, Header, Script } line_ = Line::First;
+    bool headed_ = true;
+    QByteArray header_;
+    bool afterCr_ = false;
+    qsizetype units_ = 0;
+    qsizetype breaks_ = 0;
+};

@@ -1,0 +1,125 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A script file read straight into the script box gives what reading it as a script and encoding
+// that for the box gives, byte for byte, in every form a file comes in.
+#include "document/ScriptFile.h"
+
+#include "FailureOf.h"
+#include "TempFolder.h"
+#include "document/Utf8Script.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace {
+
+struct Read {
+    QString failure;
+    QString comment;
+    TextEncoding encoding = TextEncoding::Utf8;
+    int headerLines = 0;
+    QByteArray box;
+    bool operator==(const Read&) const = default;
+};
+
+void PrintTo(const Read& read, std::ostream* out) {
+    *out << "failure '" << read.failure.toStdString() << "' comment '" << read.comment.toStdString()
+         << "' encoding " << int(read.encoding) << " header " << read.headerLines << " box "
+         << testing::PrintToString(read.box.toStdString());
+}
+
+Read AsScript(const QString& path, qsizetype capacity) {
+    Read read;
+    read.failure = FailureOf([&] {
+        const ScriptFile file = ReadScriptFile(path, capacity);
+        read.comment = file.comment;
+        read.encoding = file.encoding;
+        read.headerLines = file.headerLines;
+        EncodeUtf8Script(file.script, [&](QByteArrayView bytes) { read.box += bytes; });
+    });
+    if (!read.failure.isEmpty())
+        return Read{read.failure, {}, {}, 0, {}};
+    return read;
+}
+
+Read IntoTheBox(const QString& path, qsizetype capacity) {
+    Read read;
+    read.failure = FailureOf([&] {
+        const ScriptFileHead head = ReadScriptFileForBox(
+            path, [&](QByteArrayView bytes) { read.box += bytes; }, [&] { read.box.clear(); },
+            capacity);
+        read.comment = head.comment;
+        read.encoding = head.encoding;
+        read.headerLines = head.headerLines;
+    });
+    if (!read.failure.isEmpty())
+        return Read{read.failure, {}, {}, 0, {}};
+    return read;
+}
+
+class AFile : public testing::TestWithParam<QByteArray> {};
+
+TEST_P(AFile, ReadIntoTheBoxIsReadAsAScriptAndEncoded) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    WriteBytes(path, GetParam());
+    EXPECT_EQ(IntoTheBox(path, MemoCapacity), AsScript(path, MemoCapacity));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BoxBytes, AFile,
+    testing::Values(QByteArray(), QByteArray("#"), QByteArray("#c"), QByteArray("#c\r\n"),
+                    QByteArray("\r\nmove n"), QByteArray("\nmove n\n"), QByteArray("move n"),
+                    QByteArray("move n\r\nput w"), QByteArray("#c\rmove n\r\rput w\r"),
+                    QByteArray("#c\r\n\r\n\n\r"), QByteArray("#h\xc3\xa9\r\nmove \xc3\xa9"),
+                    QByteArray("#h\r\nmove \xe9\r\n"), QByteArray("\xef\xbb\xbf#c\r\nmove n"),
+                    QByteArray("\xef\xbb\xbf#c\r\nmove \xe9"), QByteArray("\xef\xbb\xbfmove n"),
+                    QByteArray("#c\r\n\xf0\x9f\x98\x80 up"), QByteArray("#c\r\n\xef\xbb\xbfx"),
+                    QByteArray("#c\r\nmove\0n", 10), QByteArray("\xff\xfe#\0c\0\r\0\n\0x\0", 12),
+                    QByteArray("\xfe\xff\0#\0c\0\n\0x", 10), QByteArray("\xff\xfe#")));
+
+// Random files of many pieces, some of them not UTF-8 half way, and a capacity they reach.
+TEST(BoxBytes, ReadIntoTheBoxIsReadAsAScriptAndEncodedForRandomFiles) {
+    static const char* const parts[] = {
+        "move n",           "#", "\r\n", "\r", "\n", "put w", "\xc3\xa9", "\xe9", "\xef\xbb\xbf",
+        "\xf0\x9f\x98\x80", " ", "look"};
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    std::mt19937 random(3);
+    for (int run = 0; run < 60; ++run) {
+        QByteArray bytes;
+        const int count = int(random() % (run % 6 == 0 ? 200'000 : 40));
+        for (int k = 0; k < count; ++k) {
+            // Now and then a byte that is no UTF-8, in a long file far into it.
+            const bool late = k > count / 2 || count < 100;
+            const size_t part = random() % (late && random() % 50 == 0 ? std::size(parts) : 7);
+            bytes += parts[part];
+        }
+        WriteBytes(path, bytes);
+        const qsizetype capacity = run % 5 == 0 ? qsizetype(bytes.size() * 3 / 4) : MemoCapacity;
+        ASSERT_EQ(IntoTheBox(path, capacity), AsScript(path, capacity)) << "run " << run;
+    }
+}
+
+// The box takes a file up to the capacity a script takes, and not a unit more.
+TEST(BoxBytes, TakesAFileUpToTheCapacityOfAScript) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    for (const QByteArray& bytes :
+         {QByteArray("#c\r\nmove n\r\nput w\n\rlook"),
+          QByteArray("move \xc3\xa9\r\n\xf0\x9f\x98\x80"),
+          QByteArray("#c\r\nmove \xe9\r\n\xe9\xe9"), QByteArray("\xef\xbb\xbf#\r\n\r\r\n")}) {
+        WriteBytes(path, bytes);
+        qsizetype low = 0, high = 1000;
+        while (low < high) {
+            const qsizetype middle = (low + high) / 2;
+            if (AsScript(path, middle).failure.isEmpty())
+                high = middle;
+            else
+                low = middle + 1;
+        }
+        EXPECT_TRUE(IntoTheBox(path, low).failure.isEmpty()) << bytes.toStdString();
+        EXPECT_FALSE(IntoTheBox(path, low - 1).failure.isEmpty()) << bytes.toStdString();
+    }
+}
+
+} // namespace

@@ -196,7 +196,7 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype cap
 
 ScriptFileHead ReadScriptFileForBox(const QString& path,
                                     const std::function<void(QByteArrayView)>& piece,
-                                    const std::function<void()>& restart, qsizetype capacity) {
+                                    qsizetype capacity) {
     QFile file;
     OpenScriptFile(path, file, capacity);
     if (file.isSequential() || MarkedUtf16(file, path)) {
@@ -206,38 +206,40 @@ ScriptFileHead ReadScriptFileForBox(const QString& path,
         return {read.comment, read.encoding, read.headerLines};
     }
     const BytePieces pieces = FilePieces(file, path);
-    bool marked = false;
-    // Every piece goes to the box as it is read; should one not be UTF-8, the box starts again
-    // with the bytes read as Latin-1, so that every byte survives.
-    const auto read = [&](BoxBytes::From from, bool first) {
-        auto box = std::make_unique<BoxBytes>(from, piece);
-        bool valid = true;
+    // The bytes are read through once to find what they are, and whether they fit, before the
+    // box is given any: a file that fails leaves the box as it was.
+    const auto read = [&](BoxBytes& box, bool& marked) {
+        bool first = true, valid = true;
         pieces([&](QByteArrayView bytes) {
             if (bytes.contains('\0'))
                 throw Failure(Messages::HoldsNulByte(path));
-            if (std::exchange(first, false) && (marked || bytes.startsWith(Utf8Mark()))) {
+            if (std::exchange(first, false) && bytes.startsWith(Utf8Mark())) {
                 marked = true;
                 bytes = bytes.sliced(Utf8Mark().size());
             }
-            valid = valid && box->Take(bytes);
-            if (box->Size() > capacity)
+            valid = valid && box.Take(bytes);
+            if (box.Size() > capacity)
                 throw ExceedsCapacity(capacity, path);
         });
-        if (!valid)
-            return std::unique_ptr<BoxBytes>();
-        box->Finish();
-        return box;
+        box.Finish();
+        return valid;
     };
-    TextEncoding encoding = TextEncoding::Utf8;
-    std::unique_ptr<BoxBytes> box = read(BoxBytes::From::Utf8, true);
-    if (box) {
-        encoding = marked ? TextEncoding::Utf8WithMark : TextEncoding::Utf8;
-    } else {
-        restart();
-        box = read(BoxBytes::From::Latin1, true);
-        encoding = marked ? TextEncoding::Latin1WithMark : TextEncoding::Latin1;
-    }
-    const std::optional<QString> comment = box->Comment();
+    bool marked = false;
+    BoxBytes checked(BoxBytes::From::Utf8, [](QByteArrayView) {});
+    // Not UTF-8, the bytes are Latin-1, so that every byte survives.
+    const BoxBytes::From from =
+        read(checked, marked) ? BoxBytes::From::Utf8 : BoxBytes::From::Latin1;
+    BoxBytes box(from, piece);
+    bool markedNow = false;
+    if (!read(box, markedNow) || markedNow != marked)
+        throw Failure(Messages::CannotOpenFile(path), Messages::ChangedWhileRead(),
+                      AbsoluteFileName(path));
+    const std::optional<QString> comment = box.Comment();
+    TextEncoding encoding =
+        from == BoxBytes::From::Utf8 ? TextEncoding::Utf8 : TextEncoding::Latin1;
+    if (marked)
+        encoding = from == BoxBytes::From::Utf8 ? TextEncoding::Utf8WithMark
+                                                : TextEncoding::Latin1WithMark;
     return {comment.value_or(NameAsComment(path)), encoding, comment ? 1 : 0};
 }
 

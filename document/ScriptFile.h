@@ -37,11 +37,10 @@ struct ScriptFileHead {
     int headerLines = 0;
 };
 // Reads the file as ReadScriptFile does, giving its script as the box holds it (EncodeUtf8Script
-// of the script ReadScriptFile reads) to `piece` in pieces as the file is read. Should the bytes
-// turn out not to be UTF-8 part way, `restart` comes and the pieces come again from the start.
+// of the script ReadScriptFile reads) to `piece` in pieces as the file is read. A file that
+// fails as ReadScriptFile fails gives no piece; one changed while it is read may fail part way.
 ScriptFileHead ReadScriptFileForBox(const QString& path,
                                     const std::function<void(QByteArrayView)>& piece,
-                                    const std::function<void()>& restart,
                                     qsizetype capacity = MemoCapacity);
 
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its

@@ -128,15 +128,33 @@ bool FileCommands::OpenOrStart(const QString& path) {
 void FileCommands::ReadInto(const QString& path, Fill fill) {
     // Taken before reading, so that a change made while the file is read shows at the next save.
     const FileStamp stamp = StampOf(path);
-    ScriptFile file = ReadScriptFile(path);
-    state_.CurrentStamp = stamp;
-    if (fill == Fill::AsUndoStep)
+    ScriptFileHead head;
+    if (fill == Fill::AsUndoStep) {
+        ScriptFile file = ReadScriptFile(path);
         window_.ReplaceScript(file.script);
-    else
-        window_.SetScript(file.script);
-    window_.SetComment(file.comment);
-    state_.CurrentEncoding = file.encoding;
-    window_.ShowEncoding(file.encoding);
+        head = {file.comment, file.encoding, file.headerLines};
+    } else {
+        // The bytes go straight into the box as they are read.
+        bool filled = false;
+        try {
+            window_.FillScript([&](const auto& put) {
+                head = ReadScriptFileForBox(path, [&](QByteArrayView bytes) {
+                    filled = true;
+                    put(bytes);
+                });
+            });
+        } catch (...) {
+            // A file that changed while it was read leaves part of it in the box, which must not
+            // be saved as the file that was open: the window is left without a file.
+            if (filled)
+                LeaveWithoutFile();
+            throw;
+        }
+    }
+    state_.CurrentStamp = stamp;
+    window_.SetComment(head.comment);
+    state_.CurrentEncoding = head.encoding;
+    window_.ShowEncoding(head.encoding);
 }
 
 void FileCommands::EnterOpenState(const QString& path) {
@@ -183,8 +201,11 @@ void FileCommands::Reload() {
 }
 
 void FileCommands::Close() {
-    if (!SavePrompt())
-        return;
+    if (SavePrompt())
+        LeaveWithoutFile();
+}
+
+void FileCommands::LeaveWithoutFile() {
     window_.SetScript(ScriptText());
     window_.SetComment(QString());
     window_.SetOpenState(false);

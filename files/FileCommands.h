@@ -35,6 +35,8 @@ private:
     // New with the path chosen.
     void NewFile(const QString& path);
     void EnterOpenState(const QString& path);
+    // The boxes emptied and the commands of the open state off, as after Close.
+    void LeaveWithoutFile();
     // Reads the file into the boxes: anew, or as one undo step from what they hold.
     enum class Fill { Anew, AsUndoStep };
     void ReadInto(const QString& path, Fill fill = Fill::Anew);

@@ -80,6 +80,11 @@ QString UnwritableStore(const QString& path, const QString& reason) {
         .arg(path, reason);
 }
 
+QString ChangedWhileRead() {
+    //: The reason shown under "Cannot open file ...".
+    return QCoreApplication::translate("Messages", "the file changed while it was read");
+}
+
 QString CapacityReason(qsizetype capacity) {
     //: The reason shown under "Text exceeds memo capacity"; %1 is a number of characters.
     return QCoreApplication::translate("Messages", "the script box holds at most %1 characters, "

@@ -32,6 +32,8 @@ QString OldTextKeptIn(const QString& reason, const QString& backup);
 QString SaveBackupLeft(const QString& backup);
 // Said when a file opens beside the new bytes of a save of it that did not finish.
 QString SaveNewCopyLeft(const QString& copy);
+// Why a file that changed while it was read is not opened.
+QString ChangedWhileRead();
 // Why a settings store is not read.
 QString NotARegularFile();
 QString StoreTooLarge(qsizetype limit);

@@ -782,6 +782,11 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>Asked with Yes and Cancel before a save that Latin-1 cannot hold.</extracomment>
         <translation>Diese Datei wird als Latin-1 gespeichert, das einige ihrer Zeichen nicht aufnehmen kann. Als UTF-8 speichern?</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <extracomment>The reason shown under &quot;Cannot open file ...&quot;.</extracomment>
+        <translation>die Datei hat sich beim Lesen geändert</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>

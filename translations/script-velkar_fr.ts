@@ -782,6 +782,11 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>Asked with Yes and Cancel before a save that Latin-1 cannot hold.</extracomment>
         <translation>Ce fichier est enregistré en Latin-1, qui ne peut contenir certains de ses caractères. L’enregistrer en UTF-8&#xa0;?</translation>
     </message>
+    <message>
+        <source>the file changed while it was read</source>
+        <extracomment>The reason shown under &quot;Cannot open file ...&quot;.</extracomment>
+        <translation>le fichier a changé pendant sa lecture</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>

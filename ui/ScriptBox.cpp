@@ -18,24 +18,37 @@ ScriptText ScriptBox::Script() const {
     return ScriptFromUtf8(QByteArrayView(bytes, length));
 }
 
-void ScriptBox::FillWith(const ScriptText& script) {
+void ScriptBox::FillWith(const Fill& fill) {
     SendScintilla(SCI_CLEARALL);
-    EncodeUtf8Script(script, [this](QByteArrayView chunk) {
+    fill([this](QByteArrayView chunk) {
         SendScintilla(SCI_APPENDTEXT, ulong(chunk.size()), chunk.data());
     });
 }
 
 void ScriptBox::SetScript(const ScriptText& script) {
+    FillScript([&script](const auto& put) { EncodeUtf8Script(script, put); });
+}
+
+void ScriptBox::FillScript(const Fill& fill) {
     EndKeptReport();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     quiet_ = true;
-    FillWith(script);
-    quiet_ = false;
-    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
-    SendScintilla(SCI_EMPTYUNDOBUFFER);
-    toolViews_.clear();
-    SendScintilla(SCI_GOTOPOS, 0L);
-    ChangedByCall();
+    // What was filled in before a failure is left as filled, told as any fill is.
+    const auto fillEnds = [this] {
+        quiet_ = false;
+        SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+        SendScintilla(SCI_EMPTYUNDOBUFFER);
+        toolViews_.clear();
+        SendScintilla(SCI_GOTOPOS, 0L);
+        ChangedByCall();
+    };
+    try {
+        FillWith(fill);
+    } catch (...) {
+        fillEnds();
+        throw;
+    }
+    fillEnds();
 }
 
 void ScriptBox::ReplaceScript(const ScriptText& script) {
@@ -45,7 +58,7 @@ void ScriptBox::ReplaceScript(const ScriptText& script) {
     toolViews_.push_back(before);
     SendScintilla(SCI_BEGINUNDOACTION);
     quiet_ = true;
-    FillWith(script);
+    FillWith([&script](const auto& put) { EncodeUtf8Script(script, put); });
     quiet_ = false;
     SendScintilla(SCI_ADDUNDOACTION, ulong(toolViews_.size()), 0L);
     SendScintilla(SCI_ENDUNDOACTION);

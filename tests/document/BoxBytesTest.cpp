@@ -45,8 +45,7 @@ Read IntoTheBox(const QString& path, qsizetype capacity) {
     Read read;
     read.failure = FailureOf([&] {
         const ScriptFileHead head = ReadScriptFileForBox(
-            path, [&](QByteArrayView bytes) { read.box += bytes; }, [&] { read.box.clear(); },
-            capacity);
+            path, [&](QByteArrayView bytes) { read.box += bytes; }, capacity);
         read.comment = head.comment;
         read.encoding = head.encoding;
         read.headerLines = head.headerLines;

@@ -8,6 +8,7 @@
 #include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/FileRead.h"
+#include "platform/Messages.h"
 
 #include <QDir>
 #include <QFile>
@@ -159,6 +160,48 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(state.LastFolder, before.LastFolder);
         EXPECT_EQ(state.RecentFiles.paths, before.RecentFiles.paths);
     }
+}
+
+// The bytes go into the box as they are read, but only once the whole file is known to open: a
+// NUL byte or a byte that is not UTF-8 far into a long file is found before the box is touched.
+TEST_F(FileCommandsTest, AFileThatFailsLateChangesNothingAndOneLateInLatin1Opens) {
+    OpenFile(File("a.vlk", "#a\r\nmove n"));
+    Type(QStringLiteral("typed"));
+    const QByteArray lines = QByteArray("move n\r\n").repeated(100'000);
+    const QString nul = File("nul.vlk", "#b\r\n" + lines + QByteArray("x\0y", 3));
+    Answer({nul, QStringLiteral("no")});
+    EXPECT_EQ(FailureOf([this] { commands.Open(); }), Messages::HoldsNulByte(nul));
+    EXPECT_EQ(window.script, QStringLiteral("typed"));
+    EXPECT_TRUE(window.open);
+
+    const QString latin1 = File("latin1.vlk", "#b\xe9\r\n" + lines + "put \xe9");
+    Answer({latin1, QStringLiteral("no")});
+    commands.Open();
+    EXPECT_EQ(state.CurrentEncoding, TextEncoding::Latin1);
+    EXPECT_EQ(window.comment, QStringLiteral("b\u00e9"));
+    EXPECT_TRUE(window.script.endsWith(QStringLiteral("move n\r\nput \u00e9")));
+}
+
+// A box that fails part way through a file holds part of it: it is left without a file rather
+// than saved as the one that was open.
+TEST_F(FileCommandsTest, AFillThatFailsPartWayLeavesTheWindowWithoutAFile) {
+    class FailingWindow : public FakeWindow {
+    public:
+        void FillScript(const BoxFill& fill) override {
+            fill([this](QByteArrayView piece) {
+                script += QString::fromUtf8(piece);
+                throw Failure(QStringLiteral("the box is full"));
+            });
+        }
+    };
+    FailingWindow failing;
+    FileCommands failingCommands(failing, questions, state);
+    Answer({File("a.vlk", "#a\r\nmove n")});
+    EXPECT_EQ(FailureOf([&] { failingCommands.Open(); }), QStringLiteral("the box is full"));
+    EXPECT_TRUE(failing.script.isEmpty());
+    EXPECT_FALSE(failing.open);
+    EXPECT_FALSE(failing.modified);
+    EXPECT_EQ(failing.caption, QStringLiteral("Morvane's Script Velkar"));
 }
 
 TEST_F(FileCommandsTest, NewReplacesAnExistingFileByOneHeaderLine) {

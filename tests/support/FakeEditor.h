@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/Utf8Script.h"
 #include "files/EditorWindow.h"
 
 #include <QStringList>
@@ -13,6 +14,11 @@ public:
     void SetScript(const ScriptText& text) override {
         script = text.Text();
         Changed();
+    }
+    void FillScript(const BoxFill& fill) override {
+        QByteArray bytes;
+        fill([&bytes](QByteArrayView piece) { bytes += piece; });
+        SetScript(ScriptFromUtf8(bytes));
     }
     void ReplaceScript(const ScriptText& text) override { SetScript(text); }
     QString Comment() const override { return comment; }

@@ -20,10 +20,11 @@ public:
     virtual ScriptText Script() const = 0;
     virtual void SetScript(const ScriptText& script) = 0;
     // The box filled anew as SetScript fills it, from the bytes the box holds (UTF-8, lines broken
-    // by LF): `fill` gives them to `put` in pieces. Should `fill` fail part way, the box is left
-    // with what it was given, and the failure goes on.
+    // by LF): `fill` gives them to `put` in pieces, about `expected` bytes in all, for which room
+    // is made at once. Should `fill` fail part way, the box is left with what it was given, and
+    // the failure goes on.
     using BoxFill = std::function<void(const std::function<void(QByteArrayView)>& put)>;
-    virtual void FillScript(const BoxFill& fill) = 0;
+    virtual void FillScript(const BoxFill& fill, qsizetype expected) = 0;
     // The script put in place of the box's as one undo step, so that Undo brings the old back.
     virtual void ReplaceScript(const ScriptText& script) = 0;
     virtual QString Comment() const = 0;

@@ -8,6 +8,7 @@
 #include "platform/SaveLeftovers.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
 
 namespace {
 
@@ -137,12 +138,14 @@ void FileCommands::ReadInto(const QString& path, Fill fill) {
         // The bytes go straight into the box as they are read.
         bool filled = false;
         try {
-            window_.FillScript([&](const auto& put) {
-                head = ReadScriptFileForBox(path, [&](QByteArrayView bytes) {
-                    filled = true;
-                    put(bytes);
-                });
-            });
+            window_.FillScript(
+                [&](const auto& put) {
+                    head = ReadScriptFileForBox(path, [&](QByteArrayView bytes) {
+                        filled = true;
+                        put(bytes);
+                    });
+                },
+                QFileInfo(path).size());
         } catch (...) {
             // A file that changed while it was read leaves part of it in the box, which must not
             // be saved as the file that was open: the window is left without a file.

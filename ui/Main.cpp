@@ -283,7 +283,9 @@ ScriptText TFrmMain::Script() const { return form_.MemScript->Script(); }
 
 void TFrmMain::SetScript(const ScriptText& script) { form_.MemScript->SetScript(script); }
 
-void TFrmMain::FillScript(const BoxFill& fill) { form_.MemScript->FillScript(fill); }
+void TFrmMain::FillScript(const BoxFill& fill, qsizetype expected) {
+    form_.MemScript->FillScript(fill, expected);
+}
 
 void TFrmMain::ReplaceScript(const ScriptText& script) {
     // The text read again from disk ends what was told of the lines the last tool kept.

@@ -42,7 +42,7 @@ public:
 
     ScriptText Script() const override;
     void SetScript(const ScriptText& script) override;
-    void FillScript(const BoxFill& fill) override;
+    void FillScript(const BoxFill& fill, qsizetype expected) override;
     void ReplaceScript(const ScriptText& script) override;
     QString Comment() const override;
     void SetComment(const QString& text) override;

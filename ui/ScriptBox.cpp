@@ -18,18 +18,21 @@ ScriptText ScriptBox::Script() const {
     return ScriptFromUtf8(QByteArrayView(bytes, length));
 }
 
-void ScriptBox::FillWith(const Fill& fill) {
+void ScriptBox::FillWith(const Fill& fill, qsizetype expected) {
     SendScintilla(SCI_CLEARALL);
+    // Room made once, rather than the buffer grown and moved as the pieces come.
+    if (expected > 0)
+        SendScintilla(SCI_ALLOCATE, ulong(expected));
     fill([this](QByteArrayView chunk) {
         SendScintilla(SCI_APPENDTEXT, ulong(chunk.size()), chunk.data());
     });
 }
 
 void ScriptBox::SetScript(const ScriptText& script) {
-    FillScript([&script](const auto& put) { EncodeUtf8Script(script, put); });
+    FillScript([&script](const auto& put) { EncodeUtf8Script(script, put); }, 0);
 }
 
-void ScriptBox::FillScript(const Fill& fill) {
+void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
     EndKeptReport();
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
     quiet_ = true;
@@ -43,7 +46,7 @@ void ScriptBox::FillScript(const Fill& fill) {
         ChangedByCall();
     };
     try {
-        FillWith(fill);
+        FillWith(fill, expected);
     } catch (...) {
         fillEnds();
         throw;

@@ -20,10 +20,11 @@ public:
     ScriptText Script() const;
     // Fills the box anew; the undo history starts afresh.
     void SetScript(const ScriptText& script);
-    // The same from the box's own bytes, which `fill` gives to its argument in pieces. A failure
-    // part way leaves what was given, and goes on.
+    // The same from the box's own bytes, which `fill` gives to its argument in pieces, about
+    // `expected` in all, for which room is made at once. A failure part way leaves what was
+    // given, and goes on.
     using Fill = std::function<void(const std::function<void(QByteArrayView)>& put)>;
-    void FillScript(const Fill& fill);
+    void FillScript(const Fill& fill, qsizetype expected);
     // Puts the script in place of all the box holds as one undo step and one notification. The
     // caret and the first line on screen stay where they were, as they are again when the step
     // is undone or redone.
@@ -91,7 +92,7 @@ private:
     };
     View CurrentView() const;
     void Restore(const View& view);
-    void FillWith(const Fill& fill);
+    void FillWith(const Fill& fill, qsizetype expected = 0);
     void FitLineNumbers();
     QByteArray Bytes(qsizetype from, qsizetype to) const;
     // Tells the lines of the change still untold, once it is made.

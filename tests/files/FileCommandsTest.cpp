@@ -187,7 +187,7 @@ TEST_F(FileCommandsTest, AFileThatFailsLateChangesNothingAndOneLateInLatin1Opens
 TEST_F(FileCommandsTest, AFillThatFailsPartWayLeavesTheWindowWithoutAFile) {
     class FailingWindow : public FakeWindow {
     public:
-        void FillScript(const BoxFill& fill) override {
+        void FillScript(const BoxFill& fill, qsizetype) override {
             fill([this](QByteArrayView piece) {
                 script += QString::fromUtf8(piece);
                 throw Failure(QStringLiteral("the box is full"));

@@ -15,7 +15,7 @@ public:
         script = text.Text();
         Changed();
     }
-    void FillScript(const BoxFill& fill) override {
+    void FillScript(const BoxFill& fill, qsizetype) override {
         QByteArray bytes;
         fill([&bytes](QByteArrayView piece) { bytes += piece; });
         SetScript(ScriptFromUtf8(bytes));

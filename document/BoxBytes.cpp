@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/BoxBytes.h"
 
+#include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
 
@@ -101,5 +102,9 @@ std::optional<QString> BoxBytes::Comment() const {
     if (!headed_)
         return std::nullopt;
     const QByteArrayView text = QByteArrayView(header_).sliced(header_.isEmpty() ? 0 : 1);
-    return from_ == From::Latin1 ? QString::fromLatin1(text) : QString::fromUtf8(text);
+    if (from_ == From::Latin1)
+        return QString::fromLatin1(text);
+    // A U+FEFF right after the "#" is a character of the comment, not a mark to drop.
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+    return QString(utf8(text));
 }

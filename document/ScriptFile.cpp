@@ -205,7 +205,12 @@ ScriptFileHead ReadScriptFileForBox(const QString& path,
         EncodeUtf8Script(read.script, piece);
         return {read.comment, read.encoding, read.headerLines};
     }
-    const BytePieces pieces = FilePieces(file, path);
+    return ScriptPiecesForBox(FilePieces(file, path), path, piece, capacity);
+}
+
+ScriptFileHead ScriptPiecesForBox(const BytePieces& pieces, const QString& path,
+                                  const std::function<void(QByteArrayView)>& piece,
+                                  qsizetype capacity) {
     // The bytes are read through once to find what they are, and whether they fit, before the
     // box is given any: a file that fails leaves the box as it was.
     const auto read = [&](BoxBytes& box, bool& marked) {

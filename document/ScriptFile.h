@@ -42,6 +42,11 @@ struct ScriptFileHead {
 ScriptFileHead ReadScriptFileForBox(const QString& path,
                                     const std::function<void(QByteArrayView)>& piece,
                                     qsizetype capacity = MemoCapacity);
+// The same of a file's bytes without a UTF-16 mark, given in pieces as BytePieces are, which
+// are read through twice.
+ScriptFileHead ScriptPiecesForBox(const BytePieces& pieces, const QString& path,
+                                  const std::function<void(QByteArrayView)>& piece,
+                                  qsizetype capacity = MemoCapacity);
 
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its
 // own name as comment and keeps its first line.

@@ -1,10 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The script file reader: whatever the bytes, reading gives a script or a message, and what is
-// read, composed and read again gives the same comment, script and encoding. Behind any
+// read, composed and read again gives the same comment, script and encoding; read straight into
+// the script box they give the same. Behind any
 // byte-order mark, UTF-8's or UTF-16's, the header line is found whatever follows it.
 
 #include "FuzzCheck.h"
 #include "document/ScriptFile.h"
+#include "document/Utf8Script.h"
 #include "platform/Failure.h"
 
 #include <QStringEncoder>
@@ -38,6 +40,42 @@ void RoundTrips(const ScriptFile& first) {
     FUZZ_CHECK(again->encoding == first.encoding);
 }
 
+// Read straight into the script box, in pieces each ending after a line break, the bytes give
+// what reading them as a script and encoding it for the box gives, or fail as it does.
+void GoIntoTheBoxAsRead(const QByteArray& bytes, const std::optional<ScriptFile>& read) {
+    if (Utf16MarkOf(bytes))
+        return;
+    const BytePieces pieces = [&bytes](const std::function<void(QByteArrayView)>& piece) {
+        qsizetype start = 0;
+        for (qsizetype at = 0; at < bytes.size(); ++at) {
+            const bool end =
+                bytes[at] == '\n' ||
+                (bytes[at] == '\r' && (at + 1 == bytes.size() || bytes[at + 1] != '\n'));
+            if (end) {
+                piece(QByteArrayView(bytes).sliced(start, at + 1 - start));
+                start = at + 1;
+            }
+        }
+        if (start < bytes.size())
+            piece(QByteArrayView(bytes).sliced(start));
+    };
+    QByteArray box;
+    std::optional<ScriptFileHead> head;
+    try {
+        head = ScriptPiecesForBox(pieces, Path, [&box](QByteArrayView piece) { box += piece; });
+    } catch (const Failure&) {
+        FUZZ_CHECK(box.isEmpty());
+    }
+    FUZZ_CHECK(head.has_value() == read.has_value());
+    if (!read)
+        return;
+    QByteArray encoded;
+    EncodeUtf8Script(read->script, [&encoded](QByteArrayView piece) { encoded += piece; });
+    FUZZ_CHECK(box == encoded);
+    FUZZ_CHECK(head->comment == read->comment && head->encoding == read->encoding &&
+               head->headerLines == read->headerLines);
+}
+
 // The bytes behind a mark and a header line: read at all, they are read with that header.
 void KeepsTheHeaderBehind(const QByteArray& mark, const QByteArray& header, const QByteArray& rest,
                           std::initializer_list<TextEncoding> forms) {
@@ -53,8 +91,10 @@ void KeepsTheHeaderBehind(const QByteArray& mark, const QByteArray& header, cons
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray bytes(reinterpret_cast<const char*>(data), qsizetype(size));
-    if (const std::optional<ScriptFile> first = Read(bytes))
+    const std::optional<ScriptFile> first = Read(bytes);
+    if (first)
         RoundTrips(*first);
+    GoIntoTheBoxAsRead(bytes, first);
     KeepsTheHeaderBehind("\xEF\xBB\xBF", "#hdr\r\n", bytes,
                          {TextEncoding::Utf8WithMark, TextEncoding::Latin1WithMark});
     const QString header = QStringLiteral("#hdr\r\n");

@@ -73,7 +73,8 @@ INSTANTIATE_TEST_SUITE_P(
                     QByteArray("#h\r\nmove \xe9\r\n"), QByteArray("\xef\xbb\xbf#c\r\nmove n"),
                     QByteArray("\xef\xbb\xbf#c\r\nmove \xe9"), QByteArray("\xef\xbb\xbfmove n"),
                     QByteArray("#c\r\n\xf0\x9f\x98\x80 up"), QByteArray("#c\r\n\xef\xbb\xbfx"),
-                    QByteArray("#c\r\nmove\0n", 10), QByteArray("\xff\xfe#\0c\0\r\0\n\0x\0", 12),
+                    QByteArray("#\xef\xbb\xbf#c"), QByteArray("#c\r\nmove\0n", 10),
+                    QByteArray("\xff\xfe#\0c\0\r\0\n\0x\0", 12),
                     QByteArray("\xfe\xff\0#\0c\0\n\0x", 10), QByteArray("\xff\xfe#")));
 
 // Random files of many pieces, some of them not UTF-8 half way, and a capacity they reach.

@@ -36,27 +36,25 @@ void WriteStandardOutput(const QByteArray& bytes) {
 int ApplyTools(const CommandLine& line, QTextStream& errors) {
     try {
         const bool fromInput = line.file == StandardStream;
-        // Reverse Script alone on a file of UTF-8 lines is done on its bytes, which gives the
-        // same bytes at a fraction of the time and memory; any other file is read as Open reads.
-        std::optional<QByteArray> reversed;
-        if (!fromInput && !line.report && line.tools == std::vector{ScriptTool::Reverse})
-            if (const std::optional<QByteArray> bytes =
-                    SmallRegularFile(line.file, BytesReversedUpTo))
-                reversed = ReversedFileBytes(*bytes);
-        ScriptFile file;
-        if (!reversed)
-            file = fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream)
-                             : ReadScriptFile(line.file);
+        const QString target = line.output.isEmpty() ? line.file : line.output;
         for (const QString& note : fromInput ? QStringList() : SaveLeftoverNotes(line.file))
             Say(errors, note);
-        const QString target = line.output.isEmpty() ? line.file : line.output;
-        if (reversed) {
+        // Reverse Script alone on a file of UTF-8 lines is done on its bytes, which gives the
+        // same bytes at a fraction of the time and memory: into a file as they are made, to
+        // standard output once made whole. Any other file is read as Open reads.
+        if (!fromInput && !line.report && line.tools == std::vector{ScriptTool::Reverse}) {
+            if (target != StandardStream && WriteReversedFile(line.file, target))
+                return 0;
             if (target == StandardStream)
-                WriteStandardOutput(*reversed);
-            else
-                WriteFileAtomically(target, *reversed);
-            return 0;
+                if (const std::optional<QByteArray> bytes =
+                        SmallRegularFile(line.file, BytesReversedUpTo))
+                    if (const std::optional<QByteArray> reversed = ReversedFileBytes(*bytes)) {
+                        WriteStandardOutput(*reversed);
+                        return 0;
+                    }
         }
+        ScriptFile file =
+            fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);
         const QString header = SaveHeader(file.comment, target);
         SilentMeter meter;
         // The kept lines of the last way back made, numbered in the script it gave.

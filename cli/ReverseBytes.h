@@ -16,6 +16,11 @@ std::optional<QByteArray> ReversedFileBytes(QByteArrayView bytes);
 // UTF-16 unit at most and each break two.
 inline constexpr qsizetype BytesReversedUpTo = 64 * 1024 * 1024;
 
+// The same from the file at `path` into the file at `target`, read backwards a piece of `piece`
+// bytes at a time and written as it is made, so that neither file is held whole; false, with
+// nothing written, for any file ReversedFileBytes gives none for.
+bool WriteReversedFile(const QString& path, const QString& target, qsizetype piece = 256 * 1024);
+
 // The bytes of a regular file of at most `limit` bytes; none when it is anything else or cannot
 // be read, which the whole way then reports.
 std::optional<QByteArray> SmallRegularFile(const QString& path, qsizetype limit);

@@ -259,7 +259,9 @@ void WriteInPlace(const Place& place, const struct stat& was, const QByteArray& 
 
 // The new bytes go to a file of their own, which is given the old file's owner, group and mode
 // through its descriptor while no other name leads to it, and is then renamed over the old one.
-void WriteReplacing(const Place& place, const QByteArray& bytes,
+// The new bytes go to a file of their own as the source makes them; a source that gives up
+// leaves no file and the old one as it was.
+bool WriteReplacing(const Place& place, const ByteSource& source,
                     const std::optional<Ownership>& was) {
     const int folder = place.folder.Fd();
     const QByteArray first = NameBeside(QByteArrayLiteral("."), place.name, ".velkar-new");
@@ -276,7 +278,27 @@ void WriteReplacing(const Place& place, const QByteArray& bytes,
             ::unlinkat(folder, named->constData(), 0);
         return WriteError(place.path, error);
     };
-    if (!kept || !WriteAll(fd, bytes) || ::fsync(fd) != 0)
+    if (!kept)
+        throw fail(errno);
+    const auto drop = [&] {
+        if (named)
+            ::unlinkat(folder, named->constData(), 0);
+    };
+    bool given = false;
+    try {
+        given = source([&](QByteArrayView piece) {
+            if (!WriteAll(fd, piece))
+                throw fail(errno);
+        });
+    } catch (...) {
+        drop();
+        throw;
+    }
+    if (!given) {
+        drop();
+        return false;
+    }
+    if (::fsync(fd) != 0)
         throw fail(errno);
     if (was) {
         // As far as the user may set them: the group alone where the owner cannot be given.
@@ -291,6 +313,15 @@ void WriteReplacing(const Place& place, const QByteArray& bytes,
     if (::renameat(folder, name.constData(), folder, place.name.constData()) != 0)
         throw fail(errno);
     ::fsync(folder);
+    return true;
+}
+
+// The source's bytes whole, for a target that takes them at once; none when it gives up.
+std::optional<QByteArray> Gathered(const ByteSource& source) {
+    QByteArray bytes;
+    if (!source([&bytes](QByteArrayView piece) { bytes += piece; }))
+        return std::nullopt;
+    return bytes;
 }
 
 // Whether a new file can stand in for this one: it can be given the old one's owner, and no
@@ -301,24 +332,30 @@ bool OwnerKept(const struct stat& file) { return ::geteuid() == 0 || file.st_uid
 } // namespace
 
 void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
+    WriteFileAtomically(path, [&bytes](const auto& write) {
+        write(bytes);
+        return true;
+    });
+}
+
+bool WriteFileAtomically(const QString& path, const ByteSource& source) {
     const Place place = PlaceOf(path);
     struct stat status {};
     if (::fstatat(place.folder.Fd(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
             throw CreateError(path, errno);
-        WriteReplacing(place, bytes, std::nullopt);
-        return;
+        return WriteReplacing(place, source, std::nullopt);
     }
     // A link that leads nowhere is replaced by the file, never written through.
-    if (S_ISLNK(status.st_mode)) {
-        WriteReplacing(place, bytes, std::nullopt);
-        return;
-    }
+    if (S_ISLNK(status.st_mode))
+        return WriteReplacing(place, source, std::nullopt);
     if (S_ISDIR(status.st_mode))
         throw CreateError(path, EISDIR);
     if (!S_ISREG(status.st_mode)) {
-        WriteStream(place, bytes);
-        return;
+        const std::optional<QByteArray> bytes = Gathered(source);
+        if (bytes)
+            WriteStream(place, *bytes);
+        return bytes.has_value();
     }
     // A file the user may not write is not replaced behind its back (for root the bits stop
     // nothing, as they would not stop a write in place).
@@ -326,8 +363,11 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
         throw CreateError(path, errno);
     const bool folderWritable = ::faccessat(place.folder.Fd(), ".", W_OK | X_OK, 0) == 0;
     if (status.st_nlink > 1 || !folderWritable || !OwnerKept(status)) {
-        WriteInPlace(place, status, bytes, folderWritable);
-        return;
+        const std::optional<QByteArray> bytes = Gathered(source);
+        if (bytes)
+            WriteInPlace(place, status, *bytes, folderWritable);
+        return bytes.has_value();
     }
-    WriteReplacing(place, bytes, Ownership{status.st_mode & 07777, status.st_uid, status.st_gid});
+    return WriteReplacing(place, source,
+                          Ownership{status.st_mode & 07777, status.st_uid, status.st_gid});
 }

@@ -2,7 +2,9 @@
 #pragma once
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
+#include <functional>
 
 // Writes a file's new content so that no moment leaves it lost:
 // - a regular file with one name, in a folder that may be written, is replaced in one step, so
@@ -20,3 +22,10 @@
 // Fails with "Cannot create file" when the file cannot be written at all, "Stream write error"
 // once writing has begun, each with the system's reason.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);
+
+// Bytes made as they are written: the source gives each piece to `write` in order, and false when
+// it gives up, whose bytes must then stand nowhere.
+using ByteSource = std::function<bool(const std::function<void(QByteArrayView)>& write)>;
+// The same, a file replaced taking the bytes as they are made, so that they are never held whole;
+// false, with the target as it was, when the source gives up.
+bool WriteFileAtomically(const QString& path, const ByteSource& source);

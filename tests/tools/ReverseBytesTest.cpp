@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ReverseBytes.h"
 
+#include "TempFolder.h"
 #include "document/ScriptFile.h"
 #include "tools/ToolStep.h"
 
@@ -64,6 +65,45 @@ TEST(ReversedFileBytes, LeaveEveryOtherFileToTheWholeWay) {
           QByteArray("move n\r\nput w"), QByteArray("#\r\nmove n"), QByteArray("#c\r\n"),
           QByteArray("#c")})
         EXPECT_FALSE(ReversedFileBytes(other)) << other.toStdString();
+}
+
+// Read backwards a few bytes at a time, so that lines and CR LF breaks straddle the pieces and
+// lines outgrow them, the file written gives the same bytes; a file the bytes are not enough for
+// writes nothing, however far into it that shows.
+TEST(WriteReversedFile, WritesTheReversedBytesPieceByPiece) {
+    const QList<QByteArray> lines = {"move n",
+                                     "put w",
+                                     "",
+                                     "move sneak down",
+                                     "zoë",
+                                     "look",
+                                     "a line longer than the pieces it is read in, by far"};
+    const QList<QByteArray> breaks = {"\r\n", "\n", "\r"};
+    TempFolder folder;
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    const QString out = folder.Path(QStringLiteral("out.vlk"));
+    std::mt19937 random(9);
+    for (int run = 0; run < 600; ++run) {
+        QByteArray bytes = run % 9 == 0 ? "" : "#the header";
+        const int count = int(random() % 60);
+        for (int k = 0; k < count; ++k) {
+            if (k > 0 || !bytes.isEmpty())
+                bytes += breaks[qsizetype(random() % breaks.size())];
+            bytes += lines[qsizetype(random() % lines.size())];
+        }
+        if (random() % 2)
+            bytes += breaks[qsizetype(random() % breaks.size())];
+        // Now and then a byte no UTF-8 file holds, anywhere.
+        if (random() % 10 == 0 && !bytes.isEmpty())
+            bytes.insert(qsizetype(random() % bytes.size()), random() % 2 ? "\xe9" : "\0");
+        WriteBytes(in, bytes);
+        WriteBytes(out, "untouched");
+        const qsizetype piece = qsizetype(8 << (random() % 5));
+        const std::optional<QByteArray> reversed = ReversedFileBytes(bytes);
+        ASSERT_EQ(WriteReversedFile(in, out, piece), reversed.has_value())
+            << bytes.toStdString() << " in pieces of " << piece;
+        ASSERT_EQ(ReadBytes(out), reversed.value_or("untouched")) << bytes.toStdString();
+    }
 }
 
 } // namespace

@@ -12,6 +12,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
 #include <memory>
@@ -168,13 +169,84 @@ int OpenScriptFile(const QString& path, QFile& file, qsizetype capacity) {
     return fd;
 }
 
-// Whether the file begins with a UTF-16 mark; read from its start again after.
-bool MarkedUtf16(QFile& file, const QString& path) {
+// The UTF-16 form whose mark the file begins with; read from its start again after.
+std::optional<TextEncoding> MarkedUtf16(QFile& file, const QString& path) {
     char start[2];
-    const bool marked = file.read(start, 2) == 2 && Utf16MarkOf(QByteArrayView(start, 2));
+    const std::optional<TextEncoding> marked =
+        file.read(start, 2) == 2 ? Utf16MarkOf(QByteArrayView(start, 2)) : std::nullopt;
     if (!file.seek(0))
         throw ReadError(path, file);
     return marked;
+}
+
+// The text of UTF-16 behind its mark, a piece at a time to `text`, each piece whole characters;
+// false, found by the end, when the bytes are not whole UTF-16: an odd count, or half a
+// character.
+bool Utf16Slices(QFile& file, const QString& path, TextEncoding form,
+                 const std::function<void(QStringView)>& text) {
+    if (file.size() % 2 != 0)
+        return false;
+    if (!file.seek(2))
+        throw ReadError(path, file);
+    // A second mark after the first is a character of the text, in every piece.
+    QStringDecoder utf16(form == TextEncoding::Utf16LE ? QStringDecoder::Utf16LE
+                                                       : QStringDecoder::Utf16BE,
+                         QStringDecoder::Flag::Stateless | QStringDecoder::Flag::ConvertInitialBom);
+    QByteArray bytes(PieceSize, Qt::Uninitialized);
+    QString carried;
+    for (;;) {
+        qsizetype got = 0;
+        while (got < PieceSize) {
+            const qint64 read = file.read(bytes.data() + got, PieceSize - got);
+            if (read < 0)
+                throw ReadError(path, file);
+            if (read == 0)
+                break;
+            got += qsizetype(read);
+        }
+        if (got == 0)
+            return carried.isEmpty();
+        QString slice = carried + utf16(QByteArrayView(bytes).first(got));
+        carried.clear();
+        // The first half of a pair the next piece ends.
+        if (!slice.isEmpty() && slice.back().isHighSurrogate()) {
+            carried = slice.back();
+            slice.chop(1);
+        }
+        if (utf16.hasError() || !slice.isValidUtf16())
+            return false;
+        text(slice);
+    }
+}
+
+// UTF-16 into the box: read through once to find it whole UTF-16 that fits, then decoded a piece
+// at a time; none when it is not whole UTF-16, and is then read as any other bytes.
+std::optional<ScriptFileHead> Utf16ForBox(QFile& file, const QString& path, TextEncoding form,
+                                          const std::function<void(QByteArrayView)>& piece,
+                                          qsizetype capacity) {
+    BoxBytes checked(BoxBytes::From::Utf8, [](QByteArrayView) {});
+    bool nul = false;
+    if (!Utf16Slices(file, path, form, [&](QStringView text) {
+            nul = nul || text.contains(QChar(0));
+            checked.Take(text.toUtf8());
+        }))
+        return std::nullopt;
+    if (nul)
+        throw Failure(Messages::HoldsNulByte(path));
+    if (checked.Size() > capacity)
+        throw ExceedsCapacity(capacity, path);
+    BoxBytes box(BoxBytes::From::Utf8, piece);
+    const bool same = Utf16Slices(file, path, form, [&](QStringView text) {
+        if (text.contains(QChar(0)) || !box.Take(text.toUtf8()) || box.Size() > capacity)
+            throw Failure(Messages::CannotOpenFile(path), Messages::ChangedWhileRead(),
+                          AbsoluteFileName(path));
+    });
+    if (!same)
+        throw Failure(Messages::CannotOpenFile(path), Messages::ChangedWhileRead(),
+                      AbsoluteFileName(path));
+    box.Finish();
+    const std::optional<QString> comment = box.Comment();
+    return ScriptFileHead{comment.value_or(NameAsComment(path)), form, comment ? 1 : 0};
 }
 
 } // namespace
@@ -184,7 +256,7 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype cap
     OpenScriptFile(path, file, capacity);
     if (file.isSequential())
         return StreamScript(file.handle(), path, encoding, capacity);
-    if (MarkedUtf16(file, path)) {
+    if (MarkedUtf16(file, path).has_value()) {
         // UTF-16 has no byte that ends a line on its own, so such a file is decoded whole.
         const QByteArray bytes = file.readAll();
         if (file.error() != QFileDevice::NoError)
@@ -199,12 +271,15 @@ ScriptFileHead ReadScriptFileForBox(const QString& path,
                                     qsizetype capacity) {
     QFile file;
     OpenScriptFile(path, file, capacity);
-    if (file.isSequential() || MarkedUtf16(file, path)) {
+    if (file.isSequential()) {
         file.close();
         const ScriptFile read = ReadScriptFile(path, capacity);
         EncodeUtf8Script(read.script, piece);
         return {read.comment, read.encoding, read.headerLines};
     }
+    if (const std::optional<TextEncoding> form = MarkedUtf16(file, path))
+        if (std::optional<ScriptFileHead> head = Utf16ForBox(file, path, *form, piece, capacity))
+            return *head;
     return ScriptPiecesForBox(FilePieces(file, path), path, piece, capacity);
 }
 

@@ -100,6 +100,62 @@ TEST(BoxBytes, ReadIntoTheBoxIsReadAsAScriptAndEncodedForRandomFiles) {
     }
 }
 
+// UTF-16 files of many pieces, in either order of bytes, now and then not whole UTF-16 (half a
+// character, an odd byte) or holding a NUL, which then read as other bytes or fail.
+TEST(BoxBytes, ReadIntoTheBoxIsReadAsAScriptAndEncodedForUtf16Files) {
+    static const char16_t* const parts[] = {u"move n", u"#",      u"\r\n",       u"\r",     u"\n",
+                                            u"put w",  u"\u00e9", u"\U0001F600", u"\uFEFF", u" "};
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    std::mt19937 random(13);
+    for (int run = 0; run < 40; ++run) {
+        QString text;
+        const int count = int(random() % (run % 4 == 0 ? 120'000 : 30));
+        // The long files mostly pairs of surrogates, so that the pieces they are read in part
+        // some of them.
+        for (int k = 0; k < count; ++k)
+            text += QString::fromUtf16(
+                run % 4 == 0 && k % 8 != 0 ? u"\U0001F600" : parts[random() % std::size(parts)]);
+        switch (random() % 8) {
+        case 0:
+            text.insert(qsizetype(random() % (text.size() + 1)), QChar(0xD83D));
+            break;
+        case 1:
+            text.insert(qsizetype(random() % (text.size() + 1)), QChar(0));
+            break;
+        }
+        const bool little = random() % 2;
+        QByteArray bytes = little ? QByteArray("\xff\xfe") : QByteArray("\xfe\xff");
+        for (const QChar c : text) {
+            const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+            bytes.append(little ? low : high).append(little ? high : low);
+        }
+        if (random() % 8 == 0)
+            bytes += 'x';
+        WriteBytes(path, bytes);
+        const qsizetype capacity = run % 5 == 0 ? text.size() * 3 / 4 : MemoCapacity;
+        ASSERT_EQ(IntoTheBox(path, capacity), AsScript(path, capacity)) << "run " << run;
+    }
+}
+
+// UTF-16 is read a quarter mebibyte at a time: a pair of surrogates across that boundary is one
+// character.
+TEST(BoxBytes, ReadsAPairOfSurrogatesAcrossThePiecesOfAFile) {
+    QString text = QStringLiteral("#c\r\n");
+    text += QString(131'071 - text.size(), QLatin1Char('a'));
+    text += QString::fromUtf16(u"\U0001F600\r\nmove n");
+    QByteArray bytes("\xff\xfe");
+    for (const QChar c : text)
+        bytes.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    ASSERT_EQ(bytes.mid(2 + 131'071 * 2, 2), QByteArray("\x3d\xd8"));
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    WriteBytes(path, bytes);
+    const Read read = IntoTheBox(path, MemoCapacity);
+    EXPECT_EQ(read, AsScript(path, MemoCapacity));
+    EXPECT_EQ(read.encoding, TextEncoding::Utf16LE);
+}
+
 // The box takes a file up to the capacity a script takes, and not a unit more.
 TEST(BoxBytes, TakesAFileUpToTheCapacityOfAScript) {
     TempFolder folder;

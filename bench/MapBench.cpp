@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "BenchScripts.h"
 #include "map/MapFrame.h"
 #include "map/MapLook.h"
 #include "map/MapPainter.h"
@@ -35,6 +36,21 @@ const std::string& Wandering() {
     return text;
 }
 
+// The bench mix of the window's benches: a stair up a floor every eight lines, 125,000 floors.
+const std::string& Climbing() {
+    static const std::string text = [] {
+        std::string made;
+        for (const QString& line : BenchLines(1'000'000))
+            made += line.toStdString() + '\n';
+        return made;
+    }();
+    return text;
+}
+
+const std::string& Walk(const benchmark::State& state) {
+    return state.range(0) == 0 ? Wandering() : Climbing();
+}
+
 void ReadTheRoute(benchmark::State& state) {
     for (auto _ : state)
         benchmark::DoNotOptimize(ReadRouteOfText(Wandering()));
@@ -60,9 +76,10 @@ void FollowAKey(benchmark::State& state) {
     }
 }
 
+// Of the wandering walk (0) or the climbing one (1).
 void DrawTheMap(benchmark::State& state) {
     RouteLines lines;
-    lines.Replace(0, 1, LineCodesOf(Wandering()));
+    lines.Replace(0, 1, LineCodesOf(Walk(state)));
     const MapScene scene(lines.Blocks(), QString());
     QImage image(600, 800, QImage::Format_ARGB32_Premultiplied);
     const MapFrame frame(scene.Bounds(), QRectF(image.rect()));
@@ -76,7 +93,7 @@ void DrawTheMap(benchmark::State& state) {
 BENCHMARK(ReadTheRoute)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeepTheLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(FollowAKey)->Unit(benchmark::kMillisecond);
-BENCHMARK(DrawTheMap)->Unit(benchmark::kMillisecond);
+BENCHMARK(DrawTheMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -11,7 +11,6 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
-#include <unordered_set>
 
 namespace {
 
@@ -289,10 +288,21 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     std::vector<QPointF> ups, downs;
     KeySet changes;
     std::vector<std::pair<QPointF, int>> floorNumbers;
-    std::unordered_set<int> numbered;
+    // The floors numbered already, from the lowest the walk reaches.
+    const int lowest = scene.Floors().empty() ? 0 : scene.Floors().front();
+    std::vector<bool> numbered(scene.Floors().empty() ? 1
+                                                      : size_t(scene.Floors().back() - lowest + 1));
     // A floor's number is left out where another's stands already.
     KeySet numberPlaces;
-    scene.ForEachSegment([&](const Segment& segment) {
+    // A floor number where the walk first reaches a floor, where no other stands.
+    const auto number = [&](QPointF at, int floor) {
+        if (numbered[size_t(floor - lowest)])
+            return;
+        numbered[size_t(floor - lowest)] = true;
+        if (floor != 0 && numberPlaces.Insert(PixelKey(at / 24)))
+            floorNumbers.emplace_back(at, floor);
+    };
+    const auto take = [&](const Segment& segment) {
         const QPointF from = frame.At(segment.from), to = frame.At(segment.to);
         if (segment.ChangesFloor()) {
             if (changes.Insert(PixelKey(to) ^ (segment.to.z > segment.from.z ? 1 : 0)))
@@ -301,9 +311,35 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
             floorShades[size_t(MapLook::FloorShadeIndex(segment.from.z))].Add(from, to);
             kinds[size_t(segment.kind)].Add(from, to);
         }
-        if (numbered.insert(segment.to.z).second && segment.to.z != 0 &&
-            numberPlaces.Insert(PixelKey(to / 24)))
-            floorNumbers.emplace_back(to, segment.to.z);
+        number(to, segment.to.z);
+    };
+    scene.ForEachPart([&](const MapScene::Part& part) {
+        const Reach& reach = part.block.walk;
+        const double across =
+            std::max(reach.right - reach.left, reach.top - reach.bottom) * frame.RoomSize();
+        if (!dense || across >= 1 || part.block.steps == 0) {
+            MapScene::ForEachSegmentOf(part, take);
+            return;
+        }
+        // A block within a pixel is drawn as what it holds there, rather than step by step.
+        const QPointF from = frame.At(part.start), to = frame.At(part.start + part.block.by);
+        for (const StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
+            if (part.block.holds & (1 << int(kind)))
+                kinds[size_t(kind)].Add(from, to);
+        const int low = part.start.z + reach.low, high = part.start.z + reach.high;
+        for (int floor = low; floor <= std::min(high, low + MapLook::FloorShades - 1); ++floor)
+            floorShades[size_t(MapLook::FloorShadeIndex(floor))].Add(from, to);
+        for (const auto& [holds, up] : {std::pair{RouteBlock::Up, true}, {RouteBlock::Down, false}})
+            if ((part.block.holds & holds) && changes.Insert(PixelKey(to) ^ (up ? 1 : 0)))
+                (up ? ups : downs).push_back(to);
+        // Numbered as step by step, where the block reaches a floor first.
+        for (int floor = low; floor <= high; ++floor)
+            if (!numbered[size_t(floor - lowest)]) {
+                MapScene::ForEachSegmentOf(part, [&](const Segment& segment) {
+                    number(frame.At(segment.to), segment.to.z);
+                });
+                break;
+            }
     });
     const double shade = std::clamp(frame.RoomSize() * 0.55, width + 6, 40.0);
     for (int k = 0; k < MapLook::FloorShades; ++k)

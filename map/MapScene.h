@@ -28,6 +28,15 @@ public:
 
     // Each segment of the walk, in its order.
     template <typename Take> void ForEachSegment(Take take) const;
+    // Each block of the walk, where it starts and its first step; and the segments of one, none
+    // run on into the next block's, for a drawing that may take a block whole.
+    struct Part {
+        const RouteBlock& block;
+        Room start;
+        int firstStep;
+    };
+    template <typename Take> void ForEachPart(Take take) const;
+    template <typename Take> static void ForEachSegmentOf(const Part& part, Take take);
     // Each stretch of the way back, from the end of the walk: the steps of one segment walked
     // back, turned round but for puts.
     template <typename Take> void ForEachWayBack(Take take) const;
@@ -90,6 +99,23 @@ template <typename Take> void MapScene::ForEachSegment(Take take) const {
     }
     if (pending)
         take(*pending);
+}
+
+template <typename Take> void MapScene::ForEachPart(Take take) const {
+    for (size_t b = 0; b < blocks_.size(); ++b)
+        take(Part{*blocks_[b], places_[b].start, places_[b].firstStep});
+}
+
+template <typename Take> void MapScene::ForEachSegmentOf(const Part& part, Take take) {
+    Room from = part.start;
+    int first = part.firstStep;
+    for (const BlockSegment& segment : part.block.segments) {
+        const Room to = part.start + segment.To();
+        const int last = part.firstStep + segment.lastStep;
+        take(Segment{from, to, KindOfCode(segment.code), first, last});
+        from = to;
+        first = last + 1;
+    }
 }
 
 template <typename Take> void MapScene::ForEachWayBack(Take take) const {

@@ -82,6 +82,13 @@ void Sum(RouteBlock& block) {
             block.lastPut = int(k);
     }
     block.by = at;
+    block.holds = 0;
+    for (const BlockSegment& segment : block.segments) {
+        const int z = steps[segment.code].by.z;
+        block.holds |= z > 0   ? uint8_t(RouteBlock::Up)
+                       : z < 0 ? uint8_t(RouteBlock::Down)
+                               : uint8_t(1 << int(steps[segment.code].kind));
+    }
     // The way back walks the block from its end, each step turned round but a put.
     block.wayBack = {};
     Room back;

@@ -56,6 +56,9 @@ struct RouteBlock {
     Room back;        // where the way back's steps through it lead, walked from its end
     int lastPut = -1; // its last put's line within the block
     std::vector<BlockSegment> segments;
+    // What its segments are: a bit for each kind of step on a floor, and for steps up and down.
+    enum Holds : uint8_t { Up = 1 << 3, Down = 1 << 4 };
+    uint8_t holds = 0;
     Reach walk;    // from where the block starts
     Reach wayBack; // from where the way back comes into it, at its end
 };

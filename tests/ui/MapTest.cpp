@@ -3,6 +3,7 @@
 #include "ShownWindow.h"
 #include "map/MapFile.h"
 #include "map/MapLook.h"
+#include "map/MapPainter.h"
 #include "platform/Failure.h"
 #include "ui/Main.h"
 #include "ui/MapPane.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QLabel>
+#include <QPainter>
 #include <QSplitter>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -83,6 +85,7 @@ private slots:
     void theMapFollowsTheScriptAndIsRemembered();
     void theWayBackIsDrawnAndItsKeptStepLeadsToItsLine();
     void theMapFollowsEveryEditAsTheRouteReadAfresh();
+    void aLongWalkDrawnSmallShowsEveryKindWhereItGoes();
 };
 
 void MapTest::theSvgDrawsEverySegmentInTheColourOfItsKind() {
@@ -280,6 +283,39 @@ void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
         QCOMPARE(shown->Back().astrayText, afresh.Back().astrayText);
         QCOMPARE(shown->Floors(), afresh.Floors());
     }
+}
+
+// So far out that a block of lines falls within a pixel, a walk is drawn a block at a time: each
+// kind of step still shows, where drawn step by step each would fall within a pixel and be left
+// out.
+void MapTest::aLongWalkDrawnSmallShowsEveryKindWhereItGoes() {
+    QStringList lines;
+    for (const char* step : {"move e", "move sneak n", "move w", "move go up"})
+        for (int k = 0; k < 30'000; ++k)
+            lines << QString::fromLatin1(step);
+    for (int k = 0; k < 30'000; ++k)
+        lines << QString::fromLatin1(k < 15'000 ? "move sneak s" : "move e");
+    const MapScene scene = SceneOf(lines);
+    QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
+    const MapFrame frame(scene.Bounds(), QRectF(image.rect()));
+    QVERIFY(frame.RoomSize() * 1024 < 1); // a block of a thousand lines within a pixel
+    const MapLook::Colours look = MapLook::ColoursOn(MapLook::FilePaper);
+    QPainter painter(&image);
+    MapPainter::DrawMap(painter, scene, frame, look);
+    painter.end();
+    // A pixel near the colour, blended as the lines are thinner than a pixel.
+    const auto shows = [&image](const QColor& colour) {
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if (const QColor c = image.pixelColor(x, y);
+                    std::abs(c.red() - colour.red()) + std::abs(c.green() - colour.green()) +
+                        std::abs(c.blue() - colour.blue()) <
+                    60)
+                    return true;
+        return false;
+    };
+    QVERIFY(shows(look.move));
+    QVERIFY(shows(look.sneak));
 }
 
 QTEST_MAIN(MapTest)

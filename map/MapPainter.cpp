@@ -348,9 +348,18 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
         kinds[size_t(kind)].Draw(painter, KindPen(kind, width, colours));
     LineBatch back(dense);
-    scene.ForEachWayBack([&](const Segment& stretch) {
+    const auto backStretch = [&](const Segment& stretch) {
         if (!stretch.ChangesFloor())
             back.Add(frame.At(stretch.from), frame.At(stretch.to));
+    };
+    scene.ForEachPart([&](const MapScene::Part& part) {
+        const Reach& reach = part.block.wayBack;
+        const double across =
+            std::max(reach.right - reach.left, reach.top - reach.bottom) * frame.RoomSize();
+        if (!dense || across >= 1)
+            MapScene::ForEachWayBackOf(part, backStretch);
+        else if (part.block.steps > 0)
+            back.Add(frame.At(part.backEntry), frame.At(part.backEntry + part.block.back));
     });
     back.Draw(painter, WayBackPen(width, colours));
     painter.setPen(QPen(colours.ink, 1));

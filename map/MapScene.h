@@ -34,9 +34,12 @@ public:
         const RouteBlock& block;
         Room start;
         int firstStep;
+        Room backEntry; // where the way back comes into it, at its end
     };
     template <typename Take> void ForEachPart(Take take) const;
     template <typename Take> static void ForEachSegmentOf(const Part& part, Take take);
+    // The way back's stretches through one block, from where it comes into it.
+    template <typename Take> static void ForEachWayBackOf(const Part& part, Take take);
     // Each stretch of the way back, from the end of the walk: the steps of one segment walked
     // back, turned round but for puts.
     template <typename Take> void ForEachWayBack(Take take) const;
@@ -52,6 +55,8 @@ public:
     int linesBefore = 0;
 
 private:
+    // The way back's stretches through a block, each with the code of its steps.
+    template <typename Take> static void CodedWayBackOf(const Part& part, Take take);
     struct Place {
         int firstLine; // from 0
         int firstStep;
@@ -103,7 +108,7 @@ template <typename Take> void MapScene::ForEachSegment(Take take) const {
 
 template <typename Take> void MapScene::ForEachPart(Take take) const {
     for (size_t b = 0; b < blocks_.size(); ++b)
-        take(Part{*blocks_[b], places_[b].start, places_[b].firstStep});
+        take(Part{*blocks_[b], places_[b].start, places_[b].firstStep, places_[b].backEntry});
 }
 
 template <typename Take> void MapScene::ForEachSegmentOf(const Part& part, Take take) {
@@ -118,32 +123,43 @@ template <typename Take> void MapScene::ForEachSegmentOf(const Part& part, Take 
     }
 }
 
+template <typename Take> void MapScene::CodedWayBackOf(const Part& part, Take take) {
+    const auto& segments = part.block.segments;
+    Room at = part.backEntry;
+    for (size_t s = segments.size(); s-- > 0;) {
+        const BlockSegment& segment = segments[s];
+        const Room from = s > 0 ? segments[s - 1].To() : Room{};
+        const Room by = segment.To() + Room{-from.x, -from.y, -from.z};
+        const bool kept = KindOfCode(segment.code) == StepKind::Put;
+        const Room to = at + (kept ? by : Room{-by.x, -by.y, -by.z});
+        const int first = part.firstStep + (s > 0 ? segments[s - 1].lastStep + 1 : 0);
+        take(Segment{at, to, KindOfCode(segment.code), first, part.firstStep + segment.lastStep},
+             segment.code);
+        at = to;
+    }
+}
+
+template <typename Take> void MapScene::ForEachWayBackOf(const Part& part, Take take) {
+    CodedWayBackOf(part, [&take](const Segment& stretch, LineCode) { take(stretch); });
+}
+
 template <typename Take> void MapScene::ForEachWayBack(Take take) const {
+    // A run cut by the start of a block goes on in the block before.
     std::optional<Segment> pending;
     LineCode pendingCode = 0;
     for (size_t b = blocks_.size(); b-- > 0;) {
-        const Place& place = places_[b];
-        const auto& segments = blocks_[b]->segments;
-        Room at = place.backEntry;
-        for (size_t s = segments.size(); s-- > 0;) {
-            const BlockSegment& segment = segments[s];
-            const Room from = s > 0 ? segments[s - 1].To() : Room{};
-            const Room by = segment.To() + Room{-from.x, -from.y, -from.z};
-            const bool kept = KindOfCode(segment.code) == StepKind::Put;
-            const Room to = at + (kept ? by : Room{-by.x, -by.y, -by.z});
-            const int first = place.firstStep + (s > 0 ? segments[s - 1].lastStep + 1 : 0);
-            if (pending && pendingCode == segment.code) {
-                pending->to = to;
-                pending->firstStep = first;
-            } else {
-                if (pending)
-                    take(*pending);
-                pending = Segment{at, to, KindOfCode(segment.code), first,
-                                  place.firstStep + segment.lastStep};
-                pendingCode = segment.code;
+        const Part part{*blocks_[b], places_[b].start, places_[b].firstStep, places_[b].backEntry};
+        CodedWayBackOf(part, [&](const Segment& stretch, LineCode code) {
+            if (pending && pendingCode == code) {
+                pending->to = stretch.to;
+                pending->firstStep = stretch.firstStep;
+                return;
             }
-            at = to;
-        }
+            if (pending)
+                take(*pending);
+            pending = stretch;
+            pendingCode = code;
+        });
     }
     if (pending)
         take(*pending);

@@ -289,12 +289,11 @@ void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
 // kind of step still shows, where drawn step by step each would fall within a pixel and be left
 // out.
 void MapTest::aLongWalkDrawnSmallShowsEveryKindWhereItGoes() {
+    // The way back, drawn over the walk, walks elsewhere from the kept puts on.
     QStringList lines;
-    for (const char* step : {"move e", "move sneak n", "move w", "move go up"})
+    for (const char* step : {"move e", "move sneak n", "put e"})
         for (int k = 0; k < 30'000; ++k)
             lines << QString::fromLatin1(step);
-    for (int k = 0; k < 30'000; ++k)
-        lines << QString::fromLatin1(k < 15'000 ? "move sneak s" : "move e");
     const MapScene scene = SceneOf(lines);
     QImage image(24, 24, QImage::Format_ARGB32_Premultiplied);
     const MapFrame frame(scene.Bounds(), QRectF(image.rect()));
@@ -316,6 +315,7 @@ void MapTest::aLongWalkDrawnSmallShowsEveryKindWhereItGoes() {
     };
     QVERIFY(shows(look.move));
     QVERIFY(shows(look.sneak));
+    QVERIFY(shows(look.put));
 }
 
 QTEST_MAIN(MapTest)

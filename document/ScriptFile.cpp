@@ -271,9 +271,9 @@ ScriptFileHead ReadScriptFileForBox(const QString& path,
                                     qsizetype capacity) {
     QFile file;
     OpenScriptFile(path, file, capacity);
+    // A pipe or a device is read to its end first, as it cannot be read twice.
     if (file.isSequential()) {
-        file.close();
-        const ScriptFile read = ReadScriptFile(path, capacity);
+        const ScriptFile read = ReadScriptStream(file.handle(), path, capacity);
         EncodeUtf8Script(read.script, piece);
         return {read.comment, read.encoding, read.headerLines};
     }

@@ -9,10 +9,10 @@ MapPicture DrawPicture(std::shared_ptr<const MapScene> scene, const MapFrame& fr
                        double pixelRatio, const MapLook::Colours& colours) {
     QImage image(size * pixelRatio, QImage::Format_ARGB32_Premultiplied);
     if (image.isNull())
-        return {std::move(scene), frame, {}};
+        return {frame, {}};
     image.setDevicePixelRatio(pixelRatio);
     QPainter painter(&image);
     MapPainter::DrawMap(painter, *scene, frame, colours);
     painter.end();
-    return {std::move(scene), frame, std::move(image)};
+    return {frame, std::move(image)};
 }

@@ -7,8 +7,12 @@
 #include "TempFolder.h"
 #include "document/Utf8Script.h"
 
+#include <QFile>
 #include <gtest/gtest.h>
 #include <random>
+#include <thread>
+
+#include <sys/stat.h>
 
 namespace {
 
@@ -154,6 +158,21 @@ TEST(BoxBytes, ReadsAPairOfSurrogatesAcrossThePiecesOfAFile) {
     const Read read = IntoTheBox(path, MemoCapacity);
     EXPECT_EQ(read, AsScript(path, MemoCapacity));
     EXPECT_EQ(read.encoding, TextEncoding::Utf16LE);
+}
+
+// A pipe is read once, to its end, as Open reads one.
+TEST(BoxBytes, ReadsAPipeOnceAsOpenReadsOne) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("pipe.vlk"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(path).constData(), 0600), 0);
+    const QByteArray bytes("#piped\r\nmove n\r\nput \xe9");
+    std::thread writer([&] { WriteBytes(path, bytes); });
+    const Read read = IntoTheBox(path, MemoCapacity);
+    writer.join();
+    EXPECT_TRUE(read.failure.isEmpty()) << read.failure.toStdString();
+    EXPECT_EQ(read.comment, QStringLiteral("piped"));
+    EXPECT_EQ(read.encoding, TextEncoding::Latin1);
+    EXPECT_EQ(read.box, QByteArray("move n\nput \xc3\xa9"));
 }
 
 // The box takes a file up to the capacity a script takes, and not a unit more.

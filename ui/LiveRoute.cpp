@@ -11,8 +11,7 @@ void LiveRoute::Follow() {
     box_->TellEdits();
     route_.emplace();
     dirtyFrom_ = dirtyTo_ = 0;
-    LinesEdited(0, 1, box_->BoxLines());
-    CatchUp();
+    route_->Replace(0, 1, LineCodesOf(box_->LineBytes(0, box_->BoxLines())));
 }
 
 void LiveRoute::LetGo() { route_.reset(); }

@@ -257,10 +257,9 @@ void WriteInPlace(const Place& place, const struct stat& was, const QByteArray& 
                   AbsoluteFileName(place.path));
 }
 
-// The new bytes go to a file of their own, which is given the old file's owner, group and mode
-// through its descriptor while no other name leads to it, and is then renamed over the old one.
-// The new bytes go to a file of their own as the source makes them; a source that gives up
-// leaves no file and the old one as it was.
+// The new bytes go to a file of their own as the source makes them, which is given the old file's
+// owner, group and mode through its descriptor while no other name leads to it, and is then
+// renamed over the old one; a source that gives up leaves no new file and the old one as it was.
 bool WriteReplacing(const Place& place, const ByteSource& source,
                     const std::optional<Ownership>& was) {
     const int folder = place.folder.Fd();

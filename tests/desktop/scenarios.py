@@ -287,12 +287,31 @@ def panel_extent(pixels):
     return left, right, (text[0], text[-1]) if text else None
 
 
+def settled(window_of, what, quiet=0.3, timeout=20.0):
+    """Waits until a window has looked the same for `quiet` seconds: a file dialog fills its list
+    and offers completions a moment after the keys, and a key meanwhile may land elsewhere."""
+    region = window_of()
+    last, since = grab(*region), time.monotonic()
+    deadline = since + timeout
+    while time.monotonic() - since < quiet:
+        if time.monotonic() > deadline:
+            raise StepFailed(f"timed out waiting for {what} to settle")
+        time.sleep(0.05)
+        now = grab(*region)
+        if now != last:
+            last, since = now, time.monotonic()
+
+
 def default_extension_follows_the_file_type(home):
     editor = Editor(PROGRAM, home)
     editor.keys("ctrl+n")
     editor.wait_active("^New Script$")
+    dialog = editor.window_titled("^New Script$")
     editor.type(os.path.join(home, "orders"))
-    editor.keys("Tab", "Down", "Return")
+    settled(lambda: editor.geometry(dialog), "the New Script dialog")
+    editor.keys("Tab")
+    settled(lambda: editor.geometry(dialog), "the New Script dialog")
+    editor.keys("Down", "Return")
     editor.wait_title(r"\[orders\.cmd\]")
     wait_bytes(os.path.join(home, "orders.cmd"), b"#orders.cmd\r\n")
     editor.stop()

@@ -21,8 +21,8 @@ public:
     virtual void SetScript(const ScriptText& script) = 0;
     // The box filled anew as SetScript fills it, from the bytes the box holds (UTF-8, lines broken
     // by LF): `fill` gives them to `put` in pieces, about `expected` bytes in all, for which room
-    // is made at once. Should `fill` fail part way, the box is left with what it was given, and
-    // the failure goes on.
+    // is made at once. Should `fill` fail before it gives any, the box is left as it was; part way,
+    // with what it was given. The failure goes on.
     using BoxFill = std::function<void(const std::function<void(QByteArrayView)>& put)>;
     virtual void FillScript(const BoxFill& fill, qsizetype expected) = 0;
     // The script put in place of the box's as one undo step, so that Undo brings the old back.

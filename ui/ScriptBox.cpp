@@ -18,11 +18,8 @@ ScriptText ScriptBox::Script() const {
     return ScriptFromUtf8(QByteArrayView(bytes, length));
 }
 
-void ScriptBox::FillWith(const Fill& fill, qsizetype expected) {
+void ScriptBox::FillWith(const Fill& fill) {
     SendScintilla(SCI_CLEARALL);
-    // Room made once, rather than the buffer grown and moved as the pieces come.
-    if (expected > 0)
-        SendScintilla(SCI_ALLOCATE, ulong(expected));
     fill([this](QByteArrayView chunk) {
         SendScintilla(SCI_APPENDTEXT, ulong(chunk.size()), chunk.data());
     });
@@ -33,11 +30,22 @@ void ScriptBox::SetScript(const ScriptText& script) {
 }
 
 void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
-    EndKeptReport();
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    quiet_ = true;
+    // The box is emptied only once the first bytes come, so that a fill that fails before any
+    // leaves the box, its undo history and its kept lines as they were.
+    bool begun = false;
+    const auto begin = [&] {
+        if (std::exchange(begun, true))
+            return;
+        EndKeptReport();
+        SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+        quiet_ = true;
+        SendScintilla(SCI_CLEARALL);
+        // Room made once, rather than the buffer grown and moved as the pieces come.
+        if (expected > 0)
+            SendScintilla(SCI_ALLOCATE, ulong(expected));
+    };
     // What was filled in before a failure is left as filled, told as any fill is.
-    const auto fillEnds = [this] {
+    const auto end = [this] {
         quiet_ = false;
         SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
         SendScintilla(SCI_EMPTYUNDOBUFFER);
@@ -46,12 +54,17 @@ void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
         ChangedByCall();
     };
     try {
-        FillWith(fill, expected);
+        fill([&](QByteArrayView chunk) {
+            begin();
+            SendScintilla(SCI_APPENDTEXT, ulong(chunk.size()), chunk.data());
+        });
     } catch (...) {
-        fillEnds();
+        if (begun)
+            end();
         throw;
     }
-    fillEnds();
+    begin();
+    end();
 }
 
 void ScriptBox::ReplaceScript(const ScriptText& script) {

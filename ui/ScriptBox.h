@@ -21,8 +21,8 @@ public:
     // Fills the box anew; the undo history starts afresh.
     void SetScript(const ScriptText& script);
     // The same from the box's own bytes, which `fill` gives to its argument in pieces, about
-    // `expected` in all, for which room is made at once. A failure part way leaves what was
-    // given, and goes on.
+    // `expected` in all, for which room is made at once. A failure before the first piece leaves
+    // the box as it was; one part way leaves what was given. Either goes on.
     using Fill = std::function<void(const std::function<void(QByteArrayView)>& put)>;
     void FillScript(const Fill& fill, qsizetype expected);
     // Puts the script in place of all the box holds as one undo step and one notification. The
@@ -92,7 +92,7 @@ private:
     };
     View CurrentView() const;
     void Restore(const View& view);
-    void FillWith(const Fill& fill, qsizetype expected = 0);
+    void FillWith(const Fill& fill);
     void FitLineNumbers();
     QByteArray Bytes(qsizetype from, qsizetype to) const;
     // Tells the lines of the change still untold, once it is made.

@@ -39,6 +39,7 @@ private slots:
     void theCommentKeepsWhatItWasGivenThroughSaveAndReopen_data();
     void theCommentKeepsWhatItWasGivenThroughSaveAndReopen();
     void aMissingFileNamedAtStartIsANewScript();
+    void aFileThatDoesNotOpenLeavesTheBoxAndItsUndoAsTheyWere();
     void theEncodingPanelNamesTheFilesEncoding();
     void anotherProgramsChangeShowsTheBarAndReloadBringsItsText();
 };
@@ -297,6 +298,34 @@ void FileFlowTest::aMissingFileNamedAtStartIsANewScript() {
     QTRY_VERIFY(main.State().StartUpDone);
     QCOMPARE(questions.errors.size(), 1);
     QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
+}
+
+// A file's bytes go straight into the box, but not before the file is known to open: one that
+// does not, a NUL byte far into it or gone since it was listed, leaves the box as it was.
+void FileFlowTest::aFileThatDoesNotOpenLeavesTheBoxAndItsUndoAsTheyWere() {
+    Session session;
+    auto& [folder, questions, main] = session;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    WriteBytes(path, "#a\r\nmove n");
+    questions.answers.push_back(path);
+    main.Open1Click();
+    auto* script = main.findChild<ScriptBox*>(QStringLiteral("MemScript"));
+    script->setFocus();
+    QTest::keyClicks(script, QStringLiteral("typed "));
+    const QString typed = script->text();
+    const QString nul = folder.Path(QStringLiteral("nul.vlk"));
+    WriteBytes(nul, "#b\r\n" + QByteArray("move n\r\n").repeated(100'000) + QByteArray("x\0", 2));
+    for (const QString& other : {nul, folder.Path(QStringLiteral("gone.vlk"))}) {
+        questions.answers.push_back(other);
+        questions.answers.push_back(QStringLiteral("no"));
+        main.Open1Click();
+        QCOMPARE(script->text(), typed);
+        QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
+    }
+    QCOMPARE(questions.errors.size(), 2);
+    // The typing is still there to undo.
+    QTest::keyClick(script, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(script->text(), QStringLiteral("move n"));
 }
 
 void FileFlowTest::theEncodingPanelNamesTheFilesEncoding() {

@@ -19,7 +19,7 @@ namespace {
 
 const QString StandardStream = QStringLiteral("-");
 
-void WriteStandardOutput(const QByteArray& bytes) {
+void WriteStandardOutput(QByteArrayView bytes) {
     for (qsizetype done = 0; done < bytes.size();) {
         const ssize_t written =
             ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
@@ -40,18 +40,21 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
         for (const QString& note : fromInput ? QStringList() : SaveLeftoverNotes(line.file))
             Say(errors, note);
         // Reverse Script alone on a file of UTF-8 lines is done on its bytes, which gives the
-        // same bytes at a fraction of the time and memory: into a file as they are made, to
-        // standard output once made whole. Any other file is read as Open reads.
+        // same bytes at a fraction of the time and memory. A file target takes them as they are
+        // made and is left as it was if a late piece is no UTF-8; standard output cannot take
+        // bytes back, so the file is read through once first.
         if (!fromInput && !line.report && line.tools == std::vector{ScriptTool::Reverse}) {
-            if (target != StandardStream && WriteReversedFile(line.file, target))
+            const ReversedFile reversed(line.file);
+            if (reversed.Fits() && target != StandardStream &&
+                WriteFileAtomically(
+                    target, [&reversed](const auto& write) { return reversed.Write(write); }))
                 return 0;
-            if (target == StandardStream)
-                if (const std::optional<QByteArray> bytes =
-                        SmallRegularFile(line.file, BytesReversedUpTo))
-                    if (const std::optional<QByteArray> reversed = ReversedFileBytes(*bytes)) {
-                        WriteStandardOutput(*reversed);
-                        return 0;
-                    }
+            if (reversed.Fits() && target == StandardStream && reversed.Check()) {
+                if (!reversed.Write(WriteStandardOutput))
+                    throw Failure(Messages::CannotOpenFile(line.file),
+                                  Messages::ChangedWhileRead());
+                return 0;
+            }
         }
         ScriptFile file =
             fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);

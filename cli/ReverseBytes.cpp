@@ -1,14 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ReverseBytes.h"
 
-#include "platform/AtomicFile.h"
-#include "platform/Descriptor.h"
 #include "platform/FileName.h"
 #include "tools/ReverseScript.h"
 
 #include <algorithm>
 #include <cstring>
-#include <string>
+#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -23,66 +21,29 @@ bool Marked(QByteArrayView bytes) {
            bytes.startsWith("\xFE\xFF");
 }
 
-} // namespace
-
-namespace {
-
 bool Break(char c) { return c == '\r' || c == '\n'; }
 
-// The lines of `text` from `begin` on, where a line starts, from the last to the first, each given
-// to `visit`: a break is CR LF, a lone CR or a lone LF, as reading splits, and an empty last line,
+// The lines of `text`, which starts where a line starts, from the last to the first, each given to
+// `visit`: a break is CR LF, a lone CR or a lone LF, as reading splits, and an empty last line,
 // after the last break, is none.
-template <typename Visit> void EachLineBackwards(std::string_view text, size_t begin, Visit visit) {
+template <typename Visit> void EachLineBackwards(std::string_view text, Visit visit) {
     // Where the break before `end` begins.
     const auto breakStart = [&text](size_t last) {
         return text[last] == '\n' && last > 0 && text[last - 1] == '\r' ? last - 1 : last;
     };
     size_t end = text.size();
-    if (end > begin && Break(text[end - 1]))
+    if (end > 0 && Break(text[end - 1]))
         end = breakStart(end - 1);
     for (;;) {
         size_t start = end;
-        while (start > begin && !Break(text[start - 1]))
+        while (start > 0 && !Break(text[start - 1]))
             --start;
         visit(text.substr(start, end - start));
-        if (start == begin)
+        if (start == 0)
             return;
         end = breakStart(start - 1);
     }
 }
-
-} // namespace
-
-std::optional<QByteArray> ReversedFileBytes(QByteArrayView bytes) {
-    if (bytes.size() > BytesReversedUpTo || Marked(bytes) || !bytes.startsWith('#') ||
-        std::memchr(bytes.data(), '\0', size_t(bytes.size())) || !bytes.isValidUtf8())
-        return std::nullopt;
-    const std::string_view text(bytes.data(), size_t(bytes.size()));
-    const size_t headerEnd = size_t(std::find_if(text.begin(), text.end(), Break) - text.begin());
-    const std::string_view header = text.substr(0, headerEnd);
-    // The break after the header, and no line after it but an empty last one, is no script.
-    const size_t scriptStart = headerEnd + (text.substr(headerEnd).starts_with("\r\n") ? 2 : 1);
-    if (header.size() < 2 || scriptStart >= text.size())
-        return std::nullopt;
-    const auto turned = [](std::string_view line) { return SwappedBytes(line).value_or(line); };
-    // Measured first and filled in place, as the result is about the file's size.
-    qsizetype length = qsizetype(header.size()) + 2;
-    EachLineBackwards(text, scriptStart,
-                      [&](std::string_view line) { length += qsizetype(turned(line).size()) + 2; });
-    QByteArray reversed(length, Qt::Uninitialized);
-    char* out = reversed.data();
-    const auto put = [&out](std::string_view line) {
-        std::memcpy(out, line.data(), line.size());
-        out += line.size();
-        *out++ = '\r';
-        *out++ = '\n';
-    };
-    put(header);
-    EachLineBackwards(text, scriptStart, [&](std::string_view line) { put(turned(line)); });
-    return reversed;
-}
-
-namespace {
 
 // Bytes gathered into pieces of a good size for a write.
 class Output {
@@ -130,100 +91,91 @@ bool Clean(std::string_view bytes) {
 
 } // namespace
 
-bool WriteReversedFile(const QString& path, const QString& target, qsizetype piece) {
-    const Descriptor fd(::open(EncodeFileName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
+ReversedFile::ReversedFile(const QString& path, qsizetype piece)
+    : fd_(::open(EncodeFileName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC)),
+      piece_(piece) {
     struct stat status {};
-    if (!fd.Valid() || ::fstat(fd.Fd(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > BytesReversedUpTo)
-        return false;
-    const auto size = size_t(status.st_size);
-    if (size == 0)
-        return false;
+    if (!fd_.Valid() || ::fstat(fd_.Fd(), &status) != 0 || !S_ISREG(status.st_mode) ||
+        status.st_size > BytesReversedUpTo || status.st_size == 0)
+        return;
+    size_ = size_t(status.st_size);
     // The header and the break after it, read a piece at first and more while no break shows.
     std::vector<char> buffer;
     std::string_view head;
     size_t headerEnd = 0;
     for (size_t reach = size_t(piece);; reach *= 2) {
         // One byte more, for the LF of a CR LF.
-        buffer.resize(std::min(size, reach + 1));
-        if (!ReadAt(fd.Fd(), buffer.data(), buffer.size(), 0))
-            return false;
+        buffer.resize(std::min(size_, reach + 1));
+        if (!ReadAt(fd_.Fd(), buffer.data(), buffer.size(), 0))
+            return;
         head = std::string_view(buffer.data(), buffer.size());
         headerEnd = size_t(std::find_if(head.begin(), head.end(), Break) - head.begin());
-        if (headerEnd < head.size() - 1 || buffer.size() == size)
+        if (headerEnd < head.size() - 1 || buffer.size() == size_)
             break;
     }
     if (Marked(QByteArrayView(head.data(), qsizetype(head.size()))) || !head.starts_with('#') ||
         headerEnd == head.size() || headerEnd < 2)
-        return false;
-    const std::string header(head.substr(0, headerEnd));
-    const size_t scriptStart = headerEnd + (head.substr(headerEnd).starts_with("\r\n") ? 2 : 1);
-    if (scriptStart >= size || !Clean(header))
-        return false;
-    const auto turned = [](std::string_view line) { return SwappedBytes(line).value_or(line); };
-    return WriteFileAtomically(target, [&](const std::function<void(QByteArrayView)>& write) {
-        Output out(write, piece);
-        out.Line(header);
-        // The lines are taken from the end, a piece at a time: each piece read ends where the
-        // last began, and what it holds from its first break on is whole lines.
-        size_t end = size;
-        while (end > scriptStart) {
-            size_t reach = size_t(piece);
-            size_t from = 0;
-            std::string_view lines;
-            for (;;) {
-                from = end - std::min(end - scriptStart, reach);
-                buffer.resize(end - from);
-                if (!ReadAt(fd.Fd(), buffer.data(), buffer.size(), off_t(from)))
-                    return false;
-                const std::string_view read(buffer.data(), buffer.size());
-                if (from == scriptStart) {
-                    lines = read;
-                    break;
-                }
-                const size_t first =
-                    size_t(std::find_if(read.begin(), read.end(), Break) - read.begin());
-                const size_t whole =
-                    first == read.size()
-                        ? first
-                        : first + 1 + (read.substr(first).starts_with("\r\n") ? 1 : 0);
-                // No whole line in the piece, a line longer than it: read further back.
-                if (whole == read.size()) {
-                    reach *= 2;
-                    continue;
-                }
-                lines = read.substr(whole);
-                from += whole;
-                break;
-            }
-            if (!Clean(lines))
-                return false;
-            // As a file's end: an empty last line, after the last break, is none.
-            EachLineBackwards(lines, 0, [&](std::string_view line) { out.Line(turned(line)); });
-            end = from;
-        }
-        out.Flush();
-        return true;
-    });
+        return;
+    header_ = std::string(head.substr(0, headerEnd));
+    scriptStart_ = headerEnd + (head.substr(headerEnd).starts_with("\r\n") ? 2 : 1);
+    fits_ = scriptStart_ < size_ && Clean(header_);
 }
 
-std::optional<QByteArray> SmallRegularFile(const QString& path, qsizetype limit) {
-    const Descriptor fd(::open(EncodeFileName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC));
-    struct stat status {};
-    if (!fd.Valid() || ::fstat(fd.Fd(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > limit)
-        return std::nullopt;
-    QByteArray bytes(qsizetype(status.st_size), Qt::Uninitialized);
-    qsizetype done = 0;
-    while (done < bytes.size()) {
-        const ssize_t got = ::read(fd.Fd(), bytes.data() + done, size_t(bytes.size() - done));
-        if (got <= 0)
-            return std::nullopt;
-        done += got;
+bool ReversedFile::Write(const std::function<void(QByteArrayView)>& write) const {
+    return Walk(&write);
+}
+
+bool ReversedFile::Check() const { return Walk(nullptr); }
+
+bool ReversedFile::Walk(const std::function<void(QByteArrayView)>* write) const {
+    if (!fits_)
+        return false;
+    const auto turned = [](std::string_view line) { return SwappedBytes(line).value_or(line); };
+    std::optional<Output> out;
+    if (write) {
+        out.emplace(*write, piece_);
+        out->Line(header_);
     }
-    // Grown meanwhile: the whole way reads it as it now stands.
-    char more;
-    if (::read(fd.Fd(), &more, 1) != 0)
-        return std::nullopt;
-    return bytes;
+    std::vector<char> buffer;
+    // The lines are taken from the end, a piece at a time: each piece read ends where the last
+    // began, and what it holds from its first break on is whole lines.
+    size_t end = size_;
+    while (end > scriptStart_) {
+        size_t reach = size_t(piece_);
+        size_t from = 0;
+        std::string_view lines;
+        for (;;) {
+            from = end - std::min(end - scriptStart_, reach);
+            buffer.resize(end - from);
+            if (!ReadAt(fd_.Fd(), buffer.data(), buffer.size(), off_t(from)))
+                return false;
+            const std::string_view read(buffer.data(), buffer.size());
+            if (from == scriptStart_) {
+                lines = read;
+                break;
+            }
+            const size_t first =
+                size_t(std::find_if(read.begin(), read.end(), Break) - read.begin());
+            const size_t whole = first == read.size()
+                                     ? first
+                                     : first + 1 + (read.substr(first).starts_with("\r\n") ? 1 : 0);
+            // No whole line in the piece, a line longer than it: read further back.
+            if (whole == read.size()) {
+                reach *= 2;
+                continue;
+            }
+            lines = read.substr(whole);
+            from += whole;
+            break;
+        }
+        if (!Clean(lines))
+            return false;
+        // As a file's end: an empty last line, after the last break, is none.
+        if (out)
+            EachLineBackwards(lines, [&](std::string_view line) { out->Line(turned(line)); });
+        end = from;
+    }
+    if (out)
+        out->Flush();
+    return true;
 }

@@ -1,26 +1,43 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
-#include <optional>
+#include <functional>
+#include <string>
+
+#include "platform/Descriptor.h"
 
 // Reverse Script on a file's bytes, for the command line's `--apply reverse` alone: the bytes the
 // reading, the tool and the writing make of a file of UTF-8 lines with a "#" header, made from
-// the bytes themselves, the lines compared with the swap table and turned round as bytes. None
-// for any other file (a mark, UTF-16, Latin-1, a NUL byte, no header, no line, a large one),
-// which goes the whole way through the text instead.
-std::optional<QByteArray> ReversedFileBytes(QByteArrayView bytes);
+// the bytes themselves, the lines compared with the swap table and turned round as bytes. The
+// file is read backwards a piece at a time and the bytes given out as they are made, so that it
+// is never held whole. Any other file (a mark, UTF-16, Latin-1, a NUL byte, no header, no line,
+// a large one) goes the whole way through the text instead.
+class ReversedFile {
+public:
+    explicit ReversedFile(const QString& path, qsizetype piece = 256 * 1024);
+
+    // Whether the file's header and size let it be reversed on its bytes; its lines are seen
+    // only as they are read.
+    bool Fits() const { return fits_; }
+    // Gives the reversed file's bytes to `write` in order, a piece at a time; false as soon as a
+    // piece shows a byte no UTF-8 file holds, whatever was given by then.
+    bool Write(const std::function<void(QByteArrayView)>& write) const;
+    // Whether Write would give the whole file, read through without making anything.
+    bool Check() const;
+
+private:
+    bool Walk(const std::function<void(QByteArrayView)>* write) const;
+
+    Descriptor fd_;
+    qsizetype piece_;
+    size_t size_ = 0;
+    std::string header_;
+    size_t scriptStart_ = 0;
+    bool fits_ = false;
+};
+
 // The largest file so reversed: far within what the box takes, whatever the bytes, each byte one
 // UTF-16 unit at most and each break two.
 inline constexpr qsizetype BytesReversedUpTo = 64 * 1024 * 1024;
-
-// The same from the file at `path` into the file at `target`, read backwards a piece of `piece`
-// bytes at a time and written as it is made, so that neither file is held whole; false, with
-// nothing written, for any file ReversedFileBytes gives none for.
-bool WriteReversedFile(const QString& path, const QString& target, qsizetype piece = 256 * 1024);
-
-// The bytes of a regular file of at most `limit` bytes; none when it is anything else or cannot
-// be read, which the whole way then reports.
-std::optional<QByteArray> SmallRegularFile(const QString& path, qsizetype limit);

@@ -102,6 +102,8 @@ private slots:
     void everyToolGivesTheBytesOfTheMenuCommandAndSave();
     void toolsRunInTheOrderGiven();
     void readsStandardInputAndWritesStandardOutput();
+    void reverseGivesTheWindowsBytesToAFileAndToStandardOutput_data();
+    void reverseGivesTheWindowsBytesToAFileAndToStandardOutput();
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile_data();
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile();
     void standardInputIsReadWholeOrNotAtAll_data();
@@ -207,6 +209,45 @@ void CommandLineTest::readsStandardInputAndWritesStandardOutput() {
     QCOMPARE(run.status, 0);
     QCOMPARE(run.out, QByteArray("#c\r\nmove n\r\nmove n\r\nmove n\r\nput n\r\n"));
     QVERIFY(run.errors.isEmpty());
+}
+
+void CommandLineTest::reverseGivesTheWindowsBytesToAFileAndToStandardOutput_data() {
+    QTest::addColumn<QByteArray>("header");
+    QTest::addColumn<QByteArray>("firstLine");
+    // Long enough to be read in several pieces, the file's start last.
+    QTest::newRow("utf-8") << QByteArray("#c") << QByteArray("move n");
+    QTest::newRow("latin-1 in the first line") << QByteArray("#c") << QByteArray("move \xe9");
+    QTest::newRow("latin-1 in the header") << QByteArray("#\xe9") << QByteArray("move n");
+    QTest::newRow("nul in the first line") << QByteArray("#c") << QByteArray("move\0n", 7);
+}
+
+void CommandLineTest::reverseGivesTheWindowsBytesToAFileAndToStandardOutput() {
+    QFETCH(QByteArray, header);
+    QFETCH(QByteArray, firstLine);
+    TempFolder folder;
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    const QString out = folder.Path(QStringLiteral("out.vlk"));
+    QByteArray script = header + "\r\n" + firstLine + "\n";
+    for (int k = 0; script.size() < 1024 * 1024; ++k)
+        script += k % 3 ? "move sneak e\r\n" : "put w\r";
+    WriteBytes(in, script);
+    const Run toFile = Program({QStringLiteral("--apply"), QStringLiteral("reverse"), in,
+                                QStringLiteral("--output"), out});
+    const Run toOutput = Program({QStringLiteral("--apply"), QStringLiteral("reverse"), in,
+                                  QStringLiteral("--output"), QStringLiteral("-")});
+    if (firstLine.contains('\0')) {
+        QCOMPARE(toFile.status, 1);
+        QCOMPARE(toOutput.status, 1);
+        QVERIFY(toOutput.out.isEmpty());
+        QVERIFY(!QFile::exists(out));
+        return;
+    }
+    QCOMPARE(toFile.status, 0);
+    QCOMPARE(toOutput.status, 0);
+    const QByteArray written = ReadBytes(out);
+    QCOMPARE(toOutput.out, written);
+    WriteBytes(out, script);
+    QCOMPARE(ThroughTheWindow(out, {QStringLiteral("ReverseScript1")}), written);
 }
 
 void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {

@@ -245,6 +245,9 @@ void ScriptBox::TellEdits() {
 
 void ScriptBox::ChangesMade() {
     TellEdits();
+    // Before the paint the change asks for, so that the lines it marks afresh are drawn with it
+    // rather than once more after it.
+    decorations_.MarkOnScreen();
     FitLineNumbers();
     if (decorations_.KeptChecked())
         emit KeptChanged();

@@ -45,11 +45,19 @@ QString ModifiedText() {
     return QCoreApplication::translate("TFrmMain", "Modified");
 }
 
-// The width a sunken status panel needs to show the text whole.
-int FittingWidth(QWidget* bar, const QString& text) {
+// The size a sunken status panel needs to show the text whole.
+QSize FittingSize(QWidget* bar, const QString& text) {
     QLabel probe(text, bar);
     probe.setFrameStyle(QFrame::Panel | QFrame::Sunken);
-    return probe.sizeHint().width();
+    return probe.sizeHint();
+}
+
+int FittingWidth(QWidget* bar, const QString& text) { return FittingSize(bar, text).width(); }
+
+// A panel of a fixed size, so that a new text only repaints it: a label whose height may still
+// change has the whole status bar laid out again, at every key for the caret's place.
+void FixSize(QLabel* panel, int width) {
+    panel->setFixedSize(width, FittingSize(panel->parentWidget(), QStringLiteral("0")).height());
 }
 
 } // namespace
@@ -70,7 +78,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
         // The kept lines' panel takes a click to the first of them.
         QLabel* label = k == 2 ? new KeptPanel(this) : new QLabel(this);
         label->setObjectName(QStringLiteral("sBarPanel%1").arg(k));
-        label->setFixedWidth(widths[k]);
+        FixSize(label, widths[k]);
         label->setAlignment(alignments[k]);
         label->setFrameStyle(QFrame::Panel | QFrame::Sunken);
         addWidget(label);
@@ -81,7 +89,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     caret_->setObjectName(QStringLiteral("sBarCaret"));
     caret_->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     caret_->setAlignment(Qt::AlignCenter);
-    caret_->setFixedWidth(FittingWidth(this, CaretText(MemoCapacity / 2, 99999)));
+    FixSize(caret_, FittingWidth(this, CaretText(MemoCapacity / 2, 99999)));
     addPermanentWidget(caret_);
     encoding_ = new QLabel(this);
     encoding_->setObjectName(QStringLiteral("sBarEncoding"));
@@ -92,7 +100,7 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
          {TextEncoding::Utf8, TextEncoding::Utf8WithMark, TextEncoding::Latin1,
           TextEncoding::Latin1WithMark, TextEncoding::Utf16LE, TextEncoding::Utf16BE})
         widest = std::max(widest, FittingWidth(this, EncodingName(encoding)));
-    encoding_->setFixedWidth(widest);
+    FixSize(encoding_, widest);
     addPermanentWidget(encoding_);
     ShowLineCount(0);
 }

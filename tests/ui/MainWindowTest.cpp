@@ -68,6 +68,7 @@ private slots:
     void modifiedFollowsTheUndoHistory();
     void lineCountFollowsTheBlocks();
     void theCaretsLineAndColumnAreShown();
+    void aKeyDrawsItsLineOnceAndLaysOutNoPanel();
     void breaksAreRealLineBreaks();
     void toolFromTheMenuIsOneUndoStep();
     void toolThatChangesNothingLeavesTheScriptUnmodified();
@@ -360,6 +361,58 @@ void MainWindowTest::theCaretsLineAndColumnAreShown() {
     QTRY_COMPARE(caret(), QString());
     OpenScript(w, "#c\r\nmove n");
     QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 1"));
+}
+
+namespace {
+
+// How many events of a type an object has been sent.
+class EventCount : public QObject {
+public:
+    EventCount(QObject* watched, QEvent::Type type) : type_(type) {
+        watched->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        count += event->type() == type_;
+        return false;
+    }
+
+private:
+    QEvent::Type type_;
+};
+
+} // namespace
+
+// A key costs the box one drawing of its line, its marks included, and the status bar no new
+// layout, which the caret's panel would otherwise ask for at every key.
+void MainWindowTest::aKeyDrawsItsLineOnceAndLaysOutNoPanel() {
+    Window w;
+    if (!Item(w.main, QStringLiteral("ShowCommands1"))->isChecked())
+        Item(w.main, QStringLiteral("ShowCommands1"))->trigger();
+    w.main.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w.main));
+    OpenScript(w, "#c\r\nmove n\r\nput w");
+    ScriptBox* script = Script(w.main);
+    // No blinking caret to draw meanwhile.
+    script->SendScintilla(QsciScintillaBase::SCI_SETCARETPERIOD, 0UL);
+    QTest::keyClick(script, Qt::Key_End);
+    auto caret = [&w] { return w.main.findChild<QLabel*>(QStringLiteral("sBarCaret"))->text(); };
+    QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 7"));
+    QTest::qWait(100);
+    const EventCount paints(script->viewport(), QEvent::Paint);
+    const EventCount layouts(w.main.findChild<QStatusBar*>(QStringLiteral("sBar")),
+                             QEvent::LayoutRequest);
+    for (const char* typed : {"e", "x"}) {
+        const int before = paints.count;
+        QTest::keyClicks(script, QString::fromLatin1(typed));
+        QTRY_VERIFY(paints.count > before);
+        QTest::qWait(100); // for any drawing more
+    }
+    QCOMPARE(caret(), QStringLiteral("Ln 1, Col 9"));
+    QCOMPARE(paints.count, 2);
+    QCOMPARE(layouts.count, 0);
 }
 
 void MainWindowTest::lineCountFollowsTheBlocks() {

@@ -121,7 +121,16 @@ PlainTextBox::PlainTextBox(QWidget* parent) : QsciScintilla(parent) {
                     TextAboutToChange(position, type, text, length);
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &PlainTextBox::CaretMoved);
+    connect(this, &QsciScintillaBase::SCN_ZOOM, this, &PlainTextBox::FitCaretJumps);
     BindPlatformKeys();
+}
+
+void PlainTextBox::FitCaretJumps() {
+    // Typing past the right edge scrolls the text ten characters on, as a plain edit box does,
+    // rather than one at every key, each of which would draw the whole box again. Scintilla jumps
+    // by three times the slop.
+    const long ten = SendScintilla(SCI_TEXTWIDTH, ulong(STYLE_DEFAULT), "0000000000");
+    SendScintilla(SCI_SETXCARETPOLICY, ulong(CARET_SLOP | CARET_EVEN | CARET_JUMPS), ten / 3);
 }
 
 void PlainTextBox::TakeColours() {
@@ -142,6 +151,7 @@ void PlainTextBox::SetTextFont(QFont font) {
     font.setPointSizeF(PointsOf(font, this));
     setFont(font);
     TakeColours();
+    FitCaretJumps();
 }
 
 void PlainTextBox::AboutToChange(int, bool, const char*, int) {}

@@ -67,6 +67,8 @@ private:
     void BindPlatformKeys();
     // The text, paper, caret, selection and margins in the colours of the style.
     void TakeColours();
+    // How far the text scrolls when the caret passes an edge, in characters of the font shown.
+    void FitCaretJumps();
     void TextAboutToChange(int position, int type, const char* text, int length);
     void ResolvePendingInsert();
     void CaretMoved();

@@ -19,6 +19,7 @@ private slots:
     void keysDoWhatThePlainBoxDoes_data();
     void keysDoWhatThePlainBoxDoes();
     void zoomIsNoPartOfTheBox();
+    void typingPastTheRightEdgeScrollsTenCharactersOn();
     void dragsWithModifiersSelectTextNotRectangles();
     void oneNotificationForEveryChange();
     void aToolIsOneUndoStepThatKeepsEveryCharacter();
@@ -161,6 +162,35 @@ void ScriptBoxTest::zoomIsNoPartOfTheBox() {
     QApplication::sendEvent(box.viewport(), &wheel);
     QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETZOOM), 0L);
     QCOMPARE(box.Script().Text(), QStringLiteral("move n"));
+}
+
+// As in a plain edit box, and so that the whole box is drawn again once in ten keys rather than
+// at every key; at a larger size too.
+void ScriptBoxTest::typingPastTheRightEdgeScrollsTenCharactersOn() {
+    ScriptBox box(nullptr);
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    for (const int zoom : {0, 6}) {
+        box.SendScintilla(QsciScintillaBase::SCI_SETZOOM, ulong(zoom));
+        box.SetScript(ScriptText(QStringLiteral("move n")));
+        box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+        const long width = box.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0UL, "0000000000");
+        QList<long> offsets{0};
+        for (int key = 0; key < 200; ++key) {
+            QTest::keyClick(&box, Qt::Key_0);
+            const long offset = box.SendScintilla(QsciScintillaBase::SCI_GETXOFFSET);
+            if (offset != offsets.last())
+                offsets << offset;
+        }
+        QVERIFY2(offsets.size() > 3, qPrintable(QString::number(offsets.size())));
+        // Within the rounding of a third of it.
+        for (qsizetype k = 1; k < offsets.size(); ++k)
+            QVERIFY2(offsets[k] - offsets[k - 1] <= width &&
+                         offsets[k] - offsets[k - 1] >= width - 2,
+                     qPrintable(
+                         QStringLiteral("%1 for %2").arg(offsets[k] - offsets[k - 1]).arg(width)));
+    }
 }
 
 void ScriptBoxTest::dragsWithModifiersSelectTextNotRectangles() {

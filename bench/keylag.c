@@ -1,16 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// keylag X Y W H COMMAND...: runs COMMAND (a key sent by xdotool, say), then prints the
-// milliseconds until the given region of the X screen changes, at most 2000.
+// keylag X Y W H KEY: types KEY (an X key name, "y" say) through the XTest extension, then prints
+// the milliseconds from the key's press until the given region of the X screen changes, at most
+// 2000.
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <spawn.h>
+#include <X11/extensions/XTest.h>
 #include <stdio.h>
 #include <stdlib.h>
 #include <string.h>
-#include <sys/wait.h>
 #include <time.h>
-
-extern char** environ;
 
 static double Now(void) {
     struct timespec t;
@@ -19,21 +17,25 @@ static double Now(void) {
 }
 
 int main(int argc, char** argv) {
-    if (argc < 6)
+    if (argc != 6)
         return 2;
     Display* display = XOpenDisplay(NULL);
-    if (!display)
+    int event, error, major, minor;
+    if (!display || !XTestQueryExtension(display, &event, &error, &major, &minor))
         return 2;
     const int x = atoi(argv[1]), y = atoi(argv[2]), w = atoi(argv[3]), h = atoi(argv[4]);
+    const KeyCode key = XKeysymToKeycode(display, XStringToKeysym(argv[5]));
+    if (key == 0)
+        return 2;
     const Window root = DefaultRootWindow(display);
     XImage* before = XGetImage(display, root, x, y, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
     if (!before)
         return 2;
     const size_t bytes = (size_t)before->bytes_per_line * (size_t)h;
     const double start = Now();
-    pid_t pid;
-    if (posix_spawnp(&pid, argv[5], NULL, NULL, argv + 5, environ) != 0)
-        return 2;
+    XTestFakeKeyEvent(display, key, True, CurrentTime);
+    XTestFakeKeyEvent(display, key, False, CurrentTime);
+    XSync(display, False);
     double at = start;
     for (;;) {
         XImage* now = XGetImage(display, root, x, y, (unsigned)w, (unsigned)h, AllPlanes, ZPixmap);
@@ -46,7 +48,6 @@ int main(int argc, char** argv) {
         const struct timespec nap = {0, 300000};
         nanosleep(&nap, NULL);
     }
-    waitpid(pid, NULL, 0);
     printf("%.1f\n", at - start);
     return 0;
 }

@@ -136,4 +136,9 @@ QString WithFullStop(const QString& message) {
     return message;
 }
 
+QString CannotLoad(const QString& name) {
+    //: A part of the program could not be loaded; %1 is its file name, the reason follows.
+    return QCoreApplication::translate("Messages", "Cannot load %1").arg(name);
+}
+
 } // namespace Messages

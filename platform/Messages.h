@@ -37,6 +37,8 @@ QString ChangedWhileRead();
 // Why a settings store is not read.
 QString NotARegularFile();
 QString StoreTooLarge(qsizetype limit);
+// A part of the program that its installation lacks.
+QString CannotLoad(const QString& name);
 
 // The error box adds a full stop only after a character whose code is above that of ".".
 QString WithFullStop(const QString& message);

@@ -787,6 +787,11 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The reason shown under &quot;Cannot open file ...&quot;.</extracomment>
         <translation>die Datei hat sich beim Lesen geändert</translation>
     </message>
+    <message>
+        <source>Cannot load %1</source>
+        <extracomment>A part of the program could not be loaded; %1 is its file name, the reason follows.</extracomment>
+        <translation>%1 kann nicht geladen werden</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>

@@ -787,6 +787,11 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The reason shown under &quot;Cannot open file ...&quot;.</extracomment>
         <translation>le fichier a changé pendant sa lecture</translation>
     </message>
+    <message>
+        <source>Cannot load %1</source>
+        <extracomment>A part of the program could not be loaded; %1 is its file name, the reason follows.</extracomment>
+        <translation>Impossible de charger %1</translation>
+    </message>
 </context>
 <context>
     <name>OptionsMenu</name>

@@ -1,19 +1,14 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/Main.h"
 #include "cli/ApplyTools.h"
 #include "cli/CommandLine.h"
-#include "cli/MapOut.h"
 #include "cli/Said.h"
 #include "cli/Where.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
-#include "platform/Messages.h"
-#include "platform/QuitSignals.h"
-#include "platform/RegistryKey.h"
+#include "platform/GuiModule.h"
 #include "platform/Translations.h"
 
-#include <QApplication>
-#include <QSettings>
+#include <QCoreApplication>
 #include <QTextStream>
 #include <cerrno>
 #include <csignal>
@@ -39,28 +34,30 @@ void HoldClosedStandardStreams() {
     }
 }
 
-// The map is drawn without a display: on Qt's offscreen platform, which still has the fonts.
-int WriteMapWithoutWindow(const QStringList& arguments, int argc, char* argv[]) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    const Translations translations;
-    QTextStream errors(stderr);
-    return WriteMapOfFile(ReadCommandLine(arguments), errors);
-}
-
 // Prints the help or the version.
 int Print(const QString& text, QTextStream& errors) {
     QTextStream out(stdout);
     return PrintOut(out, text, errors) ? 0 : 1;
 }
 
-// --help, --version, a usage error, --apply, --where and --map need no display and build no
-// widget. The arguments are read again once the application's translations are in, so that the
-// help and the messages speak the user's language.
-int RunWithoutWindow(CommandLine::Action action, const QStringList& arguments, int argc,
-                     char* argv[]) {
-    if (action == CommandLine::Action::Map)
-        return WriteMapWithoutWindow(arguments, argc, argv);
+// The window and --map are the graphical module's; a module that cannot be loaded is said as
+// any failure of the command line is.
+int RunFromGuiModule(const char* entry, int argc, char* argv[]) {
+    try {
+        return RunGuiEntry(entry, argc, argv);
+    } catch (const Failure& failure) {
+        QCoreApplication app(argc, argv);
+        const Translations translations;
+        QTextStream errors(stderr);
+        SayFailure(errors, failure);
+        return 1;
+    }
+}
+
+// --help, --version, a usage error, --apply and --where need no display and build no widget.
+// The arguments are read again once the application's translations are in, so that the help and
+// the messages speak the user's language.
+int RunWithoutWindow(const QStringList& arguments, int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const Translations translations;
     const CommandLine line = ReadCommandLine(arguments);
@@ -90,20 +87,12 @@ int main(int argc, char* argv[]) {
     std::signal(SIGXFSZ, SIG_IGN);
     // Taken before Qt takes its own options out; a file name keeps its bytes, UTF-8 or not.
     const QStringList arguments = ProgramArguments(argc, argv);
-    const CommandLine line = ReadCommandLine(arguments);
-    if (line.action != CommandLine::Action::Window)
-        return RunWithoutWindow(line.action, arguments, argc, argv);
-
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QString::fromLatin1(Messages::AppTitle));
-    const Translations translations;
-    // Qt's file dialog keeps a history of its own in QtProject.conf. The editor keeps no state
-    // but its settings store, so Qt's per-user settings go to a folder that cannot be made.
-    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("/dev/null"));
-    TFrmMain FrmMain(RegistryKey::DefaultStorePath());
-    if (!line.file.isEmpty())
-        FrmMain.OpenAtStart(AbsoluteFileName(line.file));
-    FrmMain.show();
-    const QuitSignals quit(nullptr, [&FrmMain] { FrmMain.EndKeepingEdits(); });
-    return QApplication::exec();
+    switch (ReadCommandLine(arguments).action) {
+    case CommandLine::Action::Window:
+        return RunFromGuiModule(RunWindowEntry, argc, argv);
+    case CommandLine::Action::Map:
+        return RunFromGuiModule(WriteMapEntry, argc, argv);
+    default:
+        return RunWithoutWindow(arguments, argc, argv);
+    }
 }

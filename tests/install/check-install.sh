@@ -23,6 +23,14 @@ done
 for file in "${expected[@]}"; do
     [ -s "$file" ] || fail "not installed: ${file#"$prefix"/}"
 done
+# The window and the map are a module the program loads from its private library folder.
+printf '#c\r\nmove n\r\n' > "$work/walk.vlk"
+draws_a_map() { # program
+    rm -f "$work/walk.svg"
+    "$1" --map "$work/walk.svg" "$work/walk.vlk" 2> "$work/map.txt" && [ -s "$work/walk.svg" ] ||
+        fail "$1 draws no map: $(cat "$work/map.txt")"
+}
+draws_a_map "$prefix/bin/script-velkar"
 # Installed straight to a prefix, the MIME cache is made there; into a DESTDIR it is left to the
 # package.
 [ -s "$share/mime/mime.cache" ] || fail "cmake --install left the MIME cache out of date"
@@ -147,7 +155,8 @@ for path in ./usr/bin/script-velkar ./usr/share/applications/org.brightfold.Scri
             ./usr/share/icons/hicolor/256x256/apps/script-velkar.png \
             ./usr/share/icons/hicolor/scalable/apps/script-velkar.svg \
             ./usr/share/man/man1/script-velkar.1.gz \
-            ./usr/share/doc/script-velkar/copyright; do
+            ./usr/share/doc/script-velkar/copyright \
+            "./usr/lib/$(dpkg-architecture -qDEB_HOST_MULTIARCH)/script-velkar/libscript-velkar-gui.so"; do
     grep -q " $path\$" <<< "$listing" || fail "the package lacks $path"
 done
 file "$(dpkg-deb -x "$deb" "$work/root" && echo "$work/root/usr/bin/script-velkar")" |
@@ -157,6 +166,7 @@ dpkg-deb -f "$deb" Depends | grep -q 'libqscintilla2-qt6' ||
     fail "the package does not depend on QScintilla"
 grep -q '<project_license>GPL-3.0-or-later</project_license>' "$metainfo" ||
     fail "the AppStream metadata does not name the licence"
+draws_a_map "$work/root/usr/bin/script-velkar"
 version=$("$work/root/usr/bin/script-velkar" --version)
 [ "$version" = "script-velkar $("$prefix/bin/script-velkar" --version | cut -d' ' -f2)" ] ||
     fail "the unpacked program answers: $version"

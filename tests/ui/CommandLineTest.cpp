@@ -115,6 +115,7 @@ private slots:
     void helpAndMessagesSpeakTheLocalesLanguage();
     void qtOptionsStartTheWindow();
     void helpAndVersionAnswerWithoutAWindow();
+    void theCommandLineNeedsNoGraphicalModule();
     void aReportListsTheKeptLinesAfterTheResult();
     void oddNamesAreWrittenAsGivenAndShownSafely_data();
     void oddNamesAreWrittenAsGivenAndShownSafely();
@@ -465,6 +466,38 @@ void CommandLineTest::helpAndVersionAnswerWithoutAWindow() {
         QVERIFY2(option == QLatin1String("--version") ? out == "script-velkar 1.0\n"
                                                       : out.contains("--apply <TOOL>"),
                  out.constData());
+    }
+}
+
+// The window and the map are a module of their own, loaded from beside the program: without it
+// the command line still works, and a start that needs it says what is missing.
+void CommandLineTest::theCommandLineNeedsNoGraphicalModule() {
+    TempFolder folder;
+    const QString alone = folder.Path(QStringLiteral("script-velkar"));
+    QVERIFY(QFile::copy(QStringLiteral(VELKAR_PROGRAM), alone));
+    const QString in = folder.Path(QStringLiteral("in.vlk"));
+    WriteBytes(in, "#c\r\nmove n\r\nput w\r\n");
+    const auto run = [&alone](const QStringList& arguments) {
+        QProcess process;
+        process.start(alone, arguments);
+        process.closeWriteChannel();
+        process.waitForFinished(10000);
+        return Run{process.exitCode(), process.readAllStandardOutput(),
+                   process.readAllStandardError()};
+    };
+    QCOMPARE(run({QStringLiteral("--version")}).out, QByteArray("script-velkar 1.0\n"));
+    const Run reversed = run({QStringLiteral("--apply"), QStringLiteral("reverse"), in,
+                              QStringLiteral("--output"), QStringLiteral("-")});
+    QCOMPARE(reversed.status, 0);
+    QCOMPARE(reversed.out, QByteArray("#c\r\nput w\r\nmove s\r\n"));
+    const QByteArray missing = "script-velkar: Cannot load libscript-velkar-gui.so: cannot open "
+                               "shared object file: No such file or directory\n";
+    for (const QStringList& arguments :
+         {QStringList{}, QStringList{in},
+          QStringList{QStringLiteral("--map"), folder.Path(QStringLiteral("map.svg")), in}}) {
+        const Run started = run(arguments);
+        QCOMPARE(started.status, 1);
+        QCOMPARE(started.errors, missing);
     }
 }
 

@@ -1,0 +1,10 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+#pragma once
+
+// The functions of the program's graphical module, which the program loads by these names.
+extern "C" {
+// The editor's window, on the file the arguments name if any, until it closes.
+__attribute__((visibility("default"))) int VelkarRunWindow(int argc, char* argv[]);
+// --map: the map of the file drawn without a display.
+__attribute__((visibility("default"))) int VelkarWriteMap(int argc, char* argv[]);
+}

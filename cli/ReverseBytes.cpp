@@ -5,6 +5,7 @@
 #include "tools/ReverseScript.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
@@ -75,6 +76,8 @@ private:
 bool ReadAt(int fd, char* into, size_t count, off_t at) {
     while (count > 0) {
         const ssize_t got = ::pread(fd, into, count, at);
+        if (got < 0 && errno == EINTR)
+            continue;
         if (got <= 0)
             return false;
         into += got;

@@ -245,15 +245,15 @@ void ScriptBox::TellEdits() {
 
 void ScriptBox::ChangesMade() {
     TellEdits();
-    // Before the paint the change asks for, so that the lines it marks afresh are drawn with it
-    // rather than once more after it.
-    decorations_.MarkOnScreen();
     FitLineNumbers();
     if (decorations_.KeptChecked())
         emit KeptChanged();
     // Undo and Redo leave the caret where the step began; a tool's step goes back to its view.
     if (restoring_ > 0)
         Restore(toolViews_[size_t(std::exchange(restoring_, 0) - 1)]);
+    // The lines now on screen marked before the paint the change asks for, so that those it
+    // marks afresh are drawn with it rather than once more after it.
+    decorations_.MarkOnScreen();
 }
 
 void ScriptBox::paintEvent(QPaintEvent* event) {

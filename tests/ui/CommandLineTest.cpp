@@ -215,22 +215,40 @@ void CommandLineTest::readsStandardInputAndWritesStandardOutput() {
 void CommandLineTest::reverseGivesTheWindowsBytesToAFileAndToStandardOutput_data() {
     QTest::addColumn<QByteArray>("header");
     QTest::addColumn<QByteArray>("firstLine");
+    QTest::addColumn<QString>("utf16");
     // Long enough to be read in several pieces, the file's start last.
-    QTest::newRow("utf-8") << QByteArray("#c") << QByteArray("move n");
-    QTest::newRow("latin-1 in the first line") << QByteArray("#c") << QByteArray("move \xe9");
-    QTest::newRow("latin-1 in the header") << QByteArray("#\xe9") << QByteArray("move n");
-    QTest::newRow("nul in the first line") << QByteArray("#c") << QByteArray("move\0n", 7);
+    QTest::newRow("utf-8") << QByteArray("#c") << QByteArray("move n") << QString();
+    QTest::newRow("utf-8 with mark")
+        << QByteArray("\xEF\xBB\xBF#c") << QByteArray("move n") << QString();
+    QTest::newRow("latin-1 in the first line")
+        << QByteArray("#c") << QByteArray("move \xe9") << QString();
+    QTest::newRow("latin-1 in the header")
+        << QByteArray("#\xe9") << QByteArray("move n") << QString();
+    QTest::newRow("nul in the first line")
+        << QByteArray("#c") << QByteArray("move\0n", 7) << QString();
+    QTest::newRow("utf-16le") << QByteArray("#c") << QByteArray("move n") << QStringLiteral("le");
+    QTest::newRow("utf-16be") << QByteArray("#c") << QByteArray("move n") << QStringLiteral("be");
 }
 
 void CommandLineTest::reverseGivesTheWindowsBytesToAFileAndToStandardOutput() {
     QFETCH(QByteArray, header);
     QFETCH(QByteArray, firstLine);
+    QFETCH(QString, utf16);
     TempFolder folder;
     const QString in = folder.Path(QStringLiteral("in.vlk"));
     const QString out = folder.Path(QStringLiteral("out.vlk"));
     QByteArray script = header + "\r\n" + firstLine + "\n";
     for (int k = 0; script.size() < 1024 * 1024; ++k)
         script += k % 3 ? "move sneak e\r\n" : "put w\r";
+    if (!utf16.isEmpty()) {
+        const bool little = utf16 == QLatin1String("le");
+        QByteArray wide = little ? "\xFF\xFE" : "\xFE\xFF";
+        for (const QChar c : QString::fromUtf8(script)) {
+            const char low = char(c.unicode() & 0xFF), high = char(c.unicode() >> 8);
+            wide.append(little ? low : high).append(little ? high : low);
+        }
+        script = wide;
+    }
     WriteBytes(in, script);
     const Run toFile = Program({QStringLiteral("--apply"), QStringLiteral("reverse"), in,
                                 QStringLiteral("--output"), out});

@@ -508,8 +508,10 @@ void CommandLineTest::theCommandLineNeedsNoGraphicalModule() {
                               QStringLiteral("--output"), QStringLiteral("-")});
     QCOMPARE(reversed.status, 0);
     QCOMPARE(reversed.out, QByteArray("#c\r\nput w\r\nmove s\r\n"));
-    const QByteArray missing = "script-velkar: Cannot load libscript-velkar-gui.so: cannot open "
-                               "shared object file: No such file or directory\n";
+    const QByteArray missing = "script-velkar: Cannot load " +
+                               QFile::encodeName(QFileInfo(alone).canonicalPath()) +
+                               "/libscript-velkar-gui.so: cannot open shared object file: No such "
+                               "file or directory\n";
     for (const QStringList& arguments :
          {QStringList{}, QStringList{in},
           QStringList{QStringLiteral("--map"), folder.Path(QStringLiteral("map.svg")), in}}) {

@@ -58,11 +58,25 @@ LineCode CodeOfStep(StepKind kind, const Room& by) {
     return LineCode(FirstStep + int(kind) * 10 + way);
 }
 
+// How many segments the block's steps make: a run of one kind of step is one.
+size_t SegmentsOf(const std::vector<LineCode>& codes) {
+    size_t segments = 0;
+    LineCode last = 0;
+    for (const LineCode code : codes)
+        if (IsStep(code) && (segments == 0 || code != last)) {
+            ++segments;
+            last = code;
+        }
+    return segments;
+}
+
 void Sum(RouteBlock& block) {
     const auto& steps = StepsOfCodes();
     block.steps = 0;
     block.lastPut = -1;
-    block.segments.clear();
+    // Made to measure, as the segments of a long walk are most of the route's memory.
+    block.segments = {};
+    block.segments.reserve(SegmentsOf(block.codes));
     block.walk = {};
     Room at;
     for (size_t k = 0; k < block.codes.size(); ++k) {

@@ -11,7 +11,13 @@ void LiveRoute::Follow() {
     box_->TellEdits();
     route_.emplace();
     dirtyFrom_ = dirtyTo_ = 0;
-    route_->Replace(0, 1, LineCodesOf(box_->LineBytes(0, box_->BoxLines())));
+    // A slice of lines at a time, so that the text is never copied whole: a copy of ten million
+    // lines would be a hundred megabytes held for a moment, and kept by the allocator after.
+    constexpr int Slice = 1 << 16;
+    const int lines = box_->BoxLines();
+    for (int from = 0; from < lines; from += Slice)
+        route_->Replace(from, from == 0 ? 1 : 0,
+                        LineCodesOf(box_->LineBytes(from, std::min(lines, from + Slice))));
 }
 
 void LiveRoute::LetGo() { route_.reset(); }

@@ -77,6 +77,22 @@ private:
     static void WaitForMap(TFrmMain& main) {
         QTRY_VERIFY(main.Map()->View()->Scene() && !main.Map()->Busy());
     }
+    // The scene the map shows is that of the box's text read afresh.
+    static void ShowsTheRouteReadAfresh(Window& w) {
+        const Route fresh = ReadRouteOfText(ScriptBoxOf(w.main)->text().toStdString());
+        const MapScene* shown = w.main.Map()->View()->Scene();
+        QCOMPARE(shown->Steps(), int(fresh.steps.size()));
+        for (size_t k = 0; k < fresh.steps.size(); ++k)
+            QCOMPARE(shown->LineOfStep(int(k)), fresh.steps[k].line);
+        for (const int line : fresh.otherLines)
+            QCOMPARE(shown->StepAtLine(line), -1);
+        const MapScene afresh = SceneOfRoute(fresh);
+        QCOMPARE(shown->End(), afresh.End());
+        QCOMPARE(shown->Back().end, afresh.Back().end);
+        QCOMPARE(shown->Back().astrayLine, afresh.Back().astrayLine);
+        QCOMPARE(shown->Back().astrayText, afresh.Back().astrayText);
+        QCOMPARE(shown->Floors(), afresh.Floors());
+    }
 
 private slots:
     void theSvgDrawsEverySegmentInTheColourOfItsKind();
@@ -85,6 +101,7 @@ private slots:
     void theMapFollowsTheScriptAndIsRemembered();
     void theWayBackIsDrawnAndItsKeptStepLeadsToItsLine();
     void theMapFollowsEveryEditAsTheRouteReadAfresh();
+    void aLongScriptIsReadWhole();
     void aLongWalkDrawnSmallShowsEveryKindWhereItGoes();
 };
 
@@ -269,20 +286,25 @@ void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
         }
         w.main.Map()->Refresh();
         WaitForMap(w.main);
-        const Route fresh = ReadRouteOfText(box->text().toStdString());
-        const MapScene* shown = w.main.Map()->View()->Scene();
-        QCOMPARE(shown->Steps(), int(fresh.steps.size()));
-        for (size_t k = 0; k < fresh.steps.size(); ++k)
-            QCOMPARE(shown->LineOfStep(int(k)), fresh.steps[k].line);
-        for (const int line : fresh.otherLines)
-            QCOMPARE(shown->StepAtLine(line), -1);
-        const MapScene afresh = SceneOfRoute(fresh);
-        QCOMPARE(shown->End(), afresh.End());
-        QCOMPARE(shown->Back().end, afresh.Back().end);
-        QCOMPARE(shown->Back().astrayLine, afresh.Back().astrayLine);
-        QCOMPARE(shown->Back().astrayText, afresh.Back().astrayText);
-        QCOMPARE(shown->Floors(), afresh.Floors());
+        ShowsTheRouteReadAfresh(w);
+        if (QTest::currentTestFailed())
+            return;
     }
+}
+
+// The lines of a long script are read a slice at a time when the map is shown.
+void MapTest::aLongScriptIsReadWhole() {
+    Window w(Store());
+    static const char* const lines[] = {"move n",       "put e",      "look",    "",
+                                        "move sneak w", "move go up", "move sw", "move down"};
+    std::mt19937 random(3);
+    QByteArray script = "#c\r\n";
+    for (int k = 0; k < 200'000; ++k)
+        script.append(lines[random() % std::size(lines)]).append("\r\n");
+    Open(w, script);
+    MenuItem(w.main, "Map1")->trigger();
+    WaitForMap(w.main);
+    ShowsTheRouteReadAfresh(w);
 }
 
 // So far out that a block of lines falls within a pixel, a walk is drawn a block at a time: each

@@ -154,17 +154,16 @@ std::vector<LineCode> LineCodesOf(std::string_view utf8) {
 
 RouteLines::RouteLines() {
     blocks_.push_back(BlockOf({Empty}));
+    starts_.push_back(0);
     lines_ = 1;
 }
 
 std::pair<size_t, int> RouteLines::Find(int line) const {
-    for (size_t block = 0; block < blocks_.size(); ++block) {
-        const int size = int(blocks_[block]->codes.size());
-        if (line < size)
-            return {block, line};
-        line -= size;
-    }
-    return {blocks_.size() - 1, int(blocks_.back()->codes.size())};
+    if (line >= lines_)
+        return {blocks_.size() - 1, int(blocks_.back()->codes.size())};
+    const auto after = std::upper_bound(starts_.begin(), starts_.end(), std::max(line, 0));
+    const auto block = size_t(after - starts_.begin()) - 1;
+    return {block, line - starts_[block]};
 }
 
 RouteBlock& RouteLines::Own(size_t block) {
@@ -197,26 +196,39 @@ void RouteLines::Replace(int first, int count, std::span<const LineCode> codes) 
         ++last;
         joined.insert(joined.end(), blocks_[last]->codes.begin(), blocks_[last]->codes.end());
     }
-    lines_ += int(codes.size()) - count;
-    RouteBlocks made;
+    const int moved = int(codes.size()) - count;
+    lines_ += moved;
+    // The blocks after those replaced start as many lines later as were added.
+    const auto moveOn = [this, moved](size_t from) {
+        for (size_t k = from; k < starts_.size(); ++k)
+            starts_[k] += moved;
+    };
     if (joined.size() <= 2 * BlockLines && block == last && !joined.empty()) {
         RouteBlock& owned = Own(block);
         owned.codes = std::move(joined);
         Sum(owned);
+        moveOn(block + 1);
         return;
     }
+    RouteBlocks made;
+    std::vector<int> starts;
     for (size_t from = 0; from < joined.size();) {
         const size_t left = joined.size() - from;
         const size_t size = left <= 2 * BlockLines ? left : BlockLines;
         made.push_back(
             BlockOf({joined.begin() + qsizetype(from), joined.begin() + qsizetype(from + size)}));
+        starts.push_back(starts_[block] + int(from));
         from += size;
     }
-    const auto erased =
-        blocks_.erase(blocks_.begin() + qsizetype(block), blocks_.begin() + qsizetype(last + 1));
-    blocks_.insert(erased, made.begin(), made.end());
+    const auto from = qsizetype(block), to = qsizetype(last + 1);
+    blocks_.insert(blocks_.erase(blocks_.begin() + from, blocks_.begin() + to), made.begin(),
+                   made.end());
+    starts_.insert(starts_.erase(starts_.begin() + from, starts_.begin() + to), starts.begin(),
+                   starts.end());
+    moveOn(block + made.size());
     if (blocks_.empty()) {
         blocks_.push_back(BlockOf({Empty}));
+        starts_ = {0};
         lines_ = 1;
     }
 }

@@ -87,6 +87,9 @@ private:
     RouteBlock& Own(size_t block);
 
     RouteBlocks blocks_;
+    // The first line of each block, side by side, so that a line is found without reaching into
+    // every block before it.
+    std::vector<int> starts_;
     int lines_ = 0;
 };
 

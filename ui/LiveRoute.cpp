@@ -25,8 +25,10 @@ void LiveRoute::LetGo() { route_.reset(); }
 void LiveRoute::LinesEdited(int first, int removed, int added) {
     if (!route_)
         return;
-    // Held as empty lines until they are read: the lines after them keep their numbers right.
-    route_->Replace(first, removed, std::vector<LineCode>(size_t(added), LineCodeOf({})));
+    // Held as empty lines until they are read, so that the lines after them keep their numbers
+    // right; lines changed in place, as by a key, are only read again.
+    if (removed != added)
+        route_->Replace(first, removed, std::vector<LineCode>(size_t(added), LineCodeOf({})));
     // The lines still to read move with the change, and take in the lines it made.
     const auto moved = [&](int line) {
         if (line <= first)

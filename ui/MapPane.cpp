@@ -81,7 +81,9 @@ void MapPane::Read() {
         return;
     }
     untaken_ = true;
-    reading_.setFuture(QtConcurrent::run(SceneOf, route_.Blocks(), route_.LastPutText()));
+    // The lines caught up before the last put is looked for.
+    RouteBlocks blocks = route_.Blocks();
+    reading_.setFuture(QtConcurrent::run(SceneOf, std::move(blocks), route_.LastPutText()));
 }
 
 void MapPane::Take() {

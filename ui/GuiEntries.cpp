@@ -4,7 +4,6 @@
 #include "cli/CommandLine.h"
 #include "cli/MapOut.h"
 #include "platform/FileName.h"
-#include "platform/LargeBlocks.h"
 #include "platform/Messages.h"
 #include "platform/QuitSignals.h"
 #include "platform/RegistryKey.h"
@@ -16,7 +15,6 @@
 #include <QTextStream>
 
 int VelkarRunWindow(int argc, char* argv[]) {
-    ReturnLargeBlocksWhenFreed();
     // Taken before Qt takes its own options out; a file name keeps its bytes, UTF-8 or not.
     const CommandLine line = ReadCommandLine(ProgramArguments(argc, argv));
     QApplication app(argc, argv);

@@ -100,11 +100,16 @@ def screenshot(path):
     _run("import", "-window", "root", path)
 
 
-def grab(x, y, width, height):
-    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
-    data = subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
+def screen_bytes(x, y, width, height):
+    """The screen's pixels in a rectangle as one PPM image: quick to take and to compare."""
+    return subprocess.run(["import", "-window", "root", "-crop", f"{width}x{height}+{x}+{y}",
                            "+repage", "-depth", "8", "ppm:-"], capture_output=True,
                           check=True).stdout
+
+
+def grab(x, y, width, height):
+    """The screen's pixels in a rectangle, as rows of (r, g, b)."""
+    data = screen_bytes(x, y, width, height)
     # P6 header: magic, width, height, maximum, each followed by white space.
     fields, pos = [], 0
     while len(fields) < 4:

@@ -13,7 +13,7 @@ import time
 import traceback
 
 from driver import (Desktop, Editor, StepFailed, Watch, fresh_home, grab, read_bytes,
-                    read_text, screenshot, wait_bytes, wait_for, write_bytes)
+                    read_text, screen_bytes, screenshot, wait_bytes, wait_for, write_bytes)
 
 PROGRAM = os.path.abspath(sys.argv[1] if len(sys.argv) > 1 else "build/script-velkar")
 RESULTS = os.path.abspath(sys.argv[2] if len(sys.argv) > 2 else "build/desktop-results")
@@ -288,18 +288,21 @@ def panel_extent(pixels):
 
 
 def settled(window_of, what, quiet=0.3, timeout=20.0):
-    """Waits until a window has looked the same for `quiet` seconds: a file dialog fills its list
-    and offers completions a moment after the keys, and a key meanwhile may land elsewhere."""
+    """Waits until a window has shown nothing new for `quiet` seconds: a file dialog fills its
+    list and offers completions a moment after the keys, and a key meanwhile may land elsewhere.
+    A look seen before is not new, so a blinking caret cannot keep the window unsettled however
+    slowly the screen is read."""
     region = window_of()
-    last, since = grab(*region), time.monotonic()
+    seen, since = {screen_bytes(*region)}, time.monotonic()
     deadline = since + timeout
     while time.monotonic() - since < quiet:
         if time.monotonic() > deadline:
             raise StepFailed(f"timed out waiting for {what} to settle")
         time.sleep(0.05)
-        now = grab(*region)
-        if now != last:
-            last, since = now, time.monotonic()
+        now = screen_bytes(*region)
+        if now not in seen:
+            seen.add(now)
+            since = time.monotonic()
 
 
 def default_extension_follows_the_file_type(home):

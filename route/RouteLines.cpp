@@ -173,9 +173,27 @@ RouteBlock& RouteLines::Own(size_t block) {
     return const_cast<RouteBlock&>(*blocks_[block]);
 }
 
-void RouteLines::Replace(int first, int count, std::span<const LineCode> codes) {
+bool RouteLines::Holds(int first, std::span<const LineCode> codes) const {
+    auto [block, at] = Find(first);
+    for (size_t done = 0; done < codes.size(); ++block, at = 0) {
+        if (block >= blocks_.size())
+            return false;
+        const auto& held = blocks_[block]->codes;
+        const size_t part = std::min(codes.size() - done, held.size() - size_t(at));
+        if (!std::equal(codes.begin() + qsizetype(done), codes.begin() + qsizetype(done + part),
+                        held.begin() + at))
+            return false;
+        done += part;
+    }
+    return true;
+}
+
+bool RouteLines::Replace(int first, int count, std::span<const LineCode> codes) {
     first = std::clamp(first, 0, lines_);
     count = std::clamp(count, 0, lines_ - first);
+    // Left as they are, the blocks stay shared with whoever took them, and are not summed again.
+    if (size_t(count) == codes.size() && Holds(first, codes))
+        return false;
     auto [block, at] = Find(first);
     // The lines replaced, and the lines after them in the last block they reach, are gathered
     // with the new ones into the blocks that take their place.
@@ -208,7 +226,7 @@ void RouteLines::Replace(int first, int count, std::span<const LineCode> codes) 
         owned.codes = std::move(joined);
         Sum(owned);
         moveOn(block + 1);
-        return;
+        return true;
     }
     RouteBlocks made;
     std::vector<int> starts;
@@ -231,6 +249,7 @@ void RouteLines::Replace(int first, int count, std::span<const LineCode> codes) 
         starts_ = {0};
         lines_ = 1;
     }
+    return true;
 }
 
 LineCode RouteLines::CodeOf(int line) const {

@@ -70,8 +70,9 @@ using RouteBlocks = std::vector<std::shared_ptr<const RouteBlock>>;
 class RouteLines {
 public:
     RouteLines();
-    // `count` lines from line `first` (from 0) are replaced by lines of these codes.
-    void Replace(int first, int count, std::span<const LineCode> codes);
+    // `count` lines from line `first` (from 0) are replaced by lines of these codes; false when
+    // that leaves every line as it was, as most keys do.
+    bool Replace(int first, int count, std::span<const LineCode> codes);
     // Every line, as a text box counts them: one at least.
     int Lines() const { return lines_; }
     LineCode CodeOf(int line) const;
@@ -84,6 +85,8 @@ public:
 private:
     // The block that holds a line, and the line within it.
     std::pair<size_t, int> Find(int line) const;
+    // Whether the lines from `first` on have these codes.
+    bool Holds(int first, std::span<const LineCode> codes) const;
     RouteBlock& Own(size_t block);
 
     RouteBlocks blocks_;

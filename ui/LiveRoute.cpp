@@ -11,6 +11,7 @@ void LiveRoute::Follow() {
     box_->TellEdits();
     route_.emplace();
     dirtyFrom_ = dirtyTo_ = 0;
+    changed_ = true;
     // A slice of lines at a time, so that the text is never copied whole: a copy of ten million
     // lines would be a hundred megabytes held for a moment, and kept by the allocator after.
     constexpr int Slice = 1 << 16;
@@ -28,7 +29,8 @@ void LiveRoute::LinesEdited(int first, int removed, int added) {
     // Held as empty lines until they are read, so that the lines after them keep their numbers
     // right; lines changed in place, as by a key, are only read again.
     if (removed != added)
-        route_->Replace(first, removed, std::vector<LineCode>(size_t(added), LineCodeOf({})));
+        changed_ |=
+            route_->Replace(first, removed, std::vector<LineCode>(size_t(added), LineCodeOf({})));
     // The lines still to read move with the change, and take in the lines it made.
     const auto moved = [&](int line) {
         if (line <= first)
@@ -57,11 +59,17 @@ void LiveRoute::CatchUp() {
         Follow();
         return;
     }
-    route_->Replace(from, to - from, codes);
+    changed_ |= route_->Replace(from, to - from, codes);
+}
+
+bool LiveRoute::Changed() {
+    CatchUp();
+    return changed_;
 }
 
 RouteBlocks LiveRoute::Blocks() {
     CatchUp();
+    changed_ = false;
     return route_ ? route_->Blocks() : RouteBlocks{};
 }
 

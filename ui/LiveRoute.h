@@ -24,6 +24,9 @@ public:
     // The lines changed since are read.
     void CatchUp();
 
+    // Whether any line became something else to the route since its blocks were last taken, or
+    // since it was followed; the lines caught up first.
+    bool Changed();
     // The route's lines, shared, and the text of the last put line; the lines caught up first.
     RouteBlocks Blocks();
     QString LastPutText() const;
@@ -34,4 +37,5 @@ private:
     // The lines changed and not yet read, from `dirtyFrom_` up to `dirtyTo_` left out.
     int dirtyFrom_ = 0;
     int dirtyTo_ = 0;
+    bool changed_ = false;
 };

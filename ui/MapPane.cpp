@@ -73,25 +73,29 @@ void MapPane::Refresh() {
     Read();
 }
 
-void MapPane::Read() {
+bool MapPane::Read() {
     if (!route_.Following())
-        return;
+        return false;
     if (untaken_) {
         readAgain_ = true;
-        return;
+        return false;
     }
+    // A key that leaves its line what it was to the route, as most keys do, changes no map. The
+    // lines are caught up before the last put is looked for.
+    const bool changed = route_.Changed();
+    QString put = route_.LastPutText();
+    if (!changed && put == readPut_)
+        return false;
+    readPut_ = put;
     untaken_ = true;
-    // The lines caught up before the last put is looked for.
-    RouteBlocks blocks = route_.Blocks();
-    reading_.setFuture(QtConcurrent::run(SceneOf, std::move(blocks), route_.LastPutText()));
+    reading_.setFuture(QtConcurrent::run(SceneOf, route_.Blocks(), std::move(put)));
+    return true;
 }
 
 void MapPane::Take() {
     untaken_ = false;
-    if (std::exchange(readAgain_, false)) {
-        Read();
+    if (std::exchange(readAgain_, false) && Read())
         return;
-    }
     const std::shared_ptr<const MapScene> scene = reading_.result();
     view_->Show(scene);
     const QStringList said = WhereItEnds(scene->End(), scene->Back());

@@ -16,7 +16,7 @@ class ScriptBox;
 // The pane beside the script box: the map of the script's walk, and under it where the walk and
 // its way back end, the line that sends the way back astray a link to it. While shown it follows
 // the box's lines as they change, and a moment after typing stops makes the map anew on a worker
-// thread, so that no key waits for it.
+// thread, so that no key waits for it; a pause after keys that changed no line's step makes none.
 class MapPane : public QFrame {
     Q_OBJECT
 public:
@@ -40,13 +40,17 @@ signals:
     void LineClicked(int line);
 
 private:
-    void Read();
+    // Whether a reading was started: none is while one runs, or when no line became something
+    // else to the route.
+    bool Read();
     void Take();
 
     LiveRoute route_;
     MapView* view_;
     QLabel* summary_;
     QString summaryText_;
+    // The last put's text as the last reading took it.
+    QString readPut_;
     QTimer pause_;
     QFutureWatcher<std::shared_ptr<const MapScene>> reading_;
     // From a reading's start until its result is taken, a moment after it ends.

@@ -77,8 +77,8 @@ size_t RandomPlace(std::mt19937& random, const std::string& text) {
 }
 
 // The text after an edit; the lines it changed replaced in the route, with a few more on either
-// side as a text box may re-read.
-void EditAndFollow(std::mt19937& random, std::string& text, RouteLines& route) {
+// side as a text box may re-read. Whether the route says any line changed.
+bool EditAndFollow(std::mt19937& random, std::string& text, RouteLines& route) {
     const size_t at = RandomPlace(random, text);
     // Now and then thousands of lines go or come at once, so that blocks split and join.
     const size_t reach = random() % 10 == 0 ? 40000 : random() % 3 == 0 ? 60 : 1;
@@ -114,7 +114,7 @@ void EditAndFollow(std::mt19937& random, std::string& text, RouteLines& route) {
     std::vector<LineCode> codes;
     for (size_t k = first; k < end; ++k)
         codes.push_back(LineCodeOf(Unbroken(after[k])));
-    route.Replace(int(first), int(count), codes);
+    return route.Replace(int(first), int(count), codes);
 }
 
 TEST(RouteLines, FollowsEveryEditAsTheRouteReadAfresh) {
@@ -123,18 +123,27 @@ TEST(RouteLines, FollowsEveryEditAsTheRouteReadAfresh) {
         std::string text = RandomText(random, int(random() % 5000));
         RouteLines route;
         route.Replace(0, 1, LineCodesOf(text));
+        std::vector<LineCode> codes = LineCodesOf(text);
         for (int edit = 0; edit < 500; ++edit) {
-            EditAndFollow(random, text, route);
+            const RouteBlocks taken = route.Blocks();
+            const bool changed = EditAndFollow(random, text, route);
             const std::vector<std::string> lines = LinesOf(text);
             ASSERT_EQ(route.Lines(), int(lines.size())) << "run " << run << " edit " << edit;
             const Route fresh = ReadRouteOfText(text);
             int lastPut = -1;
+            std::vector<LineCode> now;
             for (size_t k = 0; k < lines.size(); ++k) {
-                const LineCode code = LineCodeOf(Unbroken(lines[k]));
-                ASSERT_EQ(route.CodeOf(int(k)), code) << "run " << run << " edit " << edit;
-                if (IsStepCode(code) && KindOfCode(code) == StepKind::Put)
+                now.push_back(LineCodeOf(Unbroken(lines[k])));
+                ASSERT_EQ(route.CodeOf(int(k)), now.back()) << "run " << run << " edit " << edit;
+                if (IsStepCode(now.back()) && KindOfCode(now.back()) == StepKind::Put)
                     lastPut = int(k);
             }
+            // An edit that leaves every line what it was says so, and keeps the very blocks.
+            ASSERT_EQ(changed, now != codes) << "run " << run << " edit " << edit;
+            if (!changed) {
+                ASSERT_EQ(route.Blocks(), taken);
+            }
+            codes = std::move(now);
             ASSERT_EQ(route.LastPutLine(), lastPut);
             ASSERT_EQ(EndOf(route.Blocks()), fresh.End());
             // The room after a line is the sum of the steps before it.

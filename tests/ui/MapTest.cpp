@@ -101,6 +101,7 @@ private slots:
     void theMapFollowsTheScriptAndIsRemembered();
     void theWayBackIsDrawnAndItsKeptStepLeadsToItsLine();
     void theMapFollowsEveryEditAsTheRouteReadAfresh();
+    void onlyAnEditThatChangesTheRouteMakesANewMap();
     void aLongScriptIsReadWhole();
     void aLongWalkDrawnSmallShowsEveryKindWhereItGoes();
 };
@@ -290,6 +291,38 @@ void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
         if (QTest::currentTestFailed())
             return;
     }
+}
+
+void MapTest::onlyAnEditThatChangesTheRouteMakesANewMap() {
+    // A store of its own, so that the map is not already shown, as an earlier test leaves it.
+    Window w(folder.Path(QStringLiteral("Fresh.reg")));
+    Open(w, "#c\r\nlook\r\nmove n\r\nput e");
+    MenuItem(w.main, "Map1")->trigger();
+    QVERIFY(!w.main.Map()->isHidden());
+    // Asked for again while the first reading runs, with nothing changed: that reading is shown.
+    w.main.Map()->Refresh();
+    WaitForMap(w.main);
+    const MapScene* first = w.main.Map()->View()->Scene();
+    ScriptBox* box = ScriptBoxOf(w.main);
+    box->setCursorPosition(0, 4);
+    QTest::keyClicks(box, QStringLiteral("s!"));
+    QTRY_VERIFY(!w.main.Map()->Busy());
+    QCOMPARE(w.main.Map()->View()->Scene(), first);
+
+    // The put is still one east, but what the summary quotes of it changed.
+    box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(box->positionFromLineIndex(2, 4)),
+                       "sneak ");
+    QTRY_VERIFY(w.main.Map()->Summary().endsWith(QStringLiteral("'put sneak e' was kept")));
+    WaitForMap(w.main);
+    const MapScene* second = w.main.Map()->View()->Scene();
+    QVERIFY(second != first);
+
+    // A new line moves the steps after it.
+    box->setCursorPosition(1, 0);
+    QTest::keyClick(box, Qt::Key_Return);
+    QTRY_VERIFY(w.main.Map()->View()->Scene() != second);
+    WaitForMap(w.main);
+    ShowsTheRouteReadAfresh(w);
 }
 
 // The lines of a long script are read a slice at a time when the map is shown.

@@ -38,15 +38,39 @@ MapScene::MapScene(RouteBlocks blocks, const QString& lastPutText) : blocks_(std
         take(places_[b].backEntry, blocks_[b]->wayBack);
     }
     bounds_ = QRect(QPoint(reach.left, reach.bottom), QPoint(reach.right, reach.top));
-    // The floors where a segment of the walk or a stretch of the way back ends.
+    // The floors where a segment of the walk or a stretch of the way back ends, from each block's
+    // own: a run up or down ends in a block only when the next block's steps, the way it is
+    // walked, do not go on with it.
     std::vector<bool> reached(size_t(reach.high - reach.low + 1), false);
-    reached[size_t(-reach.low)] = true;
+    const auto mark = [&](int floor) { reached[size_t(floor - reach.low)] = true; };
+    mark(0);
     if (!Empty())
-        reached[size_t(end_.z - reach.low)] = true;
-    ForEachSegment(
-        [&](const Segment& segment) { reached[size_t(segment.to.z - reach.low)] = true; });
-    ForEachWayBack(
-        [&](const Segment& stretch) { reached[size_t(stretch.to.z - reach.low)] = true; });
+        mark(end_.z);
+    const auto vertical = [](LineCode code) { return WayOfCode(code).z != 0; };
+    LineCode next = 0;
+    for (size_t b = blocks_.size(); b-- > 0;) {
+        const RouteBlock& block = *blocks_[b];
+        if (block.segments.empty())
+            continue;
+        for (const int16_t floor : block.walkFloors)
+            mark(places_[b].start.z + floor);
+        const BlockSegment& last = block.segments.back();
+        if (vertical(last.code) && last.code != next)
+            mark(places_[b].start.z + last.z);
+        next = block.segments.front().code;
+    }
+    LineCode before = 0;
+    for (size_t b = 0; b < blocks_.size(); ++b) {
+        const RouteBlock& block = *blocks_[b];
+        if (block.segments.empty())
+            continue;
+        for (const int16_t floor : block.backFloors)
+            mark(places_[b].backEntry.z + floor);
+        const LineCode first = block.segments.front().code;
+        if (vertical(first) && first != before)
+            mark(places_[b].backEntry.z + block.back.z);
+        before = block.segments.back().code;
+    }
     for (int floor = reach.low; floor <= reach.high; ++floor)
         if (reached[size_t(floor - reach.low)])
             floors_.push_back(floor);

@@ -70,6 +70,31 @@ size_t SegmentsOf(const std::vector<LineCode>& codes) {
     return segments;
 }
 
+bool Vertical(LineCode code) { return StepsOfCodes()[code].by.z != 0; }
+
+std::vector<int16_t> Distinct(std::vector<int16_t> floors) {
+    std::sort(floors.begin(), floors.end());
+    floors.erase(std::unique(floors.begin(), floors.end()), floors.end());
+    return floors;
+}
+
+void FindFloors(RouteBlock& block) {
+    const auto& segments = block.segments;
+    std::vector<int16_t> walk, back;
+    for (size_t s = 0; s < segments.size(); ++s)
+        if (s + 1 < segments.size() || !Vertical(segments[s].code))
+            walk.push_back(segments[s].z);
+    int at = 0;
+    for (size_t s = segments.size(); s-- > 0;) {
+        const int by = segments[s].z - (s > 0 ? segments[s - 1].z : 0);
+        at += StepsOfCodes()[segments[s].code].kind == StepKind::Put ? by : -by;
+        if (s > 0 || !Vertical(segments[s].code))
+            back.push_back(int16_t(at));
+    }
+    block.walkFloors = Distinct(std::move(walk));
+    block.backFloors = Distinct(std::move(back));
+}
+
 void Sum(RouteBlock& block) {
     const auto& steps = StepsOfCodes();
     block.steps = 0;
@@ -115,6 +140,7 @@ void Sum(RouteBlock& block) {
         block.wayBack.Take(back);
     }
     block.back = back;
+    FindFloors(block);
 }
 
 std::shared_ptr<RouteBlock> BlockOf(std::vector<LineCode> codes) {

@@ -61,6 +61,11 @@ struct RouteBlock {
     uint8_t holds = 0;
     Reach walk;    // from where the block starts
     Reach wayBack; // from where the way back comes into it, at its end
+    // The floors where its segments end, from where it starts, and where the way back's stretches
+    // through it end, from where the way back comes into it; each without the stretch up or down
+    // that may run on into the next block's, which is the block's last segment for the walk and
+    // its first for the way back.
+    std::vector<int16_t> walkFloors, backFloors;
 };
 using RouteBlocks = std::vector<std::shared_ptr<const RouteBlock>>;
 

@@ -134,6 +134,18 @@ TEST(MapScene, IsTheRouteReadStepByStep) {
     }
 }
 
+// A run of steps up goes on past lines that are no steps, even blocks of them: it ends, on the way
+// out and on the way back, only where its last step is.
+TEST(MapScene, ARunUpEndsOnceAcrossBlocksWithoutSteps) {
+    QStringList lines;
+    for (const auto& [line, count] :
+         {std::pair("move go up", 10), {"look", 5000}, {"move go up", 10}})
+        for (int k = 0; k < count; ++k)
+            lines << QString::fromLatin1(line);
+    const MapScene scene = SceneOfRoute(RouteOf(lines));
+    EXPECT_EQ(scene.Floors(), (std::vector<int>{0, 20}));
+}
+
 // The way back drawn is the walk of the script Reverse Script makes, from the end of the way out:
 // each stretch ends at a room of that walk, in its order, and the last where it ends.
 TEST(MapScene, TheWayBackIsTheWalkOfTheReversedScript) {

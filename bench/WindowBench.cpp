@@ -237,13 +237,19 @@ void ShowTheMap(benchmark::State& state) {
     }
 }
 
-// From a key typed with the map shown to the new map drawn, the pause before reading it left out.
+// From a key typed with the map shown to the new map drawn, the pause before reading it left out:
+// a key that makes the last line a step, or makes it no step again.
 void MapFollowsAKey(benchmark::State& state) {
     WindowFixture window(int(state.range(0)));
     window.Open();
     window.ShowMap();
+    QTest::keyClick(window.box, Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(window.box, Qt::Key_Return);
+    QTest::keyClicks(window.box, QStringLiteral("move "));
+    bool step = false;
     for (auto _ : state) {
-        QTest::keyClick(window.box, Qt::Key_X);
+        step = !step;
+        QTest::keyClick(window.box, step ? Qt::Key_N : Qt::Key_Backspace);
         window.main.Map()->Refresh();
         window.WaitForMap();
     }

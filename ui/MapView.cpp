@@ -42,7 +42,7 @@ void MapView::Show(std::shared_ptr<const MapScene> scene) {
 void MapView::Fit() {
     moved_ = false;
     // Fitted above the legend, which is drawn over the map's foot.
-    const double legend = scene_ ? height() - LegendPlace().top() : 0;
+    const double legend = scene_ ? height() - legend_.Place(*scene_, size()).top() : 0;
     SetFrame(MapFrame(scene_ ? scene_->Bounds() : QRect(0, 0, 1, 1), MapArea(),
                       MapArea().adjusted(0, 0, 0, -legend)));
 }
@@ -88,11 +88,6 @@ void MapView::TakeDrawing() {
 
 bool MapView::Drawing() const { return untaken_; }
 
-QRectF MapView::LegendPlace() const {
-    const QSizeF legend = MapPainter::LegendSize(*scene_, width() - 16);
-    return QRectF(QPointF(8, height() - legend.height() - 8), legend);
-}
-
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     if (!scene_) {
@@ -112,7 +107,7 @@ void MapView::paintEvent(QPaintEvent*) {
         painter.drawImage(QPointF(0, 0), drawn_.image);
         painter.restore();
     }
-    MapPainter::DrawLegend(painter, *scene_, LegendPlace(), colours);
+    legend_.Draw(painter, *scene_, size(), colours);
     MapPainter::DrawHighlight(painter, *scene_, frame_, marked_, colours);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "map/LegendCache.h"
 #include "map/MapFrame.h"
 #include "map/MapPicture.h"
 #include "map/MapScene.h"
@@ -49,14 +50,13 @@ private:
     void Draw();
     void TakeDrawing();
     QRectF MapArea() const;
-    // Where the legend stands: over the foot of the map, across its width.
-    QRectF LegendPlace() const;
 
     std::shared_ptr<const MapScene> scene_;
     MapFrame frame_;
     // The map last drawn, for the frame it was drawn for; marking the caret's step and moving
     // the view cost no redrawing of it.
     MapPicture drawn_;
+    LegendCache legend_;
     QFutureWatcher<MapPicture> drawing_;
     // From a drawing's start until it is taken, a moment after it ends.
     bool untaken_ = false;

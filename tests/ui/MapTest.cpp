@@ -102,6 +102,7 @@ private slots:
     void theWayBackIsDrawnAndItsKeptStepLeadsToItsLine();
     void theMapFollowsEveryEditAsTheRouteReadAfresh();
     void onlyAnEditThatChangesTheRouteMakesANewMap();
+    void theLegendFollowsWhatItListsAndItsWidth();
     void aLongScriptIsReadWhole();
     void aLongWalkDrawnSmallShowsEveryKindWhereItGoes();
 };
@@ -323,6 +324,41 @@ void MapTest::onlyAnEditThatChangesTheRouteMakesANewMap() {
     QTRY_VERIFY(w.main.Map()->View()->Scene() != second);
     WaitForMap(w.main);
     ShowsTheRouteReadAfresh(w);
+}
+
+// The legend, kept drawn between paints, is drawn again when what it lists or its width changes:
+// the pane looks as a view that never showed anything else.
+void MapTest::theLegendFollowsWhatItListsAndItsWidth() {
+    Window w(folder.Path(QStringLiteral("Legend.reg")));
+    Open(w, "#c\r\nmove n\r\nmove e\r\n");
+    MenuItem(w.main, "Map1")->trigger();
+    WaitForMap(w.main);
+    ScriptBox* box = ScriptBoxOf(w.main);
+    MapView* view = w.main.Map()->View();
+    const auto drawnAfresh = [view] {
+        MapView fresh(nullptr);
+        fresh.resize(view->size());
+        fresh.Show(std::make_shared<const MapScene>(*view->Scene()));
+        if (!QTest::qWaitFor([&fresh] { return !fresh.Drawing(); }))
+            return QImage();
+        return fresh.grab().toImage();
+    };
+    const auto caretOnTheEmptyLastLine = [box] {
+        box->setCursorPosition(box->lines() - 1, 0);
+        QCoreApplication::processEvents();
+    };
+    caretOnTheEmptyLastLine();
+    QCOMPARE(view->grab().toImage(), drawnAfresh());
+    // A put the way back keeps and a floor above: the legend names both, on more rows.
+    box->insertAt(QStringLiteral("put w\nmove go up\n"), box->lines() - 1, 0);
+    caretOnTheEmptyLastLine();
+    WaitForMap(w.main);
+    QCOMPARE(view->grab().toImage(), drawnAfresh());
+    auto* splitter = w.main.findChild<QSplitter*>(QStringLiteral("ScriptAndMap"));
+    splitter->setSizes({splitter->width() - 180, 180});
+    QTRY_VERIFY(view->width() < 200);
+    QTRY_VERIFY(!view->Drawing());
+    QCOMPARE(view->grab().toImage(), drawnAfresh());
 }
 
 // The lines of a long script are read a slice at a time when the map is shown.

@@ -4,6 +4,7 @@
 #include "ui/Look.h"
 #include "ui/MenuChords.h"
 #include "ui/PastedText.h"
+#include "ui/QuietScrollBar.h"
 
 #include <QAccessible>
 #include <QKeyEvent>
@@ -100,6 +101,8 @@ PlainTextBox::PlainTextBox(QWidget* parent) : QsciScintilla(parent) {
     for (int margin = 0; margin < 5; ++margin)
         setMarginWidth(margin, 0);
     SetTextFont(CourierFont(false));
+    replaceVerticalScrollBar(new QuietScrollBar(Qt::Vertical, this));
+    replaceHorizontalScrollBar(new QuietScrollBar(Qt::Horizontal, this));
     // Scroll bars only when the text is longer or wider than the box.
     setScrollWidth(1);
     setScrollWidthTracking(true);

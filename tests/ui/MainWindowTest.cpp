@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include "EventCount.h"
 #include "FakeEditor.h"
 #include "TempFolder.h"
 #include "ui/CommentBox.h"
@@ -362,28 +363,6 @@ void MainWindowTest::theCaretsLineAndColumnAreShown() {
     OpenScript(w, "#c\r\nmove n");
     QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 1"));
 }
-
-namespace {
-
-// How many events of a type an object has been sent.
-class EventCount : public QObject {
-public:
-    EventCount(QObject* watched, QEvent::Type type) : type_(type) {
-        watched->installEventFilter(this);
-    }
-    int count = 0;
-
-protected:
-    bool eventFilter(QObject*, QEvent* event) override {
-        count += event->type() == type_;
-        return false;
-    }
-
-private:
-    QEvent::Type type_;
-};
-
-} // namespace
 
 // A key costs the box one drawing of its line, its marks included, and the status bar no new
 // layout, which the caret's panel would otherwise ask for at every key.

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ScriptBox.h"
+#include "EventCount.h"
 
 #include <QAccessible>
 #include <QAccessibleTextInterface>
@@ -7,6 +8,7 @@
 #include <QClipboard>
 #include <QMenu>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QSignalSpy>
 #include <QtTest>
 
@@ -20,6 +22,7 @@ private slots:
     void keysDoWhatThePlainBoxDoes();
     void zoomIsNoPartOfTheBox();
     void typingPastTheRightEdgeScrollsTenCharactersOn();
+    void aLongTextsBarIsDrawnAgainOnlyWhenItsHandleMoves();
     void dragsWithModifiersSelectTextNotRectangles();
     void oneNotificationForEveryChange();
     void aToolIsOneUndoStepThatKeepsEveryCharacter();
@@ -191,6 +194,30 @@ void ScriptBoxTest::typingPastTheRightEdgeScrollsTenCharactersOn() {
                      qPrintable(
                          QStringLiteral("%1 for %2").arg(offsets[k] - offsets[k - 1]).arg(width)));
     }
+}
+
+void ScriptBoxTest::aLongTextsBarIsDrawnAgainOnlyWhenItsHandleMoves() {
+    ScriptBox box(nullptr);
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QStringList lines(100'000, QStringLiteral("move n"));
+    box.SetScript(ScriptText::FromRuns(lines));
+    box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
+    QScrollBar* bar = box.verticalScrollBar();
+    const int end = bar->value();
+    QTest::qWait(50);
+    const EventCount paints(bar, QEvent::Paint);
+    // Each new line scrolls the text a line on: far less than a pixel of the handle.
+    for (int key = 0; key < 5; ++key)
+        QTest::keyClick(&box, Qt::Key_Return);
+    QTest::qWait(50);
+    QCOMPARE(bar->value(), end + 5);
+    QCOMPARE(paints.count, 0);
+    // Moved by hand, the bar still scrolls the text, and shows where.
+    bar->setValue(0);
+    QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
+    QTRY_VERIFY(paints.count > 0);
 }
 
 void ScriptBoxTest::dragsWithModifiersSelectTextNotRectangles() {

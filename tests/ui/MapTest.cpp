@@ -74,6 +74,13 @@ private:
     void Open(Window& w, const QByteArray& bytes) {
         OpenBytes(w, folder.Path(QStringLiteral("s.vlk")), bytes);
     }
+    // View > Map shown, whether or not an earlier test left it on in the shared store, which
+    // shows it at the open.
+    static void ShowMap(TFrmMain& main) {
+        if (!MenuItem(main, "Map1")->isChecked())
+            MenuItem(main, "Map1")->trigger();
+        QVERIFY(!main.Map()->isHidden());
+    }
     static void WaitForMap(TFrmMain& main) {
         QTRY_VERIFY(main.Map()->View()->Scene() && !main.Map()->Busy());
     }
@@ -150,7 +157,7 @@ void MapTest::aPngIsWrittenAndAnUnknownSuffixRefused() {
 void MapTest::theCaretsStepIsMarkedAndAClickMovesTheCaret() {
     Window w(Store());
     Open(w, "#c\r\nmove e\r\nmove e\r\nlook\r\nmove n\r\nmove n\r\nput w");
-    MenuItem(w.main, "Map1")->trigger();
+    ShowMap(w.main);
     WaitForMap(w.main);
     MapView* view = w.main.Map()->View();
     ScriptBoxOf(w.main)->setCursorPosition(4, 0); // "move n", the second of its corridor
@@ -210,7 +217,7 @@ void MapTest::theMapFollowsTheScriptAndIsRemembered() {
 void MapTest::theWayBackIsDrawnAndItsKeptStepLeadsToItsLine() {
     Window w(Store());
     Open(w, "#c\r\nmove n\r\nput e\r\nmove n");
-    MenuItem(w.main, "Map1")->trigger();
+    ShowMap(w.main);
     WaitForMap(w.main);
     MapView* view = w.main.Map()->View();
     const MapScene* scene = view->Scene();
@@ -248,7 +255,7 @@ void MapTest::theWayBackIsDrawnAndItsKeptStepLeadsToItsLine() {
 void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
     Window w(Store());
     Open(w, "#c\r\nmove n\r\nput e\r\nlook\r\n\r\nmove sneak w\r\nmove go up");
-    MenuItem(w.main, "Map1")->trigger();
+    ShowMap(w.main);
     WaitForMap(w.main);
     ScriptBox* box = ScriptBoxOf(w.main);
     // Pieces of lines and line breaks of every kind, so that a break is joined to or parted from
@@ -295,11 +302,11 @@ void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
 }
 
 void MapTest::onlyAnEditThatChangesTheRouteMakesANewMap() {
-    // A store of its own, so that the map is not already shown, as an earlier test leaves it.
+    // A store of its own, so that the map is shown here and not already by the open, as an
+    // earlier test leaves it on.
     Window w(folder.Path(QStringLiteral("Fresh.reg")));
     Open(w, "#c\r\nlook\r\nmove n\r\nput e");
-    MenuItem(w.main, "Map1")->trigger();
-    QVERIFY(!w.main.Map()->isHidden());
+    ShowMap(w.main);
     // Asked for again while the first reading runs, with nothing changed: that reading is shown.
     w.main.Map()->Refresh();
     WaitForMap(w.main);
@@ -331,7 +338,7 @@ void MapTest::onlyAnEditThatChangesTheRouteMakesANewMap() {
 void MapTest::theLegendFollowsWhatItListsAndItsWidth() {
     Window w(folder.Path(QStringLiteral("Legend.reg")));
     Open(w, "#c\r\nmove n\r\nmove e\r\n");
-    MenuItem(w.main, "Map1")->trigger();
+    ShowMap(w.main);
     WaitForMap(w.main);
     ScriptBox* box = ScriptBoxOf(w.main);
     MapView* view = w.main.Map()->View();
@@ -371,7 +378,7 @@ void MapTest::aLongScriptIsReadWhole() {
     for (int k = 0; k < 200'000; ++k)
         script.append(lines[random() % std::size(lines)]).append("\r\n");
     Open(w, script);
-    MenuItem(w.main, "Map1")->trigger();
+    ShowMap(w.main);
     WaitForMap(w.main);
     ShowsTheRouteReadAfresh(w);
 }

@@ -72,27 +72,47 @@ size_t SegmentsOf(const std::vector<LineCode>& codes) {
 
 bool Vertical(LineCode code) { return StepsOfCodes()[code].by.z != 0; }
 
-std::vector<int16_t> Distinct(std::vector<int16_t> floors) {
-    std::sort(floors.begin(), floors.end());
-    floors.erase(std::unique(floors.begin(), floors.end()), floors.end());
-    return floors;
-}
+// Gathers floors within a block's reach and gives them once each, from the lowest: a block's
+// floors are found at every edit of it and of every block a tool rewrites, so without sorting.
+class FloorSet {
+public:
+    FloorSet(int low, int high) : low_(low), seen_(size_t(high - low + 1), false) {}
+    void Add(int floor) { seen_[size_t(floor - low_)] = true; }
+    std::vector<int16_t> Floors() const {
+        std::vector<int16_t> floors;
+        for (size_t k = 0; k < seen_.size(); ++k)
+            if (seen_[k])
+                floors.push_back(int16_t(low_ + int(k)));
+        return floors;
+    }
+
+private:
+    int low_;
+    std::vector<bool> seen_;
+};
 
 void FindFloors(RouteBlock& block) {
     const auto& segments = block.segments;
-    std::vector<int16_t> walk, back;
+    if (!(block.holds & (RouteBlock::Up | RouteBlock::Down))) {
+        // A block on one floor ends every segment on it, the way out and the way back.
+        block.walkFloors = segments.empty() ? std::vector<int16_t>{} : std::vector<int16_t>{0};
+        block.backFloors = block.walkFloors;
+        return;
+    }
+    FloorSet walk(block.walk.low, block.walk.high);
     for (size_t s = 0; s < segments.size(); ++s)
         if (s + 1 < segments.size() || !Vertical(segments[s].code))
-            walk.push_back(segments[s].z);
+            walk.Add(segments[s].z);
+    FloorSet back(block.wayBack.low, block.wayBack.high);
     int at = 0;
     for (size_t s = segments.size(); s-- > 0;) {
         const int by = segments[s].z - (s > 0 ? segments[s - 1].z : 0);
         at += StepsOfCodes()[segments[s].code].kind == StepKind::Put ? by : -by;
         if (s > 0 || !Vertical(segments[s].code))
-            back.push_back(int16_t(at));
+            back.Add(at);
     }
-    block.walkFloors = Distinct(std::move(walk));
-    block.backFloors = Distinct(std::move(back));
+    block.walkFloors = walk.Floors();
+    block.backFloors = back.Floors();
 }
 
 void Sum(RouteBlock& block) {

@@ -5,32 +5,60 @@
 
 #include <algorithm>
 
-void LiveRoute::Follow() {
-    // A change told after the lines are read would be counted twice.
-    route_.reset();
-    box_->TellEdits();
-    route_.emplace();
-    dirtyFrom_ = dirtyTo_ = 0;
-    changed_ = true;
-    // A slice of lines at a time, so that the text is never copied whole: a copy of ten million
-    // lines would be a hundred megabytes held for a moment, and kept by the allocator after.
-    constexpr int Slice = 1 << 16;
-    const int lines = box_->BoxLines();
-    for (int from = 0; from < lines; from += Slice)
-        route_->Replace(from, from == 0 ? 1 : 0,
-                        LineCodesOf(box_->LineBytes(from, std::min(lines, from + Slice))));
+namespace {
+
+// More lines changed than this are read on a worker: a moment's reading on the window's thread.
+constexpr int ReadAtOnce = 1 << 12;
+// The lines handed out at a time, so that the text is never copied whole: a copy of ten million
+// lines would be a hundred megabytes held for a moment, and kept by the allocator after.
+constexpr int Slice = 1 << 16;
+
+std::vector<LineCode> EmptyLines(int count) {
+    return std::vector<LineCode>(size_t(count), LineCodeOf({}));
 }
 
-void LiveRoute::LetGo() { route_.reset(); }
+} // namespace
+
+LinesRead ReadLines(LinesToRead lines) {
+    std::vector<LineCode> codes = LineCodesOf(lines.bytes);
+    // The box breaks lines where the route does; should it ever break them otherwise, the lines
+    // after these still keep their places.
+    codes.resize(size_t(lines.count), LineCodeOf({}));
+    const bool changed = lines.route.Replace(lines.from, lines.count, codes);
+    return {std::move(lines.route), changed};
+}
+
+void LiveRoute::Follow() {
+    // A change told after the lines are counted would be counted twice.
+    LetGo();
+    box_->TellEdits();
+    route_.emplace();
+    const int lines = box_->BoxLines();
+    route_->Replace(0, 1, EmptyLines(lines));
+    dirtyFrom_ = 0;
+    dirtyTo_ = lines;
+    changed_ = true;
+}
+
+void LiveRoute::LetGo() {
+    route_.reset();
+    handedOut_ = false;
+    editsOut_.clear();
+}
+
+void LiveRoute::Hold(RouteLines& route, const Edit& edit, bool& changed) {
+    if (edit.removed != edit.added)
+        changed |= route.Replace(edit.first, edit.removed, EmptyLines(edit.added));
+}
 
 void LiveRoute::LinesEdited(int first, int removed, int added) {
-    if (!route_)
+    if (!Following())
         return;
-    // Held as empty lines until they are read, so that the lines after them keep their numbers
-    // right; lines changed in place, as by a key, are only read again.
-    if (removed != added)
-        changed_ |=
-            route_->Replace(first, removed, std::vector<LineCode>(size_t(added), LineCodeOf({})));
+    // Lines changed in place, as by a key, are only read again.
+    if (handedOut_ && removed != added)
+        editsOut_.push_back({first, removed, added});
+    else if (route_)
+        Hold(*route_, {first, removed, added}, changed_);
     // The lines still to read move with the change, and take in the lines it made.
     const auto moved = [&](int line) {
         if (line <= first)
@@ -48,18 +76,36 @@ void LiveRoute::LinesEdited(int first, int removed, int added) {
     }
 }
 
+bool LiveRoute::ManyToRead() const { return route_ && dirtyTo_ - dirtyFrom_ > ReadAtOnce; }
+
 void LiveRoute::CatchUp() {
-    if (!route_ || dirtyTo_ <= dirtyFrom_)
+    while (route_ && dirtyTo_ > dirtyFrom_)
+        TakeBack(ReadLines(HandOut()));
+}
+
+LinesToRead LiveRoute::HandOut() {
+    dirtyTo_ = std::min(dirtyTo_, route_->Lines());
+    const int from = std::min(dirtyFrom_, dirtyTo_);
+    const int to = std::min(dirtyTo_, from + Slice);
+    if (to < dirtyTo_)
+        dirtyFrom_ = to;
+    else
+        dirtyFrom_ = dirtyTo_ = 0;
+    LinesToRead lines{std::move(*route_), from, to - from, box_->LineBytes(from, to)};
+    route_.reset();
+    handedOut_ = true;
+    return lines;
+}
+
+void LiveRoute::TakeBack(LinesRead read) {
+    // A route let go of or followed afresh meanwhile is followed no more.
+    if (!std::exchange(handedOut_, false))
         return;
-    const int from = dirtyFrom_, to = std::min(dirtyTo_, route_->Lines());
-    dirtyFrom_ = dirtyTo_ = 0;
-    const std::vector<LineCode> codes = LineCodesOf(box_->LineBytes(from, to));
-    // Lines broken where the box breaks none would leave every line after them astray.
-    if (codes.size() != size_t(to - from)) {
-        Follow();
-        return;
-    }
-    changed_ |= route_->Replace(from, to - from, codes);
+    route_ = std::move(read.route);
+    changed_ |= read.changed;
+    for (const Edit& edit : editsOut_)
+        Hold(*route_, edit, changed_);
+    editsOut_.clear();
 }
 
 bool LiveRoute::Changed() {

@@ -42,6 +42,7 @@ MapPane::MapPane(QWidget* parent, ScriptBox* box)
     connect(&pause_, &QTimer::timeout, this, &MapPane::Read);
     connect(&reading_, &QFutureWatcher<std::shared_ptr<const MapScene>>::finished, this,
             &MapPane::Take);
+    connect(&lines_, &QFutureWatcher<LinesRead>::finished, this, &MapPane::TakeLines);
     connect(view_, &MapView::LineClicked, this, &MapPane::LineClicked);
     connect(summary_, &QLabel::linkActivated, this, [this](const QString& link) {
         if (const int line = link.section(u':', 1).toInt(); line > 0)
@@ -49,7 +50,12 @@ MapPane::MapPane(QWidget* parent, ScriptBox* box)
     });
 }
 
-MapPane::~MapPane() { reading_.waitForFinished(); }
+MapPane::~MapPane() {
+    // A reading's lines, once taken, leave no future to wait for.
+    if (lines_.future().isValid())
+        lines_.waitForFinished();
+    reading_.waitForFinished();
+}
 
 void MapPane::LinesEdited(int first, int removed, int added) {
     // A hidden pane follows nothing, and reads the lines afresh when shown.
@@ -62,7 +68,8 @@ void MapPane::LinesEdited(int first, int removed, int added) {
 void MapPane::ScriptChanged() {
     if (!route_.Following())
         return;
-    route_.CatchUp();
+    if (!route_.ManyToRead())
+        route_.CatchUp();
     pause_.start();
 }
 
@@ -79,6 +86,12 @@ bool MapPane::Read() {
     if (untaken_) {
         readAgain_ = true;
         return false;
+    }
+    if (route_.ManyToRead()) {
+        untaken_ = true;
+        lines_.setFuture(QtConcurrent::run(
+            [lines = route_.HandOut()]() mutable { return ReadLines(std::move(lines)); }));
+        return true;
     }
     // A key that leaves its line what it was to the route, as most keys do, changes no map. The
     // lines are caught up before the last put is looked for.
@@ -108,6 +121,14 @@ void MapPane::Take() {
     else
         shown += said.value(1).toHtmlEscaped();
     summary_->setText(shown);
+}
+
+void MapPane::TakeLines() {
+    untaken_ = false;
+    // The reading that follows takes in whatever was asked for meanwhile.
+    readAgain_ = false;
+    route_.TakeBack(lines_.future().takeResult());
+    Read();
 }
 
 void MapPane::MarkLine(int line) { view_->MarkLine(line); }

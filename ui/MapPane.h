@@ -44,6 +44,7 @@ private:
     // else to the route.
     bool Read();
     void Take();
+    void TakeLines();
 
     LiveRoute route_;
     MapView* view_;
@@ -53,6 +54,8 @@ private:
     QString readPut_;
     QTimer pause_;
     QFutureWatcher<std::shared_ptr<const MapScene>> reading_;
+    // The lines of a long change, read on a worker before the map is made of them.
+    QFutureWatcher<LinesRead> lines_;
     // From a reading's start until its result is taken, a moment after it ends.
     bool untaken_ = false;
     bool readAgain_ = false;

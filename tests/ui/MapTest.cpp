@@ -111,6 +111,7 @@ private slots:
     void onlyAnEditThatChangesTheRouteMakesANewMap();
     void theLegendFollowsWhatItListsAndItsWidth();
     void aLongScriptIsReadWhole();
+    void editsWhileALongChangeIsReadAreInTheMap();
     void aLongWalkDrawnSmallShowsEveryKindWhereItGoes();
 };
 
@@ -379,6 +380,53 @@ void MapTest::aLongScriptIsReadWhole() {
         script.append(lines[random() % std::size(lines)]).append("\r\n");
     Open(w, script);
     ShowMap(w.main);
+    WaitForMap(w.main);
+    ShowsTheRouteReadAfresh(w);
+}
+
+// A long change, as a paste or a tool makes, is read on a worker a slice at a time; lines added,
+// removed and changed meanwhile, while a slice is out and between two, are in the map that follows.
+void MapTest::editsWhileALongChangeIsReadAreInTheMap() {
+    Window w(Store());
+    QByteArray script = "#c\r\n";
+    for (int k = 0; k < 150'000; ++k)
+        script.append(k % 3 == 0 ? "move n\r\n" : k % 3 == 1 ? "put e\r\n" : "move go up\r\n");
+    Open(w, script);
+    ShowMap(w.main);
+    WaitForMap(w.main);
+    ScriptBox* box = ScriptBoxOf(w.main);
+    std::mt19937 random(7);
+    const auto editAnywhere = [&](int edits) {
+        for (int edit = 0; edit < edits; ++edit) {
+            const long length = box->SendScintilla(QsciScintilla::SCI_GETLENGTH);
+            const long at = long(random() % ulong(length + 1));
+            if (edit % 3 == 2)
+                box->SendScintilla(QsciScintilla::SCI_DELETERANGE, ulong(at),
+                                   long(std::min<ulong>(random() % 400, ulong(length - at))));
+            else
+                box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(at),
+                                   edit % 2 ? "move sw\nput n\n" : "\nmove e");
+            if (edit % 4 == 3)
+                QTest::qWait(5);
+        }
+    };
+    // A paste read in one slice, edited before and after it while that slice is out.
+    const QByteArray paste = QByteArray("move w\nmove sneak s\n").repeated(3000);
+    box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(box->positionFromLineIndex(40, 0)),
+                       paste.constData());
+    // Told at once rather than at the next paint, and read at once rather than after the pause,
+    // so that the edits below find a slice out.
+    box->TellEdits();
+    w.main.Map()->Refresh();
+    QVERIFY(w.main.Map()->Busy());
+    editAnywhere(3);
+    WaitForMap(w.main);
+    ShowsTheRouteReadAfresh(w);
+    // A tool, read in several slices.
+    MenuItem(w.main, "ReverseScript1")->trigger();
+    w.main.Map()->Refresh();
+    QVERIFY(w.main.Map()->Busy());
+    editAnywhere(12);
     WaitForMap(w.main);
     ShowsTheRouteReadAfresh(w);
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/QuietScrollBar.h"
 
+#include <QPaintEvent>
 #include <QStyle>
 #include <QStyleOptionSlider>
 
@@ -28,13 +29,33 @@ void QuietScrollBar::sliderChange(SliderChange change) {
     }
 }
 
+QRect QuietScrollBar::Stale(const Look& now) const {
+    if (!drawn_)
+        return rect();
+    if (now == *drawn_)
+        return {};
+    // A handle that only moved is drawn again where it was and where it is, with a margin as wide
+    // as the bar for the outline and shade a style draws around it: the bar's full length would be
+    // drawn for a handle a pixel on.
+    if (now.scrolls == drawn_->scrolls && now.atStart == drawn_->atStart &&
+        now.atEnd == drawn_->atEnd) {
+        const int margin = orientation() == Qt::Vertical ? width() : height();
+        return now.handle.united(drawn_->handle).adjusted(-margin, -margin, margin, margin) &
+               rect();
+    }
+    return rect();
+}
+
 void QuietScrollBar::DrawIfChanged() {
     lookPosted_ = false;
-    if (!drawn_ || LookNow() != *drawn_)
-        update();
+    if (const QRect stale = Stale(LookNow()); !stale.isEmpty())
+        update(stale);
 }
 
 void QuietScrollBar::paintEvent(QPaintEvent* event) {
-    drawn_ = LookNow();
+    // A paint of another part, as for the pointer over an arrow, leaves the handle as drawn.
+    const Look now = LookNow();
+    if ((QRegion(Stale(now)) - event->region()).isEmpty())
+        drawn_ = now;
     QScrollBar::paintEvent(event);
 }

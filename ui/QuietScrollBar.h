@@ -6,8 +6,8 @@
 #include <optional>
 
 // A scroll bar that draws itself again on a new range or value only when that changes how it
-// looks: the bar of a long text gets a new range at every line typed, which moves its handle by
-// less than a pixel, and drawing the bar cost more than drawing the line.
+// looks, and then only where: the bar of a long text gets a new range at every line typed, which
+// moves its handle by less than a pixel, and drawing the bar cost more than drawing the line.
 class QuietScrollBar : public QScrollBar {
 public:
     QuietScrollBar(Qt::Orientation orientation, QWidget* parent);
@@ -25,6 +25,8 @@ private:
         bool operator==(const Look&) const = default;
     };
     Look LookNow() const;
+    // Where the bar, drawn as `drawn_`, must be drawn again to look as it does now.
+    QRect Stale(const Look& now) const;
     void DrawIfChanged();
 
     std::optional<Look> drawn_;

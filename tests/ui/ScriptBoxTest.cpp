@@ -10,6 +10,8 @@
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
+#include <QStyle>
+#include <QStyleOptionSlider>
 #include <QtTest>
 
 // The script box against the plain text box it stands in for: the same keys do the same, and
@@ -32,6 +34,24 @@ private slots:
 };
 
 namespace {
+
+// Where a widget has been painted since this was made.
+class PaintedRegion : public QObject {
+public:
+    PaintedRegion(QWidget* watched, QRegion& painted) : painted_(painted) {
+        watched->installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint)
+            painted_ += static_cast<QPaintEvent*>(event)->region();
+        return false;
+    }
+
+private:
+    QRegion& painted_;
+};
 
 const QString Start = QStringLiteral("ab cd\nef gh\nij");
 
@@ -214,10 +234,44 @@ void ScriptBoxTest::aLongTextsBarIsDrawnAgainOnlyWhenItsHandleMoves() {
     QTest::qWait(50);
     QCOMPARE(bar->value(), end + 5);
     QCOMPARE(paints.count, 0);
-    // Moved by hand, the bar still scrolls the text, and shows where.
+    // A handle moved a little is drawn again where it was and where it is, not the bar's length.
+    const auto handle = [bar] {
+        QStyleOptionSlider option;
+        option.initFrom(bar);
+        option.orientation = bar->orientation();
+        option.minimum = bar->minimum();
+        option.maximum = bar->maximum();
+        option.sliderPosition = bar->sliderPosition();
+        option.sliderValue = bar->value();
+        option.pageStep = bar->pageStep();
+        return bar->style()->subControlRect(QStyle::CC_ScrollBar, &option,
+                                            QStyle::SC_ScrollBarSlider, bar);
+    };
+    QRegion painted;
+    const PaintedRegion watch(bar, painted);
+    // Off its end, where the style may draw the arrow otherwise, the bar is drawn whole.
+    bar->setValue(bar->maximum() / 2);
+    QTRY_COMPARE(painted, QRegion(bar->rect()));
+    QCoreApplication::processEvents();
+    painted = {};
+    const QRect before = handle();
+    bar->setValue(bar->value() - bar->maximum() / 5);
+    const QRect after = handle();
+    QVERIFY(after.bottom() < before.top() &&
+            before.bottom() - after.top() + 2 * bar->width() < bar->height() / 2);
+    QTRY_VERIFY(!painted.isEmpty());
+    const auto within = [](const QRegion& part, const QRegion& whole) {
+        return (part - whole).isEmpty();
+    };
+    // With a margin as wide as the bar, for what the style draws around the handle.
+    const int margin = bar->width();
+    QVERIFY(within(painted, before.united(after).adjusted(-margin, -margin, margin, margin)));
+    QVERIFY(within(before, painted) && within(after, painted));
+    // Moved by hand to its start, the bar still scrolls the text, and shows where, arrows and all.
+    painted = {};
     bar->setValue(0);
     QCOMPARE(box.SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE), 0L);
-    QTRY_VERIFY(paints.count > 0);
+    QTRY_COMPARE(painted, QRegion(bar->rect()));
 }
 
 void ScriptBoxTest::dragsWithModifiersSelectTextNotRectangles() {

@@ -4,23 +4,16 @@
 #include "map/MapPainter.h"
 
 #include <QPainter>
-#include <algorithm>
 
 namespace {
 
 // The legend's distance from the area's sides and foot.
 constexpr double Inset = 8;
-// More floors than the legend lists are counted, not named.
-constexpr size_t FloorsNamed = 6;
 
 } // namespace
 
 LegendCache::Lists LegendCache::ListsOf(const MapScene& scene, double width) {
-    const std::vector<int>& floors = scene.Floors();
-    return {scene.Back().astrayLine > 0,
-            {floors.begin(), floors.begin() + qsizetype(std::min(floors.size(), FloorsNamed))},
-            floors.size(),
-            width};
+    return {MapPainter::LegendNames(scene), width};
 }
 
 QRectF LegendCache::Place(const MapScene& scene, QSizeF size) {

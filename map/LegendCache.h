@@ -6,8 +6,8 @@
 
 #include <QImage>
 #include <QRectF>
+#include <QStringList>
 #include <optional>
-#include <vector>
 
 class QPainter;
 
@@ -22,12 +22,9 @@ public:
               const MapLook::Colours& colours);
 
 private:
-    // What the legend's layout follows: whether it names a kept step, the floors it lists and
-    // how many there are, and the width it has.
+    // What the legend's layout follows: what it names, and the width it has.
     struct Lists {
-        bool kept;
-        std::vector<int> floors;
-        size_t floorCount;
+        QStringList names;
         double width;
         bool operator==(const Lists&) const = default;
     };

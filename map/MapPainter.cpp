@@ -438,6 +438,14 @@ QSizeF MapPainter::LegendSize(const MapScene& scene, double width) {
     return LayOut(LegendEntries(scene, any), width, [](const LegendEntry&, const QRectF&) {});
 }
 
+QStringList MapPainter::LegendNames(const MapScene& scene) {
+    const MapLook::Colours any = MapLook::ColoursOn(MapLook::FilePaper);
+    QStringList names;
+    for (const LegendEntry& entry : LegendEntries(scene, any))
+        names.push_back(entry.name);
+    return names;
+}
+
 void MapPainter::DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place,
                             const MapLook::Colours& colours) {
     painter.save();

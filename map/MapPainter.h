@@ -6,6 +6,7 @@
 #include "map/MapScene.h"
 
 #include <QSizeF>
+#include <QStringList>
 
 class QPainter;
 
@@ -29,6 +30,8 @@ int LineNear(const MapScene& scene, const MapFrame& frame, QPointF pixel);
 
 // The legend: each kind of line, the marks and the floors reached, in rows no wider than `width`.
 QSizeF LegendSize(const MapScene& scene, double width);
+// What the legend names, in its order: its layout follows these and its width alone.
+QStringList LegendNames(const MapScene& scene);
 void DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place,
                 const MapLook::Colours& colours);
 

@@ -46,7 +46,6 @@ MapScene::MapScene(RouteBlocks blocks, const QString& lastPutText) : blocks_(std
     mark(0);
     if (!Empty())
         mark(end_.z);
-    const auto vertical = [](LineCode code) { return WayOfCode(code).z != 0; };
     LineCode next = 0;
     for (size_t b = blocks_.size(); b-- > 0;) {
         const RouteBlock& block = *blocks_[b];
@@ -55,7 +54,7 @@ MapScene::MapScene(RouteBlocks blocks, const QString& lastPutText) : blocks_(std
         for (const int16_t floor : block.walkFloors)
             mark(places_[b].start.z + floor);
         const BlockSegment& last = block.segments.back();
-        if (vertical(last.code) && last.code != next)
+        if (IsVerticalCode(last.code) && last.code != next)
             mark(places_[b].start.z + last.z);
         next = block.segments.front().code;
     }
@@ -67,7 +66,7 @@ MapScene::MapScene(RouteBlocks blocks, const QString& lastPutText) : blocks_(std
         for (const int16_t floor : block.backFloors)
             mark(places_[b].backEntry.z + floor);
         const LineCode first = block.segments.front().code;
-        if (vertical(first) && first != before)
+        if (IsVerticalCode(first) && first != before)
             mark(places_[b].backEntry.z + block.back.z);
         before = block.segments.back().code;
     }

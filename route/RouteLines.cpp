@@ -70,8 +70,6 @@ size_t SegmentsOf(const std::vector<LineCode>& codes) {
     return segments;
 }
 
-bool Vertical(LineCode code) { return StepsOfCodes()[code].by.z != 0; }
-
 // Gathers floors within a block's reach and gives them once each, from the lowest: a block's
 // floors are found at every edit of it and of every block a tool rewrites, so without sorting.
 class FloorSet {
@@ -101,14 +99,14 @@ void FindFloors(RouteBlock& block) {
     }
     FloorSet walk(block.walk.low, block.walk.high);
     for (size_t s = 0; s < segments.size(); ++s)
-        if (s + 1 < segments.size() || !Vertical(segments[s].code))
+        if (s + 1 < segments.size() || !IsVerticalCode(segments[s].code))
             walk.Add(segments[s].z);
     FloorSet back(block.wayBack.low, block.wayBack.high);
     int at = 0;
     for (size_t s = segments.size(); s-- > 0;) {
         const int by = segments[s].z - (s > 0 ? segments[s - 1].z : 0);
         at += StepsOfCodes()[segments[s].code].kind == StepKind::Put ? by : -by;
-        if (s > 0 || !Vertical(segments[s].code))
+        if (s > 0 || !IsVerticalCode(segments[s].code))
             back.Add(at);
     }
     block.walkFloors = walk.Floors();
@@ -175,6 +173,7 @@ std::shared_ptr<RouteBlock> BlockOf(std::vector<LineCode> codes) {
 bool IsStepCode(LineCode code) { return IsStep(code); }
 StepKind KindOfCode(LineCode code) { return StepsOfCodes()[code].kind; }
 Room WayOfCode(LineCode code) { return StepsOfCodes()[code].by; }
+bool IsVerticalCode(LineCode code) { return StepsOfCodes()[code].by.z != 0; }
 
 LineCode LineCodeOf(std::string_view utf8) {
     const std::optional<LineStep> step = StepOfUtf8Line(utf8);

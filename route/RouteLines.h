@@ -22,6 +22,8 @@ std::vector<LineCode> LineCodesOf(std::string_view utf8);
 bool IsStepCode(LineCode code);
 StepKind KindOfCode(LineCode code);
 Room WayOfCode(LineCode code);
+// Whether a code's step leads up or down.
+bool IsVerticalCode(LineCode code);
 
 // A run of steps of one kind that lead the same way, within a block: where it ends, from where the
 // block starts, its last step, from the block's first, and the code of its steps. A block's steps

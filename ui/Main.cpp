@@ -79,10 +79,10 @@ void TFrmMain::WireParts() {
     connect(form_.MemComment, &QLineEdit::textChanged, this, &TFrmMain::MemCommentChange);
     connect(form_.MemScript, &ScriptBox::LinesEdited, form_.Map, &MapPane::LinesEdited);
     connect(form_.MemScript, &ScriptBox::Changed, form_.Map, &MapPane::ScriptChanged);
-    connect(form_.MemScript, &QsciScintilla::cursorPositionChanged, form_.Map,
+    connect(form_.MemScript, &PlainTextBox::CaretPlaced, form_.Map,
             [map = form_.Map](int line, int) { map->MarkLine(line + 1); });
     connect(form_.Map, &MapPane::LineClicked, this, &TFrmMain::GoToLine);
-    connect(form_.MemScript, &QsciScintilla::cursorPositionChanged, this, &TFrmMain::ShowCaret);
+    connect(form_.MemScript, &PlainTextBox::CaretPlaced, this, &TFrmMain::ShowCaret);
     connect(form_.Find, &FindBar::Said, form_.sBar, &StatusPanels::Say);
     connect(
         journal_, &JournalKeeper::Failed, this,

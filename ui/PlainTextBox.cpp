@@ -292,7 +292,19 @@ void PlainTextBox::FlushChange() {
     emit Changed();
 }
 
+void PlainTextBox::TellCaret() {
+    std::pair<int, int> at;
+    getCursorPosition(&at.first, &at.second);
+    if (at == caretTold_)
+        return;
+    caretTold_ = at;
+    emit CaretPlaced(at.first, at.second);
+}
+
 void PlainTextBox::CaretMoved() {
+    // Scintilla tells of a moved caret only as it draws; whatever shows it, drawn after that,
+    // would cost the window a drawing more.
+    TellCaret();
     if (!QAccessible::isActive())
         return;
     const int offset = OffsetAt(SendScintilla(SCI_GETCURRENTPOS));
@@ -319,12 +331,14 @@ bool PlainTextBox::event(QEvent* event) {
     }
     const bool handled = QsciScintilla::event(event);
     FlushChange();
+    TellCaret();
     return handled;
 }
 
 bool PlainTextBox::viewportEvent(QEvent* event) {
     const bool handled = QsciScintilla::viewportEvent(event);
     FlushChange();
+    TellCaret();
     return handled;
 }
 

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
+#include <utility>
 
 class QMimeData;
 
@@ -36,6 +37,9 @@ signals:
     void Changed();
     // Ctrl and the wheel: zoom in (+1) or out (-1).
     void ZoomAsked(int step);
+    // The caret's new line and index, from 0: once the event that moved it is through, so that
+    // what shows it is drawn with the text, and else when the box is drawn, after a call.
+    void CaretPlaced(int line, int index);
 
 protected:
     // A change about to be made: text about to be inserted at a position, or the length about to
@@ -72,6 +76,7 @@ private:
     void TextAboutToChange(int position, int type, const char* text, int length);
     void ResolvePendingInsert();
     void CaretMoved();
+    void TellCaret();
     void UseUtf16Index() const;
     // Hands a mouse event on without the modifiers that would select a rectangle or add a caret.
     void PlainMouse(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
@@ -83,5 +88,6 @@ private:
     qsizetype insertAt_ = -1;
     qsizetype insertLength_ = 0;
     int caretOffset_ = -1;
+    std::pair<int, int> caretTold_{-1, -1};
     mutable bool utf16Index_ = false;
 };

@@ -364,8 +364,8 @@ void MainWindowTest::theCaretsLineAndColumnAreShown() {
     QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 1"));
 }
 
-// A key costs the box one drawing of its line, its marks included, and the status bar no new
-// layout, which the caret's panel would otherwise ask for at every key.
+// A key costs the window one drawing, the box's line and its marks with the caret's panel, and the
+// status bar no new layout, which the caret's panel would otherwise ask for at every key.
 void MainWindowTest::aKeyDrawsItsLineOnceAndLaysOutNoPanel() {
     Window w;
     if (!Item(w.main, QStringLiteral("ShowCommands1"))->isChecked())
@@ -383,14 +383,18 @@ void MainWindowTest::aKeyDrawsItsLineOnceAndLaysOutNoPanel() {
     const EventCount paints(script->viewport(), QEvent::Paint);
     const EventCount layouts(w.main.findChild<QStatusBar*>(QStringLiteral("sBar")),
                              QEvent::LayoutRequest);
+    const EventCount drawings(&w.main, QEvent::UpdateRequest);
     for (const char* typed : {"e", "x"}) {
         const int before = paints.count;
         QTest::keyClicks(script, QString::fromLatin1(typed));
+        // Shown by the time the key is through, before the box is drawn.
+        QCOMPARE(caret(),
+                 before == 0 ? QStringLiteral("Ln 1, Col 8") : QStringLiteral("Ln 1, Col 9"));
         QTRY_VERIFY(paints.count > before);
         QTest::qWait(100); // for any drawing more
     }
-    QCOMPARE(caret(), QStringLiteral("Ln 1, Col 9"));
     QCOMPARE(paints.count, 2);
+    QCOMPARE(drawings.count, 2);
     QCOMPARE(layouts.count, 0);
 }
 

@@ -199,7 +199,7 @@ int ScriptBox::CaretColumn() const {
     return int(SendScintilla(SCI_GETCOLUMN, SendScintilla(SCI_GETCURRENTPOS)));
 }
 
-void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int length) {
+void ScriptBox::AboutToChange(int position, bool deleting, const char*, int length) {
     TellEdits();
     // The lines from the change's first to its last; the lines after them keep their text.
     const int before = BoxLines();
@@ -208,10 +208,12 @@ void ScriptBox::AboutToChange(int position, bool deleting, const char* text, int
     };
     lines_ = {lineOf(position), std::min(before, lineOf(position + (deleting ? length : 0)) + 1),
               before};
-    decorations_.AboutToChange(position, deleting, text, length);
-    if (!deleting)
+    if (!deleting) {
         insert_ = {position, length, quiet_};
-    else if (!quiet_)
+        return;
+    }
+    decorations_.Deleting(position, length);
+    if (!quiet_)
         emit Edited(position, Bytes(position, position + length), QByteArray());
 }
 
@@ -229,7 +231,9 @@ void ScriptBox::TellLines() {
         return;
     const Lines lines = std::exchange(lines_, {});
     const int removed = lines.end - lines.first;
-    emit LinesEdited(lines.first, removed, removed + BoxLines() - lines.countBefore);
+    const int added = removed + BoxLines() - lines.countBefore;
+    decorations_.LinesEdited(lines.first, removed, added);
+    emit LinesEdited(lines.first, removed, added);
 }
 
 void ScriptBox::TellEdits() {

@@ -6,7 +6,6 @@
 #include <QPalette>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
-#include <cstring>
 
 namespace {
 
@@ -108,9 +107,8 @@ int ScriptDecorations::KeptLineFrom(bool forward) const {
     return kept_.LineFrom(BoxLines(box_), line, forward);
 }
 
-void ScriptDecorations::AboutToChange(int position, bool deleting, const char* text, int length) {
-    ForgetLines(position, deleting, text, length);
-    if (deleting && !kept_.Empty())
+void ScriptDecorations::Deleting(int position, int length) {
+    if (!kept_.Empty())
         kept_.Deleting(BoxLines(box_), position, length);
 }
 
@@ -177,20 +175,31 @@ void ScriptDecorations::ShowCommands(bool shown) {
     box_->viewport()->update();
 }
 
-void ScriptDecorations::ForgetLines(int position, bool deleting, const char* text, int length) {
+void ScriptDecorations::LinesEdited(int first, int removed, int added) {
     if (!commands_ || commandLines_.isEmpty())
         return;
-    // A change within one line changes that line's kind alone, as a key does; one that makes or
-    // takes line breaks moves the lines after it, which are all looked at anew when drawn.
-    const long line = box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, ulong(position));
-    const bool withinLine =
-        deleting ? box_->SendScintilla(Sci::SCI_LINEFROMPOSITION, ulong(position + length)) == line
-                 : text && !std::memchr(text, '\n', size_t(length)) &&
-                       !std::memchr(text, '\r', size_t(length));
-    if (withinLine)
-        commandLines_.remove(int(line));
-    else
+    const int end = first + removed;
+    // A key changes one line, whose kind alone may change.
+    if (removed == added && removed <= commandLines_.size()) {
+        for (int line = first; line < end; ++line)
+            commandLines_.remove(line);
+        return;
+    }
+    // A new line or a paste renumbers the lines after it; lines seen far off the screen, as
+    // after scrolling through a long script, are forgotten rather than renumbered at every key.
+    constexpr qsizetype MostRenumbered = 1 << 12;
+    if (commandLines_.size() > MostRenumbered) {
         commandLines_.clear();
+        return;
+    }
+    QSet<int> renumbered;
+    renumbered.reserve(commandLines_.size());
+    for (const int line : std::as_const(commandLines_))
+        if (line < first)
+            renumbered.insert(line);
+        else if (line >= end)
+            renumbered.insert(line + added - removed);
+    commandLines_ = std::move(renumbered);
 }
 
 void ScriptDecorations::MarkCommandsOnScreen() {
@@ -220,10 +229,11 @@ void ScriptDecorations::MarkCommandsOnScreen() {
         // Each indicator over the whole line when it is the kind's, nowhere on it otherwise.
         for (int indicator : CommandIndicators) {
             const bool wanted = indicator == colour || indicator == mark;
-            const bool drawn =
-                bool(box_->SendScintilla(Sci::SCI_INDICATORVALUEAT, ulong(indicator), start)) ==
-                    wanted &&
-                box_->SendScintilla(Sci::SCI_INDICATOREND, ulong(indicator), start) >= stop;
+            const bool on =
+                box_->SendScintilla(Sci::SCI_INDICATORVALUEAT, ulong(indicator), start) != 0;
+            const long end = box_->SendScintilla(Sci::SCI_INDICATOREND, ulong(indicator), start);
+            // An indicator set nowhere in the text ends nowhere, at 0.
+            const bool drawn = on == wanted && (end >= stop || (!on && end == 0));
             if (drawn)
                 continue; // changed only where it must be, so that the line is drawn once
             box_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, ulong(indicator));

@@ -46,10 +46,13 @@ public:
     // Each line drawn by what the tools make of it: movements in one colour, puts in a second and
     // dotted under, lines no tool knows in a third and waved under.
     void ShowCommands(bool shown);
-    // A change about to be made: the lines whose kind it may alter are looked at anew, and the
-    // kept lines follow a deletion; an insertion is told once it is made, before the next change.
-    void AboutToChange(int position, bool deleting, const char* text, int length);
+    // The kept lines follow a deletion about to be made, and an insertion once it is made, before
+    // the next change.
+    void Deleting(int position, int length);
     void Inserted(qsizetype position, qsizetype length);
+    // The lines a change made, as the box tells them: they are looked at anew for their kind,
+    // and the lines after them keep their marks, which move with the text.
+    void LinesEdited(int first, int removed, int added);
     // The changes are made: true when the count of kept lines that stand as they were changed.
     bool KeptChecked();
 
@@ -59,11 +62,10 @@ public:
 private:
     void MarkKeptOnScreen();
     void MarkCommandsOnScreen();
-    void ForgetLines(int position, bool deleting, const char* text, int length);
 
     QsciScintilla* box_;
     KeptMarks kept_;
     bool commands_ = false;
-    // The lines whose kind is drawn since the text last changed.
+    // The lines whose kind is drawn, by their numbers now.
     QSet<int> commandLines_;
 };

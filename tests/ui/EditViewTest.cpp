@@ -2,6 +2,7 @@
 // The Edit and View menus: what each item acts on, when it can act, and what the View items
 // leave in the settings store.
 #include "ShownWindow.h"
+#include "tools/CommandKinds.h"
 #include "ui/CommentBox.h"
 #include "ui/Main.h"
 #include "ui/ScriptBox.h"
@@ -21,6 +22,7 @@
 #include <QTimer>
 #include <QWheelEvent>
 #include <QtTest>
+#include <random>
 
 class EditViewTest : public QObject {
     Q_OBJECT
@@ -70,6 +72,7 @@ private slots:
     void keptLinesAreVisitedInTurnAndTheirPanelLeadsToTheFirst();
     void aTrailingSpaceShowsInTheKeptList();
     void showCommandsDrawsEachLineByItsKind();
+    void eachLineOnScreenKeepsTheMarksOfItsKindThroughEdits();
     void viewItemsShowAndAreRemembered();
     void viewItemsOfAnotherTypeAreKept();
     void theBoxesZoomAndTakeTheChosenFont();
@@ -421,6 +424,70 @@ void EditViewTest::showCommandsDrawsEachLineByItsKind() {
         for (CommandKind kind : {CommandKind::Movement, CommandKind::Put, CommandKind::Unknown}) {
             const QColor c = ScriptDecorations::CommandColour(kind, colours);
             QVERIFY2(std::abs(c.lightness() - base.lightness()) > 90, qPrintable(c.name()));
+        }
+    }
+}
+
+// Lines made, split, joined and typed into: every line on screen has over its whole length the
+// indicators of its kind and no other, those after a new line as much as the new line itself.
+void EditViewTest::eachLineOnScreenKeepsTheMarksOfItsKindThroughEdits() {
+    Window w(Store());
+    Open(w, "#c\r\nmove n\r\nput w\r\nlook\r\n\r\nmove sneak e\r\nmove go up");
+    ScriptBox* box = ScriptBoxOf(w.main);
+    if (!MenuItem(w.main, "ShowCommands1")->isChecked())
+        MenuItem(w.main, "ShowCommands1")->trigger();
+    const auto wanted = [](CommandKind kind) {
+        const int colour = ScriptDecorations::CommandIndicator(kind);
+        if (kind == CommandKind::Empty)
+            return QList<int>();
+        if (kind == CommandKind::Movement)
+            return QList<int>{colour};
+        return QList<int>{colour, colour + 1};
+    };
+    // The indicators over the whole line; one over a part of it counts as a fault.
+    const auto marks = [box](int line) {
+        const long start = box->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line));
+        const long stop =
+            box->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, ulong(line));
+        QList<int> on;
+        for (int indicator = 8; indicator <= 12; ++indicator) {
+            const bool atStart = box->SendScintilla(QsciScintillaBase::SCI_INDICATORVALUEAT,
+                                                    ulong(indicator), start);
+            // An indicator set nowhere in the text ends nowhere, at 0.
+            const long end =
+                box->SendScintilla(QsciScintillaBase::SCI_INDICATOREND, ulong(indicator), start);
+            const bool whole = end >= stop || (!atStart && end == 0);
+            if (!whole)
+                on << -indicator;
+            else if (atStart)
+                on << indicator;
+        }
+        return on;
+    };
+    static const char* const pieces[] = {"\n", "move n\n", "put e", "x", "\nlook", " ", "move s"};
+    std::mt19937 random(11);
+    for (int round = 0; round < 60; ++round) {
+        const long length = box->SendScintilla(QsciScintillaBase::SCI_GETLENGTH);
+        const long at = long(random() % ulong(length + 1));
+        box->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, ulong(at));
+        if (round % 3 == 2)
+            QTest::keyClick(box, random() % 2 ? Qt::Key_Backspace : Qt::Key_Delete);
+        else if (round % 7 == 6)
+            box->SendScintilla(QsciScintillaBase::SCI_UNDO);
+        else
+            for (const char* c = pieces[random() % std::size(pieces)]; *c; ++c)
+                if (*c == '\n')
+                    QTest::keyClick(box, Qt::Key_Return);
+                else
+                    QTest::keyClicks(box, QString(QLatin1Char(*c)));
+        box->viewport()->grab(); // drawn, so that the lines on screen are looked at
+        const long first = box->SendScintilla(QsciScintillaBase::SCI_GETFIRSTVISIBLELINE);
+        const long end = std::min(first + box->SendScintilla(QsciScintillaBase::SCI_LINESONSCREEN),
+                                  box->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT));
+        for (long line = first; line < end; ++line) {
+            const QByteArray text = box->text(int(line)).toUtf8();
+            const QByteArray bare = text.left(text.size() - (text.endsWith('\n') ? 1 : 0));
+            QCOMPARE(marks(int(line)), wanted(KindOfLine(bare)));
         }
     }
 }

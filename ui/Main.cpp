@@ -124,7 +124,8 @@ void TFrmMain::WireParts() {
 void TFrmMain::ShowCaret() {
     int line = 0, index = 0;
     form_.MemScript->getCursorPosition(&line, &index);
-    const bool open = form_.MemScript->isEnabled();
+    // Open whether or not the meter holds the window for a tool meanwhile.
+    const bool open = form_.MemScript->isEnabledTo(this);
     form_.sBar->ShowCaret(open ? line + 1 : 0, form_.MemScript->CaretColumn() + 1);
 }
 

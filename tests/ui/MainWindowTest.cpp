@@ -357,6 +357,10 @@ void MainWindowTest::theCaretsLineAndColumnAreShown() {
     QTRY_COMPARE(caret(), QStringLiteral("Ln 2, Col 3"));
     QTest::keyClick(script, Qt::Key_Tab);
     QTRY_COMPARE(caret(), QStringLiteral("Ln 2, Col 9"));
+    // A tool holds the window while it runs; the place shows again once it is through.
+    script->setCursorPosition(0, 0);
+    Item(w.main, QStringLiteral("ReverseScript1"))->trigger();
+    QTRY_COMPARE(caret(), QStringLiteral("Ln 1, Col 1"));
     w.questions.answers.push_back(QStringLiteral("no"));
     w.main.Close1Click();
     QTRY_COMPARE(caret(), QString());

@@ -293,12 +293,15 @@ void PlainTextBox::FlushChange() {
 }
 
 void PlainTextBox::TellCaret() {
-    std::pair<int, int> at;
-    getCursorPosition(&at.first, &at.second);
+    // Asked after every event, the pointer's moves too: the line and index are counted only for
+    // a new position, as the index costs a step for each character before the caret.
+    const qsizetype at = SendScintilla(SCI_GETCURRENTPOS);
     if (at == caretTold_)
         return;
     caretTold_ = at;
-    emit CaretPlaced(at.first, at.second);
+    int line = 0, index = 0;
+    lineIndexFromPosition(int(at), &line, &index);
+    emit CaretPlaced(line, index);
 }
 
 void PlainTextBox::CaretMoved() {

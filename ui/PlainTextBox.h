@@ -4,7 +4,6 @@
 #include <QSet>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
-#include <utility>
 
 class QMimeData;
 
@@ -37,8 +36,8 @@ signals:
     void Changed();
     // Ctrl and the wheel: zoom in (+1) or out (-1).
     void ZoomAsked(int step);
-    // The caret's new line and index, from 0: once the event that moved it is through, so that
-    // what shows it is drawn with the text, and else when the box is drawn, after a call.
+    // The caret moved, to this line and index from 0: told once the event that moved it is through,
+    // so that what shows it is drawn with the text, and else when the box is drawn, after a call.
     void CaretPlaced(int line, int index);
 
 protected:
@@ -88,6 +87,6 @@ private:
     qsizetype insertAt_ = -1;
     qsizetype insertLength_ = 0;
     int caretOffset_ = -1;
-    std::pair<int, int> caretTold_{-1, -1};
+    qsizetype caretTold_ = -1;
     mutable bool utf16Index_ = false;
 };

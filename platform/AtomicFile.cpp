@@ -3,16 +3,16 @@
 
 #include "platform/Descriptor.h"
 #include "platform/Failure.h"
+#include "platform/FileAttributes.h"
 #include "platform/FileName.h"
 #include "platform/FileRead.h"
 #include "platform/Messages.h"
 #include "platform/SaveLeftovers.h"
+#include "platform/WriteTarget.h"
 
 #include <QFileInfo>
 #include <cerrno>
-#include <cstdlib>
 #include <limits>
-#include <memory>
 #include <optional>
 
 #include <fcntl.h>
@@ -23,11 +23,11 @@
 
 namespace {
 
-// The mode, owner and group a replaced file had, to give the new one.
-struct Ownership {
-    mode_t mode;
-    uid_t owner;
-    gid_t group;
+// The file a new one replaces, held open for its mode, owner, group and attributes to give the
+// new one.
+struct Replaced {
+    Descriptor file;
+    struct stat status;
 };
 
 // Where the file is: its folder, held open so that every step names the same folder even if
@@ -81,32 +81,6 @@ bool WriteAll(int fd, QByteArrayView bytes) {
     return true;
 }
 
-// The file a link leads to, since a save writes the file and keeps the link; a link that leads
-// nowhere is itself the name to write.
-QByteArray FinalName(const QByteArray& name) {
-    struct stat status {};
-    if (::lstat(name.constData(), &status) != 0 || !S_ISLNK(status.st_mode))
-        return name;
-    const std::unique_ptr<char, void (*)(void*)> real(::realpath(name.constData(), nullptr),
-                                                      std::free);
-    return real ? QByteArray(real.get()) : name;
-}
-
-Place PlaceOf(const QString& path) {
-    const QByteArray whole = FinalName(EncodeFileName(path));
-    const qsizetype slash = whole.lastIndexOf('/');
-    const QByteArray folder = slash < 0    ? QByteArray(".")
-                              : slash == 0 ? QByteArray("/")
-                                           : whole.left(slash);
-    Place place{Descriptor(::open(folder.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)),
-                whole.mid(slash + 1), path};
-    if (!place.folder.Valid())
-        throw CreateError(path, errno);
-    if (place.name.isEmpty())
-        throw CreateError(path, EISDIR);
-    return place;
-}
-
 // Names an unnamed file (O_TMPFILE) in the folder; false with errno set when it cannot.
 bool LinkUnnamed(int fd, int folder, const QByteArray& name) {
     if (::linkat(fd, "", folder, name.constData(), AT_EMPTY_PATH) == 0)
@@ -154,14 +128,21 @@ QByteArray Name(int fd, int folder, const QByteArray& first, std::optional<QByte
     }
 }
 
-// A FIFO or a device takes the bytes as they come; it has no old content to keep.
-void WriteStream(const Place& place, const QByteArray& bytes) {
-    const Descriptor file(::openat(place.folder.Fd(), place.name.constData(),
-                                   O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
-    if (!file.Valid())
-        throw CreateError(place.path, errno);
-    if (!WriteAll(file.Fd(), bytes))
-        throw WriteError(place.path, errno);
+// The source's bytes whole, for a target that takes them at once; none when it gives up.
+std::optional<QByteArray> Gathered(const ByteSource& source) {
+    QByteArray bytes;
+    if (!source([&bytes](QByteArrayView piece) { bytes += piece; }))
+        return std::nullopt;
+    return bytes;
+}
+
+// A FIFO, a device or a pipe takes the bytes as they come; it has no old content to keep, and
+// cannot take back what it got, so they are made whole first.
+bool WriteStream(int fd, const QString& path, const ByteSource& source) {
+    const std::optional<QByteArray> bytes = Gathered(source);
+    if (bytes && !WriteAll(fd, *bytes))
+        throw WriteError(path, errno);
+    return bytes.has_value();
 }
 
 // A backup written: its folder and its name there, to remove it once the save is done.
@@ -258,10 +239,11 @@ void WriteInPlace(const Place& place, const struct stat& was, const QByteArray& 
 }
 
 // The new bytes go to a file of their own as the source makes them, which is given the old file's
-// owner, group and mode through its descriptor while no other name leads to it, and is then
-// renamed over the old one; a source that gives up leaves no new file and the old one as it was.
+// owner, group, mode, ACL and attributes through its descriptor while no other name leads to it,
+// and is then renamed over the old one; a source that gives up leaves no new file and the old one
+// as it was.
 bool WriteReplacing(const Place& place, const ByteSource& source,
-                    const std::optional<Ownership>& was) {
+                    const std::optional<Replaced>& was) {
     const int folder = place.folder.Fd();
     const QByteArray first = NameBeside(QByteArrayLiteral("."), place.name, ".velkar-new");
     std::optional<QByteArray> named;
@@ -297,14 +279,25 @@ bool WriteReplacing(const Place& place, const ByteSource& source,
         drop();
         return false;
     }
-    if (::fsync(fd) != 0)
-        throw fail(errno);
+    const mode_t mode = (was ? was->status.st_mode : made.st_mode) & 07777;
     if (was) {
         // As far as the user may set them: the group alone where the owner cannot be given.
-        if (::fchown(fd, was->owner, was->group) != 0)
-            (void)!::fchown(fd, uid_t(-1), was->group);
+        if (::fchown(fd, was->status.st_uid, was->status.st_gid) != 0)
+            (void)!::fchown(fd, uid_t(-1), was->status.st_gid);
     }
-    if (::fchmod(fd, was ? was->mode : made.st_mode & 07777) != 0)
+    if (::fchmod(fd, mode) != 0)
+        throw fail(errno);
+    if (was) {
+        if (const int error = CopyAttributes(was->file.Fd(), fd); error != 0)
+            throw fail(error);
+        // The ACL gave the group's bits from its mask, which the old mode showed too; a bit the
+        // system dropped on the way is asked for again.
+        struct stat given {};
+        if (::fstat(fd, &given) != 0 ||
+            ((given.st_mode & 07777) != mode && ::fchmod(fd, mode) != 0))
+            throw fail(errno);
+    }
+    if (::fsync(fd) != 0)
         throw fail(errno);
     const QByteArray name = Name(fd, folder, first, named);
     if (name.isEmpty())
@@ -313,14 +306,6 @@ bool WriteReplacing(const Place& place, const ByteSource& source,
         throw fail(errno);
     ::fsync(folder);
     return true;
-}
-
-// The source's bytes whole, for a target that takes them at once; none when it gives up.
-std::optional<QByteArray> Gathered(const ByteSource& source) {
-    QByteArray bytes;
-    if (!source([&bytes](QByteArrayView piece) { bytes += piece; }))
-        return std::nullopt;
-    return bytes;
 }
 
 // Whether a new file can stand in for this one: it can be given the old one's owner, and no
@@ -338,7 +323,10 @@ void WriteFileAtomically(const QString& path, const QByteArray& bytes) {
 }
 
 bool WriteFileAtomically(const QString& path, const ByteSource& source) {
-    const Place place = PlaceOf(path);
+    WriteTarget target = FindWriteTarget(path);
+    if (target.stream.Valid())
+        return WriteStream(target.stream.Fd(), path, source);
+    const Place place{std::move(target.folder), std::move(target.name), path};
     struct stat status {};
     if (::fstatat(place.folder.Fd(), place.name.constData(), &status, AT_SYMLINK_NOFOLLOW) != 0) {
         if (errno != ENOENT)
@@ -351,10 +339,11 @@ bool WriteFileAtomically(const QString& path, const ByteSource& source) {
     if (S_ISDIR(status.st_mode))
         throw CreateError(path, EISDIR);
     if (!S_ISREG(status.st_mode)) {
-        const std::optional<QByteArray> bytes = Gathered(source);
-        if (bytes)
-            WriteStream(place, *bytes);
-        return bytes.has_value();
+        const Descriptor stream(::openat(place.folder.Fd(), place.name.constData(),
+                                         O_WRONLY | O_NOCTTY | O_NOFOLLOW | O_CLOEXEC));
+        if (!stream.Valid())
+            throw CreateError(path, errno);
+        return WriteStream(stream.Fd(), path, source);
     }
     // A file the user may not write is not replaced behind its back (for root the bits stop
     // nothing, as they would not stop a write in place).
@@ -367,6 +356,17 @@ bool WriteFileAtomically(const QString& path, const ByteSource& source) {
             WriteInPlace(place, status, *bytes, folderWritable);
         return bytes.has_value();
     }
-    return WriteReplacing(place, source,
-                          Ownership{status.st_mode & 07777, status.st_uid, status.st_gid});
+    // Read where it may be, else opened as a path, which is enough for what a new file takes.
+    Descriptor old(::openat(place.folder.Fd(), place.name.constData(),
+                            O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_NOCTTY | O_CLOEXEC));
+    if (!old.Valid())
+        old = Descriptor(
+            ::openat(place.folder.Fd(), place.name.constData(), O_PATH | O_NOFOLLOW | O_CLOEXEC));
+    struct stat was {};
+    if (!old.Valid() || ::fstat(old.Fd(), &was) != 0)
+        throw CreateError(path, errno);
+    // The file that was looked at, not one put in its place since.
+    if (was.st_dev != status.st_dev || was.st_ino != status.st_ino)
+        throw CreateError(path, ESTALE);
+    return WriteReplacing(place, source, Replaced{std::move(old), was});
 }

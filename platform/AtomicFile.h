@@ -8,17 +8,19 @@
 
 // Writes a file's new content so that no moment leaves it lost:
 // - a regular file with one name, in a folder that may be written, is replaced in one step, so
-//   that a failed or killed write leaves the old file as it was; it keeps its mode, owner and
-//   group, set on the new file before any name leads to it;
+//   that a failed or killed write leaves the old file as it was; it keeps its mode, owner, group,
+//   ACL and user and security attributes, set on the new file before any name leads to it;
 // - a file with several names (hard links), one in a folder that may not be written, and one
 //   whose owner a replaced file could not keep (another user's, in a sticky folder or not), must
 //   be written where it stands: its old bytes are first copied whole to a backup (see
 //   SaveLeftovers.h),
 //   the room for the new ones is reserved, and the backup goes only once the new bytes are on
 //   the disk; a write that fails puts the old bytes back;
-// - anything else that is not a folder (a FIFO, a device) is written as a stream, never replaced.
-// A link is followed to the file it leads to; every later step works in that file's folder, held
-// open, and follows no link: a folder or a name swapped for a link meanwhile redirects nothing.
+// - anything else that is not a folder (a FIFO, a device, a pipe or a file that /dev/stdout or
+//   /proc/self/fd/N stands for) is written as a stream, never replaced.
+// A link is followed to the file it leads to, as WriteTarget.h tells (another user's link in a
+// sticky folder is refused); every later step works in that file's folder, held open, and follows
+// no link: a folder or a name swapped for a link meanwhile redirects nothing.
 // Fails with "Cannot create file" when the file cannot be written at all, "Stream write error"
 // once writing has begun, each with the system's reason.
 void WriteFileAtomically(const QString& path, const QByteArray& bytes);

@@ -119,6 +119,11 @@ QString SaveNewCopyLeft(const QString& copy) {
         .arg(copy);
 }
 
+QString ForeignLinkInSharedFolder() {
+    //: Why a file is not written: its name is another user's link in a folder such as /tmp.
+    return QCoreApplication::translate("Messages", "a link of another user in a shared folder");
+}
+
 QString NotARegularFile() {
     //: Why the settings file is not read: something else than a file stands at its name.
     return QCoreApplication::translate("Messages", "it is not a regular file");

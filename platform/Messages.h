@@ -34,6 +34,8 @@ QString SaveBackupLeft(const QString& backup);
 QString SaveNewCopyLeft(const QString& copy);
 // Why a file that changed while it was read is not opened.
 QString ChangedWhileRead();
+// Why a name is not written through another user's link in a sticky folder.
+QString ForeignLinkInSharedFolder();
 // Why a settings store is not read.
 QString NotARegularFile();
 QString StoreTooLarge(qsizetype limit);

@@ -1,9 +1,9 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """Saves into a sticky, world-writable folder while another user in it swaps a link to a file of
 the saving user's in at every rename and every backup it sees, and plants links at the backups'
-names beforehand. No file outside the target and its backup may change owner, mode or bytes, and
-nothing may be made where a planted link leads. Needs root, to be the three users: root, daemon
-and nobody. Usage: race_saves.py PROGRAM SWAPPER [SAVES]"""
+names, at the target's and at a folder's beforehand. No file outside the target and its backup may
+change owner, mode or bytes, and nothing may be made where a planted link leads. Needs root, to be
+the three users: root, daemon and nobody. Usage: race_saves.py PROGRAM SWAPPER [SAVES]"""
 
 import os
 import shutil
@@ -86,6 +86,16 @@ def main():
         for n in (".velkar-backup", ".velkar-backup-2"):
             os.lchown(target + n, NOBODY, NOBODY)
 
+    def plant_at(name, leads_to):
+        os.symlink(leads_to, os.path.join(shared, name))
+        os.lchown(os.path.join(shared, name), NOBODY, NOBODY)
+
+    def planted_target():
+        fresh()
+        os.unlink(target)
+        plant_at("a.vlk", victims[0])
+
+    walk = os.path.join(work, "walk.vlk")
     apply = [PROGRAM, "--apply", "reverse", target]
     kinds = [
         ("root saves the other user's file", 0, lambda: fresh(), apply),
@@ -93,9 +103,15 @@ def main():
          lambda: (fresh(names=2), plant()), apply),
         ("daemon saves the other user's file", DAEMON, lambda: fresh(), apply),
         ("root writes --map over the other user's picture", 0, lambda: fresh(),
-         [PROGRAM, "--map", os.path.join(shared, "a.svg"), os.path.join(work, "walk.vlk")]),
+         [PROGRAM, "--map", os.path.join(shared, "a.svg"), walk]),
+        ("--output of root's through the other user's link at its name", 0, planted_target,
+         [PROGRAM, "--apply", "reverse", walk, "--output", target]),
+        ("--output of root's through the other user's link to a folder", 0,
+         lambda: (fresh(), plant_at("into", os.path.dirname(planted))),
+         [PROGRAM, "--apply", "reverse", walk, "--output",
+          os.path.join(shared, "into", os.path.basename(planted))]),
     ]
-    with open(os.path.join(work, "walk.vlk"), "wb") as f:
+    with open(walk, "wb") as f:
         f.write(SCRIPT)
     failed = 0
     for name, uid, prepare, command in kinds:

@@ -7,7 +7,6 @@
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
-#include "platform/SaveLeftovers.h"
 #include "tools/ToolStep.h"
 
 #include <QTextStream>
@@ -37,8 +36,7 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
     try {
         const bool fromInput = line.file == StandardStream;
         const QString target = line.output.isEmpty() ? line.file : line.output;
-        for (const QString& note : fromInput ? QStringList() : SaveLeftoverNotes(line.file))
-            Say(errors, note);
+        SaySaveLeftovers(errors, line.file);
         // Reverse Script alone on a file of UTF-8 lines is done on its bytes, which gives the
         // same bytes at a fraction of the time and memory. A file target takes them as they are
         // made and is left as it was if a late piece is no UTF-8; standard output cannot take

@@ -13,6 +13,7 @@
 
 int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
     try {
+        SaySaveLeftovers(errors, line.file);
         const bool standardInput = line.file == QLatin1String("-");
         const ScriptFile file =
             standardInput ? ReadScriptStream(STDIN_FILENO, line.file) : ReadScriptFile(line.file);

@@ -3,6 +3,7 @@
 
 #include "platform/Failure.h"
 #include "platform/FileName.h"
+#include "platform/SaveLeftovers.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
@@ -31,6 +32,20 @@ void Say(QTextStream& errors, const QString& message) {
 }
 
 void SayFailure(QTextStream& errors, const Failure& failure) { Say(errors, failure.OneLine()); }
+
+void SaySaveLeftovers(QTextStream& errors, const QString& file) {
+    if (file == QLatin1String("-"))
+        return;
+    for (const QString& note : SaveLeftoverNotes(file))
+        Say(errors, note);
+}
+
+int StatusOnceSaid(int status, QTextStream& errors) {
+    // The stream's own writes alone: what Qt or a library wrote past it is not the program's to
+    // answer for.
+    errors.flush();
+    return status == 0 && errors.status() != QTextStream::Ok ? 1 : status;
+}
 
 void SayUsageError(QTextStream& errors, const QString& message) {
     Say(errors, message);

@@ -12,6 +12,7 @@
 
 int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& errors) {
     try {
+        SaySaveLeftovers(errors, line.file);
         const ScriptFile file = line.file == QLatin1String("-")
                                     ? ReadScriptStream(STDIN_FILENO, line.file)
                                     : ReadScriptFile(line.file);

@@ -444,8 +444,12 @@ QString FileNameOf(const QString& path) { return QFileInfo(path).fileName(); }
 
 QString NameAsComment(const QString& path) {
     QString name = ShownFileName(FileNameOf(path));
-    for (QChar& c : name)
-        if (c == QLatin1Char('\r') || c == QLatin1Char('\n'))
+    // C0, DEL and C1 would break the header line or steer a terminal that shows it; a space keeps
+    // the name's shape. A tab is text a header line holds as any other.
+    for (QChar& c : name) {
+        const char16_t unit = c.unicode();
+        if ((unit < 0x20 && unit != u'\t') || (unit >= 0x7F && unit < 0xA0))
             c = QLatin1Char(' ');
+    }
     return name;
 }

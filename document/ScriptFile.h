@@ -88,6 +88,7 @@ QByteArray FileBytes(const QString& header, const ScriptText& script, TextEncodi
 
 // The file name without its folder.
 QString FileNameOf(const QString& path);
-// The file name as a comment: a line break in it becomes a space, so that a name never adds a
-// line to the script, and a byte that is not UTF-8 becomes U+FFFD, so that it is text.
+// The file name as a comment: a control character in it but tab (a line break, ESC, BEL, DEL, a
+// C1 one) becomes a space, so that a name never adds a line to the script nor reaches a terminal
+// as a command, and a byte that is not UTF-8 becomes U+FFFD, so that it is text.
 QString NameAsComment(const QString& path);

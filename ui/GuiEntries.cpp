@@ -3,6 +3,7 @@
 
 #include "cli/CommandLine.h"
 #include "cli/MapOut.h"
+#include "cli/Said.h"
 #include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "platform/QuitSignals.h"
@@ -38,5 +39,5 @@ int VelkarWriteMap(int argc, char* argv[]) {
     QGuiApplication app(argc, argv);
     const Translations translations;
     QTextStream errors(stderr);
-    return WriteMapOfFile(ReadCommandLine(arguments), errors);
+    return StatusOnceSaid(WriteMapOfFile(ReadCommandLine(arguments), errors), errors);
 }

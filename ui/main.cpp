@@ -69,9 +69,9 @@ int RunWithoutWindow(const QStringList& arguments, int argc, char* argv[]) {
     case CommandLine::Action::Version:
         return Print(line.text + QLatin1Char('\n'), errors);
     case CommandLine::Action::Apply:
-        return ApplyTools(line, errors);
+        return StatusOnceSaid(ApplyTools(line, errors), errors);
     case CommandLine::Action::Where:
-        return WhereTheWalkEnds(line, out, errors);
+        return StatusOnceSaid(WhereTheWalkEnds(line, out, errors), errors);
     default:
         SayUsageError(errors, line.text);
         return 2;

@@ -5,6 +5,7 @@
 #include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
+#include "platform/FileName.h"
 #include "platform/Messages.h"
 
 #include <QDir>
@@ -371,5 +372,37 @@ TEST(ScriptFile, AFileTheUserMayNotWriteIsNotReplaced) {
     }
     EXPECT_EQ(ReadBytes(path), QByteArray("#c\r\nmove n"));
 }
+
+} // namespace
+
+namespace {
+
+struct NameCase {
+    const char* what;
+    QByteArray name; // the file name's bytes
+    const char* comment;
+};
+
+class NameAsAComment : public testing::TestWithParam<NameCase> {};
+
+// A control character of the name becomes a space; everything else, tab too, stays as it is.
+TEST_P(NameAsAComment, HoldsNoControlCharacterButTab) {
+    EXPECT_EQ(NameAsComment(DecodeFileName("/scripts/" + GetParam().name)),
+              QString::fromUtf8(GetParam().comment));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    ScriptFile, NameAsAComment,
+    testing::Values(NameCase{"tab_kept", "a\tb.vlk", "a\tb.vlk"},
+                    NameCase{"line_breaks", "x\r\nmove s\n.vlk", "x  move s .vlk"},
+                    NameCase{"escape_sequence", "e\x1b[2J.vlk", "e [2J.vlk"},
+                    NameCase{"title_ended_by_bell", "\x1b]0;t\x07.vlk", " ]0;t .vlk"},
+                    NameCase{"first_and_last_of_c0", "\x01\x1f.vlk", "  .vlk"},
+                    NameCase{"delete_beside_tilde", "~\x7f.vlk", "~ .vlk"},
+                    NameCase{"c1", "\xc2\x80\xc2\x85\xc2\x9b\xc2\x9f.vlk", "    .vlk"},
+                    NameCase{"printable_beyond_c1_kept", "\xc2\xa0\xc3\xa9\xe2\x80\xa8.vlk",
+                             "\xc2\xa0\xc3\xa9\xe2\x80\xa8.vlk"},
+                    NameCase{"not_utf8", "bad\xff.vlk", "bad\xef\xbf\xbd.vlk"}),
+    [](const auto& info) { return std::string(info.param.what); });
 
 } // namespace

@@ -468,7 +468,7 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(OddName{"ampersand", "Tom & Jerry.vlk", "Tom & Jerry.vlk"},
                     OddName{"line_feed", "x\nmove s", "x move s"},
                     OddName{"carriage_return", "c\r\n.vlk", "c  .vlk"},
-                    OddName{"escape", "e\x1b[2J.vlk", "e\x1b[2J.vlk"},
+                    OddName{"escape", "e\x1b[2J.vlk", "e [2J.vlk"},
                     OddName{"not_utf8", "bad\xff.vlk", "bad\xEF\xBF\xBD.vlk"},
                     OddName{"long", QByteArray(246, 'w') + ".vlk", QByteArray(246, 'w') + ".vlk"}),
     [](const testing::TestParamInfo<OddName>& info) { return std::string(info.param.what); });

@@ -7,7 +7,6 @@
 #include <QImage>
 #include <QLabel>
 #include <QProcess>
-#include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <QtTest>
 #include <algorithm>
@@ -87,6 +86,21 @@ Run ShellWithName(const QByteArray& name, const QString& script, const QString& 
     return {process.exitCode(), process.readAllStandardOutput(), process.readAllStandardError()};
 }
 
+// What saves of the file killed midway leave beside it: its old text and its new, each unlike the
+// file, so that neither goes as a copy of it. Gives what an open of the file says of them.
+QByteArray FakeKilledSaves(const TempFolder& folder, const QString& name) {
+    WriteBytes(folder.Path(name + QStringLiteral(".velkar-backup")), "#old\r\nmove s");
+    WriteBytes(folder.Path(QLatin1Char('.') + name + QStringLiteral(".velkar-new")),
+               "#new\r\nmove e");
+    const QByteArray at = QFile::encodeName(QFileInfo(folder.Folder()).canonicalFilePath()) + '/';
+    return "script-velkar: A save of this file did not finish. What the file held before that "
+           "save is kept in " +
+           at + QFile::encodeName(name) +
+           ".velkar-backup\n"
+           "script-velkar: A save of this file did not finish. The text it was saving is kept in " +
+           at + '.' + QFile::encodeName(name) + ".velkar-new\n";
+}
+
 bool HoldsAControlCharacter(const QByteArray& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
         return (uchar(c) < 0x20 && c != '\n' && c != '\t') || uchar(c) == 0x7F;
@@ -121,6 +135,10 @@ private slots:
     void oddNamesAreWrittenAsGivenAndShownSafely();
     void aKeptLineReachesTheTerminalEscaped();
     void aFailedWriteOfWhereIsSaid();
+    void whatAKilledSaveLeftIsToldByEachReadOfTheFile_data();
+    void whatAKilledSaveLeftIsToldByEachReadOfTheFile();
+    void aMessageThatCannotBeWrittenFailsTheRun_data();
+    void aMessageThatCannotBeWrittenFailsTheRun();
 
 private:
     // The bytes the window saves after opening the file and running the menu items in turn.
@@ -630,8 +648,9 @@ void CommandLineTest::oddNamesAreWrittenAsGivenAndShownSafely_data() {
                           << QStringLiteral("<img src=x onerror=alert(1)>.vlk");
     QTest::newRow("line feed") << QByteArray("x\nmove s") << QStringLiteral("x move s");
     QTest::newRow("carriage return") << QByteArray("c\r.vlk") << QStringLiteral("c .vlk");
-    QTest::newRow("escape") << QByteArray("e\x1b[2J.vlk") << QStringLiteral("e\x1b[2J.vlk");
-    QTest::newRow("start of heading") << QByteArray("c\x01.vlk") << QStringLiteral("c\x01.vlk");
+    QTest::newRow("escape") << QByteArray("e\x1b[2J.vlk") << QStringLiteral("e [2J.vlk");
+    QTest::newRow("start of heading") << QByteArray("c\x01.vlk") << QStringLiteral("c .vlk");
+    QTest::newRow("C1 control") << QByteArray("c\xc2\x9b.vlk") << QStringLiteral("c .vlk");
     QTest::newRow("not UTF-8") << QByteArray("bad\xff.vlk") << QStringLiteral("bad\uFFFD.vlk");
     QTest::newRow("250 bytes") << QByteArray(246, 'w') + ".vlk"
                                << QString(246, QLatin1Char('w')) + QStringLiteral(".vlk");
@@ -659,10 +678,7 @@ void CommandLineTest::oddNamesAreWrittenAsGivenAndShownSafely() {
     QVERIFY(fd >= 0);
     QVERIFY(written.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle));
     // The header is the name on one line; the walk is the way back of the input, nothing more.
-    const QByteArray expectedHeader =
-        "#" + (name.contains('\xff') ? title.toUtf8()
-                                     : QByteArray(name).replace('\n', ' ').replace('\r', ' '));
-    QCOMPARE(written.readAll(), expectedHeader + "\r\nmove w\r\nmove s\r\n");
+    QCOMPARE(written.readAll(), "#" + title.toUtf8() + "\r\nmove w\r\nmove s\r\n");
     const Run walked =
         ShellWithName(name, QStringLiteral("\"$p\" --where \"$n\""), folder.Folder());
     QCOMPARE(walked.status, 0);
@@ -683,9 +699,7 @@ void CommandLineTest::oddNamesAreWrittenAsGivenAndShownSafely() {
             xml.name() == QLatin1String("title"))
             shownTitle = xml.readElementText();
     QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
-    QString expectedTitle = title;
-    expectedTitle.remove(QRegularExpression(QStringLiteral("[\\x00-\\x08\\x0b\\x0c\\x0e-\\x1f]")));
-    QCOMPARE(shownTitle, expectedTitle);
+    QCOMPARE(shownTitle, title);
 
     const Run missing =
         ShellWithName(name, QStringLiteral("\"$p\" --where \"$n.gone\""), folder.Folder());
@@ -722,6 +736,84 @@ void CommandLineTest::aFailedWriteOfWhereIsSaid() {
         QVERIFY(process.readAllStandardError().startsWith(
             "script-velkar: Cannot write to standard output: "));
     }
+}
+
+void CommandLineTest::whatAKilledSaveLeftIsToldByEachReadOfTheFile_data() {
+    QTest::addColumn<QString>("command"); // in the folder; $n is in.vlk, $p the program
+    QTest::addColumn<QString>("result");  // the file it writes
+    QTest::addColumn<bool>("told");
+    QTest::newRow("--apply") << "\"$p\" --apply reverse \"$n\" --output out.vlk"
+                             << "out.vlk" << true;
+    QTest::newRow("--where") << "\"$p\" --where \"$n\" > out.txt"
+                             << "out.txt" << true;
+    QTest::newRow("--map") << "\"$p\" --map out.svg \"$n\""
+                           << "out.svg" << true;
+    // Standard input has no name, whatever a file named "-" left.
+    QTest::newRow("--where from standard input") << "\"$p\" --where - < \"$n\" > out.txt"
+                                                 << "out.txt" << false;
+}
+
+void CommandLineTest::whatAKilledSaveLeftIsToldByEachReadOfTheFile() {
+    QFETCH(QString, command);
+    QFETCH(QString, result);
+    QFETCH(bool, told);
+    TempFolder folder;
+    WriteBytes(folder.Path(QStringLiteral("in.vlk")), "#c\r\nmove n");
+    const QByteArray notes = FakeKilledSaves(folder, QStringLiteral("in.vlk"));
+    FakeKilledSaves(folder, QStringLiteral("-"));
+    const Run run = ShellWithName(
+        "in.vlk", QStringLiteral("XDG_CACHE_HOME=\"$PWD/cache\" ") + command, folder.Folder());
+    QCOMPARE(run.status, 0);
+    // What the program says, whatever Qt warns of in the map's module.
+    QByteArray said;
+    for (const QByteArray& line : run.errors.split('\n'))
+        if (line.startsWith("script-velkar: "))
+            said += line + '\n';
+    QCOMPARE(said, told ? notes : QByteArray());
+    QVERIFY(!ReadBytes(folder.Path(result)).isEmpty());
+    QCOMPARE(ReadBytes(folder.Path(QStringLiteral("in.vlk.velkar-backup"))),
+             QByteArray("#old\r\nmove s"));
+}
+
+void CommandLineTest::aMessageThatCannotBeWrittenFailsTheRun_data() {
+    QTest::addColumn<QString>("command"); // in the folder; $n is in.vlk, $p the program
+    QTest::addColumn<bool>("leftovers");  // what killed saves of in.vlk left, to be told
+    QTest::addColumn<QString>("result");  // the file it writes all the same
+    QTest::addColumn<int>("status");
+    QTest::newRow("report to a full disk")
+        << "\"$p\" --apply reverse --report \"$n\" --output out.vlk 2>/dev/full" << false
+        << "out.vlk" << 1;
+    QTest::newRow("report to a closed stream")
+        << "\"$p\" --apply reverse --report \"$n\" --output out.vlk 2>&-" << false << "out.vlk"
+        << 1;
+    QTest::newRow("leftovers of --apply to a closed stream")
+        << "\"$p\" --apply fast \"$n\" --output out.vlk 2>&-" << true << "out.vlk" << 1;
+    QTest::newRow("leftovers of --where to a full disk")
+        << "\"$p\" --where \"$n\" > out.txt 2>/dev/full" << true << "out.txt" << 1;
+    QTest::newRow("leftovers of --map to a closed stream")
+        << "\"$p\" --map out.svg \"$n\" 2>&-" << true << "out.svg" << 1;
+    QTest::newRow("nothing to say to a closed stream")
+        << "\"$p\" --apply reverse \"$n\" --output out.vlk 2>&-" << false << "out.vlk" << 0;
+    QTest::newRow("--map with nothing to say to a full disk")
+        << "\"$p\" --map out.svg \"$n\" 2>/dev/full" << false << "out.svg" << 0;
+}
+
+// The result is written, and the status alone tells that what came with it was lost: standard
+// error, where it would be said, is what failed.
+void CommandLineTest::aMessageThatCannotBeWrittenFailsTheRun() {
+    QFETCH(QString, command);
+    QFETCH(bool, leftovers);
+    QFETCH(QString, result);
+    QFETCH(int, status);
+    TempFolder folder;
+    // "look" is a line the way back keeps, and no step.
+    WriteBytes(folder.Path(QStringLiteral("in.vlk")), "#c\r\nmove n\r\nlook");
+    if (leftovers)
+        FakeKilledSaves(folder, QStringLiteral("in.vlk"));
+    const Run run = ShellWithName(
+        "in.vlk", QStringLiteral("XDG_CACHE_HOME=\"$PWD/cache\" ") + command, folder.Folder());
+    QCOMPARE(run.status, status);
+    QVERIFY(!ReadBytes(folder.Path(result)).isEmpty());
 }
 
 QTEST_MAIN(CommandLineTest)

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchScripts.h"
+#include "document/LineCapacity.h"
 #include "document/ScriptFile.h"
 #include "files/EditorWindow.h"
 #include "ui/Main.h"
@@ -37,10 +38,14 @@ public:
     Answer AskYesCancel(const QString&) override { return Answer::Cancel; }
     Answer AskRecover(const QString&) override { return Answer::Cancel; }
     void ShowError(const QString& message, const QString&) override {
-        qFatal("%s", qPrintable(message));
+        if (!errorsExpected)
+            qFatal("%s", qPrintable(message));
+        errors << message;
     }
     void Tell(const QString& message) override { qFatal("%s", qPrintable(message)); }
     QString openPath;
+    bool errorsExpected = false;
+    QStringList errors;
 };
 
 // A shown window with a script file of that many lines of the bench mix offered to File > Open.
@@ -189,6 +194,50 @@ void TypeAKey(benchmark::State& state) {
     QAccessible::setActive(false);
 }
 
+// A script file whose script's second line has that many bytes, of movement commands.
+QString LongLineFile(const QTemporaryDir& dir, qsizetype length) {
+    const QString path = dir.filePath(QStringLiteral("long.vlk"));
+    QByteArray line = QByteArrayLiteral("move n ").repeated(length / 7 + 1);
+    line.truncate(length);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write("#long\r\nmove n\r\n" + line) < 0)
+        qFatal("%s", qPrintable(file.errorString()));
+    return path;
+}
+
+// A key typed at the end of a long line, until it is drawn: Down and End to it, then the key;
+// up to the longest line the window opens.
+void TypeAKeyOnALongLine(benchmark::State& state) {
+    auto dir = std::make_shared<QTemporaryDir>();
+    const QString path = LongLineFile(*dir, state.range(0));
+    WindowFixture window(dir, path);
+    window.Open();
+    QTest::keyClick(window.box, Qt::Key_Down);
+    QTest::keyClick(window.box, Qt::Key_End);
+    WindowFixture::Settle();
+    for (auto _ : state) {
+        QTest::keyClick(window.box, Qt::Key_X);
+        WindowFixture::Settle();
+        // The line kept at its length, as the box refuses a key past the longest line it holds.
+        state.PauseTiming();
+        QTest::keyClick(window.box, Qt::Key_Backspace);
+        WindowFixture::Settle();
+        state.ResumeTiming();
+    }
+}
+
+// File > Open of a file with a line longer than the box holds, until it is refused.
+void RefuseALongLine(benchmark::State& state) {
+    auto dir = std::make_shared<QTemporaryDir>();
+    const QString path = LongLineFile(*dir, state.range(0));
+    WindowFixture window(dir, path);
+    window.questions.errorsExpected = true;
+    for (auto _ : state)
+        window.Open();
+    if (window.questions.errors.size() != qsizetype(state.iterations()))
+        state.SkipWithError("the file was not refused");
+}
+
 // A key typed at the end (0) or the start (1) of the script after Reverse Script, whose kept
 // lines (three of every eight) follow it: a letter (range 2 = 0) or Return, which moves every
 // kept line after it (1).
@@ -277,6 +326,17 @@ BENCHMARK(TypeAKey)
     ->ArgsProduct({{Million}, {0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"lines", "at_start", "reader", "commands"})
     ->Unit(benchmark::kMicrosecond);
+BENCHMARK(TypeAKeyOnALongLine)
+    ->Arg(1 << 10)
+    ->Arg(LineCapacity - 1)
+    ->ArgName("bytes")
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(RefuseALongLine)
+    ->Arg(LineCapacity + 1)
+    ->Arg(16 << 20)
+    ->Arg(100 << 20)
+    ->ArgName("bytes")
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(TypeAKeyAfterReverse)
     ->ArgsProduct({{Million}, {0, 1}, {0, 1}})
     ->ArgNames({"lines", "at_start", "return"})

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/BoxBytes.h"
 
+#include "document/Utf8Script.h"
+
 #include <QStringDecoder>
 #include <algorithm>
 #include <cstring>
@@ -9,20 +11,10 @@ namespace {
 
 constexpr size_t BufferSize = 1024 * 1024;
 
-// UTF-16 units of valid UTF-8: a character of four bytes is two, trailing bytes none.
-qsizetype Utf16Units(const char* from, const char* to) {
-    qsizetype units = 0;
-    for (const char* c = from; c != to; ++c) {
-        const auto byte = uint8_t(*c);
-        units += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
-    }
-    return units;
-}
-
 } // namespace
 
 BoxBytes::BoxBytes(From from, std::function<void(QByteArrayView)> out)
-    : from_(from), out_(std::move(out)), buffer_(BufferSize) {}
+    : from_(from), out_(std::move(out)), buffer_(out_ ? BufferSize : 0) {}
 
 bool BoxBytes::Take(QByteArrayView piece) {
     if (from_ == From::Utf8 && !piece.isValidUtf8())
@@ -43,6 +35,7 @@ bool BoxBytes::Take(QByteArrayView piece) {
         afterCr_ = *at == '\r';
         ++at;
         ++breaks_;
+        lineUnits_ = 0;
         if (line_ == Line::Script) {
             static constexpr char Lf = '\n';
             Put(&Lf, &Lf + 1);
@@ -60,11 +53,18 @@ void BoxBytes::TakeText(const char* from, const char* to) {
         headed_ = *from == '#';
         line_ = headed_ ? Line::Header : Line::Script;
     }
-    units_ += from_ == From::Latin1 ? qsizetype(to - from) : Utf16Units(from, to);
+    const qsizetype units =
+        from_ == From::Latin1 ? qsizetype(to - from) : Utf16Units(QByteArrayView(from, to));
+    units_ += units;
     if (line_ == Line::Header) {
         header_.append(from, to - from);
         return;
     }
+    lineUnits_ += units;
+    if (lineUnits_ > longest_.units)
+        longest_ = {breaks_ + 1, lineUnits_};
+    if (!out_)
+        return; // only measured: nothing to turn into UTF-8
     if (from_ == From::Utf8) {
         Put(from, to);
         return;
@@ -80,6 +80,8 @@ void BoxBytes::TakeText(const char* from, const char* to) {
 }
 
 void BoxBytes::Put(const char* from, const char* to) {
+    if (!out_)
+        return;
     while (from != to) {
         const size_t count = std::min(size_t(to - from), BufferSize - used_);
         std::memcpy(buffer_.data() + used_, from, count);

@@ -14,7 +14,8 @@
 class BoxBytes {
 public:
     enum class From { Utf8, Latin1 };
-    BoxBytes(From from, std::function<void(QByteArrayView)> out);
+    // Without `out`, the bytes are only measured.
+    BoxBytes(From from, std::function<void(QByteArrayView)> out = {});
 
     // The next piece, which ends after a line break or at the end. False, with nothing of it given
     // out, when bytes read as UTF-8 are not.
@@ -27,6 +28,13 @@ public:
     // The header line's text after its "#" (an empty first line, or no line, is an empty header),
     // or none when the file begins with a line of the script.
     std::optional<QString> Comment() const;
+    // The longest line of the script so far, the first of them when several are as long: its
+    // number in the file from 1, a header line counted, and its UTF-16 units.
+    struct LineLength {
+        qsizetype number = 0;
+        qsizetype units = 0;
+    };
+    LineLength LongestLine() const { return longest_; }
 
 private:
     // A stretch of one line, without its break.
@@ -44,4 +52,6 @@ private:
     bool afterCr_ = false;
     qsizetype units_ = 0;
     qsizetype breaks_ = 0;
+    qsizetype lineUnits_ = 0;
+    LineLength longest_;
 };

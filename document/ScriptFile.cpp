@@ -223,8 +223,8 @@ bool Utf16Slices(QFile& file, const QString& path, TextEncoding form,
 // at a time; none when it is not whole UTF-16, and is then read as any other bytes.
 std::optional<ScriptFileHead> Utf16ForBox(QFile& file, const QString& path, TextEncoding form,
                                           const std::function<void(QByteArrayView)>& piece,
-                                          qsizetype capacity) {
-    BoxBytes checked(BoxBytes::From::Utf8, [](QByteArrayView) {});
+                                          qsizetype capacity, qsizetype lineCapacity) {
+    BoxBytes checked(BoxBytes::From::Utf8);
     bool nul = false;
     if (!Utf16Slices(file, path, form, [&](QStringView text) {
             nul = nul || text.contains(QChar(0));
@@ -235,9 +235,12 @@ std::optional<ScriptFileHead> Utf16ForBox(QFile& file, const QString& path, Text
         throw Failure(Messages::HoldsNulByte(path));
     if (checked.Size() > capacity)
         throw ExceedsCapacity(capacity, path);
+    if (const BoxBytes::LineLength longest = checked.LongestLine(); longest.units > lineCapacity)
+        throw LineTooLong(longest.number, lineCapacity, path);
     BoxBytes box(BoxBytes::From::Utf8, piece);
     const bool same = Utf16Slices(file, path, form, [&](QStringView text) {
-        if (text.contains(QChar(0)) || !box.Take(text.toUtf8()) || box.Size() > capacity)
+        if (text.contains(QChar(0)) || !box.Take(text.toUtf8()) || box.Size() > capacity ||
+            box.LongestLine().units > lineCapacity)
             throw Failure(Messages::CannotOpenFile(path), Messages::ChangedWhileRead(),
                           AbsoluteFileName(path));
     });
@@ -268,24 +271,26 @@ ScriptText LoadScript(const QString& path, TextEncoding& encoding, qsizetype cap
 
 ScriptFileHead ReadScriptFileForBox(const QString& path,
                                     const std::function<void(QByteArrayView)>& piece,
-                                    qsizetype capacity) {
+                                    qsizetype capacity, qsizetype lineCapacity) {
     QFile file;
     OpenScriptFile(path, file, capacity);
     // A pipe or a device is read to its end first, as it cannot be read twice.
     if (file.isSequential()) {
         const ScriptFile read = ReadScriptStream(file.handle(), path, capacity);
+        CheckLineLengths(read.script, read.headerLines + 1, lineCapacity, path);
         EncodeUtf8Script(read.script, piece);
         return {read.comment, read.encoding, read.headerLines};
     }
     if (const std::optional<TextEncoding> form = MarkedUtf16(file, path))
-        if (std::optional<ScriptFileHead> head = Utf16ForBox(file, path, *form, piece, capacity))
+        if (std::optional<ScriptFileHead> head =
+                Utf16ForBox(file, path, *form, piece, capacity, lineCapacity))
             return *head;
-    return ScriptPiecesForBox(FilePieces(file, path), path, piece, capacity);
+    return ScriptPiecesForBox(FilePieces(file, path), path, piece, capacity, lineCapacity);
 }
 
 ScriptFileHead ScriptPiecesForBox(const BytePieces& pieces, const QString& path,
                                   const std::function<void(QByteArrayView)>& piece,
-                                  qsizetype capacity) {
+                                  qsizetype capacity, qsizetype lineCapacity) {
     // The bytes are read through once to find what they are, and whether they fit, before the
     // box is given any: a file that fails leaves the box as it was.
     const auto read = [&](BoxBytes& box, bool& marked) {
@@ -300,15 +305,23 @@ ScriptFileHead ScriptPiecesForBox(const BytePieces& pieces, const QString& path,
             valid = valid && box.Take(bytes);
             if (box.Size() > capacity)
                 throw ExceedsCapacity(capacity, path);
+            if (const BoxBytes::LineLength longest = box.LongestLine();
+                longest.units > lineCapacity)
+                throw LineTooLong(longest.number, lineCapacity, path);
         });
         box.Finish();
         return valid;
     };
     bool marked = false;
-    BoxBytes checked(BoxBytes::From::Utf8, [](QByteArrayView) {});
-    // Not UTF-8, the bytes are Latin-1, so that every byte survives.
-    const BoxBytes::From from =
-        read(checked, marked) ? BoxBytes::From::Utf8 : BoxBytes::From::Latin1;
+    BoxBytes checked(BoxBytes::From::Utf8);
+    // Not UTF-8, the bytes are Latin-1, so that every byte survives. Measured as UTF-8 only up to
+    // where they were found not to be, they are read through as Latin-1 once more to be measured.
+    BoxBytes::From from = BoxBytes::From::Utf8;
+    if (!read(checked, marked)) {
+        from = BoxBytes::From::Latin1;
+        BoxBytes measured(from);
+        read(measured, marked);
+    }
     BoxBytes box(from, piece);
     bool markedNow = false;
     if (!read(box, markedNow) || markedNow != marked)

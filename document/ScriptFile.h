@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/LineCapacity.h"
 #include "document/ScriptText.h"
 #include "document/TextCodec.h"
 
@@ -38,15 +39,18 @@ struct ScriptFileHead {
 };
 // Reads the file as ReadScriptFile does, giving its script as the box holds it (EncodeUtf8Script
 // of the script ReadScriptFile reads) to `piece` in pieces as the file is read. A file that
-// fails as ReadScriptFile fails gives no piece; one changed while it is read may fail part way.
+// fails as ReadScriptFile fails gives no piece, nor does one with a line of the script longer
+// than `lineCapacity` (LineTooLong); one changed while it is read may fail part way.
 ScriptFileHead ReadScriptFileForBox(const QString& path,
                                     const std::function<void(QByteArrayView)>& piece,
-                                    qsizetype capacity = MemoCapacity);
+                                    qsizetype capacity = MemoCapacity,
+                                    qsizetype lineCapacity = LineCapacity);
 // The same of a file's bytes without a UTF-16 mark, given in pieces as BytePieces are, which
 // are read through twice.
 ScriptFileHead ScriptPiecesForBox(const BytePieces& pieces, const QString& path,
                                   const std::function<void(QByteArrayView)>& piece,
-                                  qsizetype capacity = MemoCapacity);
+                                  qsizetype capacity = MemoCapacity,
+                                  qsizetype lineCapacity = LineCapacity);
 
 // Loads the file, then splits off its "#" header line as the comment; a file without one gets its
 // own name as comment and keeps its first line.

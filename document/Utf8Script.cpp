@@ -40,3 +40,12 @@ ScriptText ScriptFromUtf8(QByteArrayView bytes) {
         throw Failure(Messages::BoxNotUtf8());
     return ScriptText(splitter.Finish());
 }
+
+qsizetype Utf16Units(QByteArrayView utf8) {
+    qsizetype units = 0;
+    for (const char c : utf8) {
+        const auto byte = uint8_t(c);
+        units += ((byte & 0xC0) != 0x80) + (byte >= 0xF0);
+    }
+    return units;
+}

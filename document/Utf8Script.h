@@ -14,3 +14,5 @@ void EncodeUtf8Script(const ScriptText& script, const std::function<void(QByteAr
 // The script in such bytes, split at every CR LF, lone CR and lone LF; the bytes must be valid
 // UTF-8, and a leading U+FEFF is a character of the first line.
 ScriptText ScriptFromUtf8(QByteArrayView bytes);
+// UTF-16 units of valid UTF-8: a character of four bytes is two, trailing bytes none.
+qsizetype Utf16Units(QByteArrayView utf8);

@@ -132,6 +132,7 @@ void FileCommands::ReadInto(const QString& path, Fill fill) {
     ScriptFileHead head;
     if (fill == Fill::AsUndoStep) {
         ScriptFile file = ReadScriptFile(path);
+        CheckLineLengths(file.script, file.headerLines + 1, LineCapacity, path);
         window_.ReplaceScript(file.script);
         head = {file.comment, file.encoding, file.headerLines};
     } else {

@@ -62,7 +62,10 @@ void GoIntoTheBoxAsRead(const QByteArray& bytes, const std::optional<ScriptFile>
     QByteArray box;
     std::optional<ScriptFileHead> head;
     try {
-        head = ScriptPiecesForBox(pieces, Path, [&box](QByteArrayView piece) { box += piece; });
+        // Lines as long as the text: the box's limit on a line is no part of what is compared.
+        head = ScriptPiecesForBox(
+            pieces, Path, [&box](QByteArrayView piece) { box += piece; }, MemoCapacity,
+            MemoCapacity);
     } catch (const Failure&) {
         FUZZ_CHECK(box.isEmpty());
     }

@@ -15,6 +15,15 @@ QString TextExceedsCapacity() {
     return QCoreApplication::translate("Messages", "Text exceeds memo capacity");
 }
 
+QString LineTooLong(qsizetype line, qsizetype capacity) {
+    //: A file or an edit would give the script box a line it does not take; %1 is the line's
+    //: number, %2 a number of characters.
+    return QCoreApplication::translate("Messages",
+                                       "Line %1 is longer than the %2 characters a line can hold")
+        .arg(line)
+        .arg(capacity);
+}
+
 QString SaveYourChanges() {
     //: Asked with Yes, No and Cancel before the modified script is closed.
     return QCoreApplication::translate("Messages", "Save your changes?");

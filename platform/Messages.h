@@ -11,6 +11,8 @@ inline constexpr const char* AppTitle = "Script Velkar";
 
 QString StreamWriteError();
 QString TextExceedsCapacity();
+// A line longer than the script box lets a line be; the line numbered from 1.
+QString LineTooLong(qsizetype line, qsizetype capacity);
 QString SaveYourChanges();
 QString CannotEncode();
 QString BoxNotUtf8();

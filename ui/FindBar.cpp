@@ -122,9 +122,13 @@ void FindBar::ReplaceOne() {
 }
 
 void FindBar::ReplaceAll() {
-    const int count = ReplaceAllInBox(*box_, Terms());
+    const std::optional<int> count = ReplaceAllInBox(*box_, Terms());
+    if (!count) {
+        emit Said(QString()); // the box tells why nothing was replaced
+        return;
+    }
     //: Said in the status bar after Replace All; %1 is how many were replaced.
-    emit Said(count == 0 ? NotFoundText() : tr("Replaced: %1").arg(count));
+    emit Said(*count == 0 ? NotFoundText() : tr("Replaced: %1").arg(*count));
 }
 
 void FindBar::keyPressEvent(QKeyEvent* event) {

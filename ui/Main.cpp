@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Main.h"
 
+#include "document/LineCapacity.h"
 #include "document/ScriptFile.h"
 #include "files/Settings.h"
 #include "files/StartUp.h"
@@ -83,6 +84,8 @@ void TFrmMain::WireParts() {
             [map = form_.Map](int line, int) { map->MarkLine(line + 1); });
     connect(form_.Map, &MapPane::LineClicked, this, &TFrmMain::GoToLine);
     connect(form_.MemScript, &PlainTextBox::CaretPlaced, this, &TFrmMain::ShowCaret);
+    connect(form_.MemScript, &PlainTextBox::LineRefused, this,
+            [this](int line) { Guarded([line] { throw LineTooLong(line + 1); }); });
     connect(form_.Find, &FindBar::Said, form_.sBar, &StatusPanels::Say);
     connect(
         journal_, &JournalKeeper::Failed, this,
@@ -366,6 +369,8 @@ void TFrmMain::RunTool(ScriptTool tool) {
         ScriptText script = form_.MemScript->Script();
         const ToolStep step = RunToolStep(tool, script, *FrmMeter, Comment());
         if (step.changed) {
+            // The box holds no line longer than a file it opens may have.
+            CheckLineLengths(script, 1);
             form_.MemScript->ReplaceScript(script);
             journal_->ToolRan(ToolName(tool));
         }

@@ -1,14 +1,19 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/PlainTextBox.h"
 
+#include "ui/LineRoom.h"
 #include "ui/Look.h"
 #include "ui/MenuChords.h"
 #include "ui/PastedText.h"
 #include "ui/QuietScrollBar.h"
 
 #include <QAccessible>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QKeySequence>
+#include <QMenu>
 #include <QMimeData>
 #include <QMouseEvent>
 #include <QWheelEvent>
@@ -190,14 +195,14 @@ void PlainTextBox::BindPlatformKeys() {
             if (!key)
                 continue;
             SendScintilla(SCI_ASSIGNCMDKEY, ulong(key), long(message));
-            boundKeys_.insert(sequence[0].toCombined());
+            boundKeys_.insert(sequence[0].toCombined(), message);
         }
     }
     // A plain box takes Backspace, with Shift too, whatever the platform binds.
     for (Qt::KeyboardModifier modifier : {Qt::NoModifier, Qt::ShiftModifier}) {
         const QKeyCombination backspace(modifier, Qt::Key_Backspace);
         SendScintilla(SCI_ASSIGNCMDKEY, ulong(ScintillaKey(backspace)), long(SCI_DELETEBACK));
-        boundKeys_.insert(backspace.toCombined());
+        boundKeys_.insert(backspace.toCombined(), SCI_DELETEBACK);
     }
 }
 
@@ -335,6 +340,7 @@ bool PlainTextBox::event(QEvent* event) {
     const bool handled = QsciScintilla::event(event);
     FlushChange();
     TellCaret();
+    TellRefusal();
     return handled;
 }
 
@@ -342,6 +348,7 @@ bool PlainTextBox::viewportEvent(QEvent* event) {
     const bool handled = QsciScintilla::viewportEvent(event);
     FlushChange();
     TellCaret();
+    TellRefusal();
     return handled;
 }
 
@@ -354,7 +361,8 @@ void PlainTextBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
     } else if (event->key() == Qt::Key_Tab && !(event->modifiers() & ~Qt::ShiftModifier)) {
         // A tab character in place of the selection, never an indent of its lines.
-        SendScintilla(SCI_REPLACESEL, "\t");
+        if (Allows(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), "\t"))
+            SendScintilla(SCI_REPLACESEL, "\t");
         event->accept();
     } else if (event->matches(QKeySequence::SelectAll)) {
         // The caret at the end, as a plain box leaves it.
@@ -365,9 +373,145 @@ void PlainTextBox::keyPressEvent(QKeyEvent* event) {
         // A Ctrl key the box has no use for types nothing, as in any Qt text box, and neither
         // does an Alt key no menu took.
         event->ignore();
+    } else if (!KeyFits(event)) {
+        event->accept();
     } else {
         QsciScintilla::keyPressEvent(event);
     }
+}
+
+bool PlainTextBox::KeyFits(const QKeyEvent* event) {
+    const qsizetype start = SendScintilla(SCI_GETSELECTIONSTART);
+    const qsizetype end = SendScintilla(SCI_GETSELECTIONEND);
+    const qsizetype caret = SendScintilla(SCI_GETCURRENTPOS);
+    const auto bound = boundKeys_.constFind(event->keyCombination().toCombined());
+    if (bound == boundKeys_.cend()) {
+        // Scintilla types a key's text when it begins with a printable character.
+        const QString text = event->text();
+        return text.isEmpty() || !text.front().isPrint() || Allows(start, end, text.toUtf8());
+    }
+    switch (bound.value()) {
+    case SCI_DELETEBACK:
+        if (start == end)
+            return caret == 0 || Allows(SendScintilla(SCI_POSITIONBEFORE, ulong(caret)), caret, {});
+        return Allows(start, end, {});
+    case SCI_CLEAR:
+        if (start == end)
+            return Allows(caret, SendScintilla(SCI_POSITIONAFTER, ulong(caret)), {});
+        return Allows(start, end, {});
+    case SCI_CUT:
+        return Allows(start, end, {});
+    // A word's deletion leaves the selection as it is.
+    case SCI_DELWORDLEFT:
+        return Allows(WordDeletionStart(*this, caret), caret, {});
+    case SCI_DELWORDRIGHT:
+        return Allows(caret, WordDeletionEnd(*this, caret), {});
+    default:
+        return true; // a move, or a paste, which canInsertFromMimeData weighs
+    }
+}
+
+bool PlainTextBox::Allows(qsizetype from, qsizetype to, QByteArrayView inserted) {
+    const std::optional<int> line = LineOverflow(*this, lineCapacity_, from, to, inserted);
+    if (line)
+        emit LineRefused(*line);
+    return !line;
+}
+
+bool PlainTextBox::AllowsGrowth(int line, qsizetype units) {
+    const qsizetype start = SendScintilla(SCI_POSITIONFROMLINE, ulong(line));
+    const qsizetype end = SendScintilla(SCI_GETLINEENDPOSITION, ulong(line));
+    if ((end - start) + units <= lineCapacity_ ||
+        SendScintilla(SCI_COUNTCODEUNITS, ulong(start), long(end)) + units <= lineCapacity_)
+        return true;
+    emit LineRefused(line);
+    return false;
+}
+
+bool PlainTextBox::SelectionMayGo() {
+    return Allows(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND), {});
+}
+
+void PlainTextBox::cut() {
+    if (SelectionMayGo())
+        QsciScintilla::cut();
+}
+
+void PlainTextBox::removeSelectedText() {
+    if (SelectionMayGo())
+        QsciScintilla::removeSelectedText();
+}
+
+void PlainTextBox::paste() {
+    QsciScintilla::paste();
+    TellRefusal();
+}
+
+void PlainTextBox::TellRefusal() {
+    if (refused_ >= 0)
+        emit LineRefused(std::exchange(refused_, -1));
+}
+
+void PlainTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    // What an input method commits is typed text; what it shows while composing is not kept.
+    if (!event->commitString().isEmpty() &&
+        !Allows(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND),
+                event->commitString().toUtf8())) {
+        QInputMethodEvent composing(event->preeditString(), event->attributes());
+        QsciScintilla::inputMethodEvent(&composing);
+        return;
+    }
+    QsciScintilla::inputMethodEvent(event);
+}
+
+void PlainTextBox::contextMenuEvent(QContextMenuEvent* event) {
+    QMenu* menu = createStandardContextMenu();
+    // Its Delete removes the selection as Edit > Delete does, weighed first as that is.
+    for (QAction* action : menu->actions())
+        if (disconnect(action, nullptr, this, SLOT(delete_selection())))
+            connect(action, &QAction::triggered, this, &PlainTextBox::removeSelectedText);
+    menu->setAttribute(Qt::WA_DeleteOnClose);
+    menu->popup(event->globalPos());
+}
+
+void PlainTextBox::dragEnterEvent(QDragEnterEvent* event) {
+    dropAt_ = SendScintilla(SCI_POSITIONFROMPOINT, ulong(event->position().x()),
+                            long(event->position().y()));
+    QsciScintilla::dragEnterEvent(event);
+    dropAt_ = -1;
+}
+
+void PlainTextBox::dragMoveEvent(QDragMoveEvent* event) {
+    dropAt_ = SendScintilla(SCI_POSITIONFROMPOINT, ulong(event->position().x()),
+                            long(event->position().y()));
+    QsciScintilla::dragMoveEvent(event);
+    dropAt_ = -1;
+}
+
+void PlainTextBox::dropEvent(QDropEvent* event) {
+    dropAt_ = SendScintilla(SCI_POSITIONFROMPOINT, ulong(event->position().x()),
+                            long(event->position().y()));
+    dropping_ = true;
+    QsciScintilla::dropEvent(event);
+    dropping_ = false;
+    dropAt_ = -1;
+}
+
+bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const {
+    if (!QsciScintilla::canInsertFromMimeData(source))
+        return false;
+    // A paste replaces the selection; a drop goes in where it is dropped. Text a drag moves
+    // within the box is weighed as if it stayed where it was too.
+    const bool dragged = dropAt_ >= 0;
+    const qsizetype from = dragged ? dropAt_ : SendScintilla(SCI_GETSELECTIONSTART);
+    const qsizetype to = dragged ? dropAt_ : SendScintilla(SCI_GETSELECTIONEND);
+    bool rectangular = false;
+    const std::optional<int> line =
+        LineOverflow(*this, lineCapacity_, from, to, fromMimeData(source, rectangular));
+    // Scintilla asks at every move of a drag; only a paste or a drop is told of.
+    if (line && (!dragged || dropping_))
+        refused_ = *line;
+    return !line;
 }
 
 void PlainTextBox::wheelEvent(QWheelEvent* event) {

@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QSet>
+#include <QHash>
 #include <Qsci/qsciscintilla.h>
 #include <functional>
+#include <limits>
 
 class QMimeData;
 
@@ -13,7 +14,7 @@ class QMimeData;
 // style. It holds UTF-8 with LF breaks; only CR, LF and CR LF break a line, so U+2028, U+2029 and
 // the like stay inside their line. It tells of every change once, after the event that made it,
 // and tells a screen reader of each as a Qt text box does. Ctrl and the wheel ask for a zoom
-// rather than Scintilla's own.
+// rather than Scintilla's own. No edit of the user's makes a line longer than it may be.
 class PlainTextBox : public QsciScintilla {
     Q_OBJECT
 public:
@@ -31,6 +32,15 @@ public:
     // The text between two byte positions, each line break as '\n'.
     QString TextBetween(qsizetype from, qsizetype to) const;
 
+    // The most UTF-16 units a line may hold, its break left out. An edit of the user's (a key,
+    // a paste, a drop, a cut) that would make a line longer is not made, and LineRefused tells of
+    // it; text set by a call is not weighed.
+    void SetLineCapacity(qsizetype units) { lineCapacity_ = units; }
+    // Whether the bytes from `from` to `to` may be replaced by `inserted` (UTF-8, LF breaks), or
+    // a line grow by `units`; LineRefused tells of it when not.
+    bool Allows(qsizetype from, qsizetype to, QByteArrayView inserted);
+    bool AllowsGrowth(int line, qsizetype units);
+
 signals:
     // Once for every change of the text, after it: typing, pasting, undoing, loading, a tool.
     void Changed();
@@ -39,6 +49,13 @@ signals:
     // The caret moved, to this line and index from 0: told once the event that moved it is through,
     // so that what shows it is drawn with the text, and else when the box is drawn, after a call.
     void CaretPlaced(int line, int index);
+    // An edit was not made, as it would have made this line (from 0) longer than a line may be.
+    void LineRefused(int line);
+
+public slots:
+    void cut() override;
+    void paste() override;
+    void removeSelectedText() override;
 
 protected:
     // A change about to be made: text about to be inserted at a position, or the length about to
@@ -64,6 +81,12 @@ protected:
     void mouseMoveEvent(QMouseEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void changeEvent(QEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+    bool canInsertFromMimeData(const QMimeData* source) const override;
     QByteArray fromMimeData(const QMimeData* source, bool& rectangular) const override;
 
 private:
@@ -79,8 +102,15 @@ private:
     void UseUtf16Index() const;
     // Hands a mouse event on without the modifiers that would select a rectangle or add a caret.
     void PlainMouse(QMouseEvent* event, const std::function<void(QMouseEvent*)>& handler);
+    // Whether the edit the key makes, if any, leaves every line within the capacity.
+    bool KeyFits(const QKeyEvent* event);
+    // Whether the selection may be removed.
+    bool SelectionMayGo();
+    // A paste or a drop refused while Scintilla asked whether it may insert, told after.
+    void TellRefusal();
 
-    QSet<int> boundKeys_;
+    // The keys of a plain box, each with the message of what it does.
+    QHash<int, int> boundKeys_;
     bool changePending_ = false;
     bool flushQueued_ = false;
     // An insertion a screen reader is yet to be told of: its byte range, taken before it.
@@ -89,4 +119,10 @@ private:
     int caretOffset_ = -1;
     qsizetype caretTold_ = -1;
     mutable bool utf16Index_ = false;
+    qsizetype lineCapacity_ = std::numeric_limits<qsizetype>::max();
+    // Where a drag over the box would drop, while one is, and whether it is being dropped.
+    qsizetype dropAt_ = -1;
+    bool dropping_ = false;
+    // The line a paste or a drop was refused for, until it is told.
+    mutable int refused_ = -1;
 };

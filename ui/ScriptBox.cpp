@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ScriptBox.h"
 
+#include "document/LineCapacity.h"
 #include "document/Utf8Script.h"
 #include "ui/ScriptBoxAccessible.h"
 
@@ -10,6 +11,7 @@ ScriptBox::ScriptBox(QWidget* parent) : PlainTextBox(parent), decorations_(this)
     ScriptBoxAccessible::Install();
     // Columns as the status bar counts them.
     setTabWidth(8);
+    SetLineCapacity(LineCapacity);
 }
 
 ScriptText ScriptBox::Script() const {

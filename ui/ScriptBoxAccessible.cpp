@@ -213,8 +213,12 @@ void ScriptBoxAccessible::replaceText(int startOffset, int endOffset, const QStr
     ScriptBox* box = Box();
     if (!box->isEnabled())
         return;
-    box->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, ulong(box->PositionAt(startOffset)),
-                       long(box->PositionAt(endOffset)));
+    const qsizetype from = box->PositionAt(startOffset);
+    const qsizetype to = box->PositionAt(endOffset);
     const QByteArray utf8 = text.toUtf8();
+    // An edit a screen reader makes is the user's, held to the length of a line as a key is.
+    if (!box->Allows(from, to, utf8))
+        return;
+    box->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, ulong(from), long(to));
     box->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, ulong(utf8.size()), utf8.constData());
 }

@@ -56,6 +56,27 @@ bool SelectionMatches(ScriptBox& box, const SearchTerms& terms) {
     return found.start == selected.start && found.end == selected.end;
 }
 
+// Whether the lines keep within the box's capacity once every match is replaced: only a
+// replacement longer than the text it replaces lengthens a line.
+bool EveryLineFits(ScriptBox& box, const SearchTerms& terms) {
+    const qsizetype units = terms.replacement.size();
+    if (units <= terms.text.size())
+        return true;
+    const long length = long(box.SendScintilla(Base::SCI_GETLENGTH));
+    int line = -1;
+    qsizetype growth = 0;
+    for (Match found = Search(box, terms, 0, length); found.start >= 0;
+         found = Search(box, terms, found.end, length)) {
+        const int at = int(box.SendScintilla(Base::SCI_LINEFROMPOSITION, ulong(found.start)));
+        if (at != line && line >= 0 && !box.AllowsGrowth(line, growth))
+            return false;
+        growth = (at == line ? growth : 0) + units -
+                 box.SendScintilla(Base::SCI_COUNTCODEUNITS, ulong(found.start), found.end);
+        line = at;
+    }
+    return line < 0 || box.AllowsGrowth(line, growth);
+}
+
 } // namespace
 
 bool FindInBox(ScriptBox& box, const SearchTerms& terms, bool forward) {
@@ -76,6 +97,8 @@ bool ReplaceInBox(ScriptBox& box, const SearchTerms& terms) {
     if (SelectionMatches(box, terms)) {
         const QByteArray replacement = terms.replacement.toUtf8();
         const Match selected = Selected(box);
+        if (!box.Allows(selected.start, selected.end, replacement))
+            return true;
         box.SendScintilla(Base::SCI_SETTARGETRANGE, ulong(selected.start), selected.end);
         box.SendScintilla(Base::SCI_REPLACETARGET, ulong(replacement.size()),
                           replacement.constData());
@@ -84,8 +107,10 @@ bool ReplaceInBox(ScriptBox& box, const SearchTerms& terms) {
     return FindInBox(box, terms, true);
 }
 
-int ReplaceAllInBox(ScriptBox& box, const SearchTerms& terms) {
+std::optional<int> ReplaceAllInBox(ScriptBox& box, const SearchTerms& terms) {
     const QByteArray replacement = terms.replacement.toUtf8();
+    if (!EveryLineFits(box, terms))
+        return std::nullopt;
     int count = 0;
     box.SendScintilla(Base::SCI_BEGINUNDOACTION);
     for (long from = 0;;) {

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QString>
+#include <optional>
 
 class ScriptBox;
 
@@ -18,6 +19,9 @@ struct SearchTerms {
 // when there is none. Through Scintilla's own search, on the box's text alone.
 bool FindInBox(ScriptBox& box, const SearchTerms& terms, bool forward);
 // Replaces the selection when it is a match, then finds the next one; false when none is left.
+// A replacement that would make its line longer than the box lets a line be is not made, and the
+// match stays selected.
 bool ReplaceInBox(ScriptBox& box, const SearchTerms& terms);
-// Replaces every match as one undo step; the count of them.
-int ReplaceAllInBox(ScriptBox& box, const SearchTerms& terms);
+// Replaces every match as one undo step; the count of them. None is replaced, and there is no
+// count, when that would make a line longer than the box lets a line be.
+std::optional<int> ReplaceAllInBox(ScriptBox& box, const SearchTerms& terms);

@@ -45,11 +45,12 @@ Read AsScript(const QString& path, qsizetype capacity) {
     return read;
 }
 
+// A line may be as long as the text here: the box's own limit on a line is weighed on its own.
 Read IntoTheBox(const QString& path, qsizetype capacity) {
     Read read;
     read.failure = FailureOf([&] {
         const ScriptFileHead head = ReadScriptFileForBox(
-            path, [&](QByteArrayView bytes) { read.box += bytes; }, capacity);
+            path, [&](QByteArrayView bytes) { read.box += bytes; }, capacity, capacity);
         read.comment = head.comment;
         read.encoding = head.encoding;
         read.headerLines = head.headerLines;
@@ -195,6 +196,23 @@ TEST(BoxBytes, TakesAFileUpToTheCapacityOfAScript) {
         EXPECT_TRUE(IntoTheBox(path, low).failure.isEmpty()) << bytes.toStdString();
         EXPECT_FALSE(IntoTheBox(path, low - 1).failure.isEmpty()) << bytes.toStdString();
     }
+}
+
+// Bytes found not to be UTF-8 only far into them are weighed as the Latin-1 they are before the
+// box is given any: more than it holds leaves it as it was.
+TEST(BoxBytes, ALatin1FileTooLargeGivesTheBoxNothing) {
+    TempFolder folder;
+    const QString path = folder.Path(QStringLiteral("a.vlk"));
+    // Each line one character as UTF-8, two as Latin-1: 1,800,004 units, or 2,400,005.
+    WriteBytes(path, "#c\r\n" + QByteArray("\xc3\xa9\r\n").repeated(600'000) + "\xff");
+    constexpr qsizetype Capacity = 2'000'000;
+    QByteArray box;
+    const QString failure = FailureOf([&] {
+        ReadScriptFileForBox(
+            path, [&](QByteArrayView bytes) { box += bytes; }, Capacity, Capacity);
+    });
+    EXPECT_EQ(failure, QStringLiteral("Text exceeds memo capacity"));
+    EXPECT_EQ(box.size(), 0);
 }
 
 } // namespace

@@ -14,7 +14,10 @@
 #include <unistd.h>
 
 EditJournal::EditJournal(QString folder, std::function<void(const Failure&)> failed)
-    : folder_(std::move(folder)), failed_(std::move(failed)), worker_([this] { Work(); }) {}
+    : folder_(std::move(folder)), failed_(std::move(failed)), worker_([this] { Work(); }) {
+    // A folder that is not the user's alone is told at once, not at the first edit.
+    Post([this] { CheckJournalFolder(folder_); });
+}
 
 EditJournal::~EditJournal() {
     Sync();
@@ -67,6 +70,18 @@ void EditJournal::Rest(const QString& path) {
     stamp_ = path.isEmpty() ? FileStamp() : StampOf(path);
 }
 
+void EditJournal::TakeOver(std::unique_ptr<JournalFile> file) {
+    // The edits the window told while they were put back are in the journal already.
+    gathered_.clear();
+    begun_ = true;
+    Post([this, taken = std::shared_ptr<JournalFile>(std::move(file))]() mutable {
+        const std::lock_guard lock(mutex_);
+        if (file_)
+            file_->Remove();
+        file_ = std::make_unique<JournalFile>(std::move(*taken));
+    });
+}
+
 void EditJournal::Add(const Journal::Edit& edit) {
     if (script_.isEmpty())
         return;
@@ -112,8 +127,14 @@ void EditJournal::Begin(const QString& path, const FileStamp& stamp, const QStri
     if (known)
         identity.hash = QCryptographicHash::hash(base, QCryptographicHash::Sha256);
     auto file = std::make_unique<JournalFile>(QDir(folder_).filePath(name));
-    file->Append(Journal::HeaderRecord(identity) +
-                 (known ? Journal::BaseRecord(base) : QByteArray()));
+    try {
+        file->Append(Journal::HeaderRecord(identity) +
+                     (known ? Journal::BaseRecord(base) : QByteArray()));
+    } catch (const Failure&) {
+        // A journal without its first record could only be told as unreadable at every start.
+        file->Remove();
+        throw;
+    }
     const std::lock_guard lock(mutex_);
     file_ = std::move(file);
 }

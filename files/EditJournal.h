@@ -32,6 +32,9 @@ public:
     // The script rests as the disk holds it at path (none while no script is open): the journal of
     // the edits before, if any, is removed, and the file's stamp kept for the next.
     void Rest(const QString& path);
+    // The script rests on the journal a stopped copy left, taken over with the edits it holds put
+    // back: this copy's edits follow them there.
+    void TakeOver(std::unique_ptr<JournalFile> file);
     void Add(const Journal::Edit& edit);
     // Writes what is gathered; SyncNow waits until the disk holds it.
     void Sync();

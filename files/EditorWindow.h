@@ -27,6 +27,14 @@ public:
     virtual void FillScript(const BoxFill& fill, qsizetype expected) = 0;
     // The script put in place of the box's as one undo step, so that Undo brings the old back.
     virtual void ReplaceScript(const ScriptText& script) = 0;
+    // The box's own bytes (UTF-8, lines broken by LF): how many, `length` of them from `from`
+    // (fewer where they end), and `removed` of them at `position` replaced as a key would.
+    virtual qsizetype ScriptSize() const = 0;
+    virtual QByteArray ScriptBytes(qsizetype from, qsizetype length) const = 0;
+    virtual void EditScript(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
+    // The changes of the script between the two are one undo step.
+    virtual void BeginUndoStep() = 0;
+    virtual void EndUndoStep() = 0;
     virtual QString Comment() const = 0;
     virtual void SetComment(const QString& text) = 0;
 

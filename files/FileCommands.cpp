@@ -3,6 +3,7 @@
 
 #include "document/ScriptFile.h"
 #include "files/Settings.h"
+#include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "platform/SaveLeftovers.h"
@@ -156,9 +157,29 @@ void FileCommands::ReadInto(const QString& path, Fill fill) {
         }
     }
     state_.CurrentStamp = stamp;
+    ShowHead(head);
+}
+
+void FileCommands::ShowHead(const ScriptFileHead& head) {
     window_.SetComment(head.comment);
     state_.CurrentEncoding = head.encoding;
     window_.ShowEncoding(head.encoding);
+}
+
+void FileCommands::FillFrom(const QByteArray& bytes, const QString& path) {
+    if (Utf16MarkOf(bytes)) {
+        const ScriptFile file = ScriptFileFromBytes(bytes, path);
+        window_.SetScript(file.script);
+        ShowHead({file.comment, file.encoding, file.headerLines});
+        return;
+    }
+    ScriptFileHead head;
+    window_.FillScript(
+        [&](const auto& put) {
+            head = ScriptPiecesForBox([&bytes](const auto& piece) { piece(bytes); }, path, put);
+        },
+        bytes.size());
+    ShowHead(head);
 }
 
 void FileCommands::EnterOpenState(const QString& path) {
@@ -184,6 +205,31 @@ void FileCommands::OpenFile(const QString& path) {
     window_.FocusScript();
     window_.SetModified(false);
     TellOfSaveLeftovers(path);
+}
+
+void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArray>& bytes,
+                               const FileStamp& was) {
+    if (bytes) {
+        FillFrom(*bytes, path);
+        state_.CurrentStamp = was;
+    } else if (was.exists && StampOf(path).exists) {
+        // Read as Open reads it, but for a FIFO or a device, which would hold the window.
+        if (!StampOf(path).regular)
+            throw Failure(Messages::CannotOpenFile(path), Messages::NotARegularFile(),
+                          AbsoluteFileName(path));
+        ReadInto(path);
+    } else {
+        // Never saved, or gone with the text the edits began from: they are put back on nothing.
+        window_.SetScript(ScriptText());
+        ShowHead({QString(), TextEncoding::Utf8, 0});
+        state_.CurrentStamp = was;
+    }
+    EnterOpenState(path);
+    TakeFolderOf(path);
+    if (RecordRecent(state_.RecentFiles, path))
+        window_.ShowRecentFiles(state_.RecentFiles);
+    window_.FocusScript();
+    window_.SetModified(false);
 }
 
 void FileCommands::Reopen(int slot) {

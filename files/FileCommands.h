@@ -4,6 +4,11 @@
 #include "files/EditorState.h"
 #include "files/EditorWindow.h"
 
+#include <QByteArray>
+#include <optional>
+
+struct ScriptFileHead;
+
 // New, Open, Reopen, Close, Save, Save As and the save prompt. Each step runs in the order the
 // user relies on; a failure ends the command where it happened, as a thrown Failure.
 class FileCommands {
@@ -18,6 +23,12 @@ public:
     // script under it as New does. True when it started a new script.
     bool OpenOrStart(const QString& path);
     void Reopen(int slot); // 1 to 5
+    // Opens the script as it was when its unsaved edits began, for them to be put back: from the
+    // bytes the file held then, or as Open reads it when they are not known, or empty for a
+    // script that was never saved or whose file is gone. The file keeps the stamp it had then, so
+    // that a save over another program's change asks first, and nothing is written.
+    void OpenAsItWas(const QString& path, const std::optional<QByteArray>& bytes,
+                     const FileStamp& was);
     // Reads the open file again, after another program changed it: the script one undo step
     // away from the box's text, the comment and encoding as read.
     void Reload();
@@ -40,6 +51,9 @@ private:
     // Reads the file into the boxes: anew, or as one undo step from what they hold.
     enum class Fill { Anew, AsUndoStep };
     void ReadInto(const QString& path, Fill fill = Fill::Anew);
+    // Fills the boxes anew from a file's bytes, as ReadInto reads them.
+    void FillFrom(const QByteArray& bytes, const QString& path);
+    void ShowHead(const ScriptFileHead& head);
     QString HeaderFor(const QString& target);
     // Asks before the current file is written when another program changed or removed it since
     // it was read or written here; false when the user says No.

@@ -136,13 +136,27 @@ QByteArray EditRecord(const Edit& edit) {
                            edit.inserted);
 }
 
-Contents Read(QByteArrayView bytes) {
-    qsizetype at = 0;
+namespace {
+
+Identity FirstRecord(QByteArrayView bytes, qsizetype& at) {
     const std::optional<RawRecord> header = Next(bytes, at);
     if (!header || header->kind != 'H')
         Unreadable("it does not begin with a whole header");
+    return ReadHeader(header->payload);
+}
+
+} // namespace
+
+Identity ReadIdentity(QByteArrayView head) {
+    qsizetype at = 0;
+    return FirstRecord(head, at);
+}
+
+Contents Read(QByteArrayView bytes) {
+    qsizetype at = 0;
     Contents contents;
-    contents.identity = ReadHeader(header->payload);
+    contents.identity = FirstRecord(bytes, at);
+    contents.startEnd = at;
     while (at < bytes.size()) {
         const std::optional<RawRecord> record = Next(bytes, at);
         if (!record) {
@@ -153,10 +167,13 @@ Contents Read(QByteArrayView bytes) {
         switch (record->kind) {
         case 'B':
             contents.base = payload.toByteArray();
+            if (contents.edits.empty())
+                contents.startEnd = at;
             continue;
         case 'C':
         case 'T':
             contents.edits.push_back({Edit::Kind(record->kind), 0, {}, payload.toByteArray()});
+            contents.editEnds.push_back(at);
             continue;
         case 'E': {
             const qsizetype lineEnd = payload.indexOf('\n');
@@ -173,6 +190,7 @@ Contents Read(QByteArrayView bytes) {
             }
             contents.edits.push_back({Edit::Text, position, rest.first(removed).toByteArray(),
                                       rest.sliced(removed).toByteArray()});
+            contents.editEnds.push_back(at);
             continue;
         }
         }

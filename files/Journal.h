@@ -40,10 +40,20 @@ struct Contents {
     Identity identity;
     std::optional<QByteArray> base;
     std::vector<Edit> edits;
+    // Where the records end in the journal: those before the first edit, and each edit's.
+    qsizetype startEnd = 0;
+    std::vector<qsizetype> editEnds;
     bool cutShort = false; // a record after the last whole one was cut short or spoilt
 };
 
+// The most a journal holds: a copy of the largest file the box opens, with room for its edits.
+inline constexpr qint64 SizeLimit = qint64(1) << 30;
+// The most its header takes: a path and a host name, each three bytes a byte at most.
+inline constexpr qint64 HeaderLimit = 64 * 1024;
+
 // Reads a journal's bytes; one whose header cannot be read fails with the reason.
 Contents Read(QByteArrayView bytes);
+// Reads the header alone, from the journal's first bytes.
+Identity ReadIdentity(QByteArrayView head);
 
 } // namespace Journal

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/JournalReplay.h"
 
-#include "document/ScriptFile.h"
 #include "document/Utf8Script.h"
-#include "tools/ScriptTools.h"
+#include "platform/Failure.h"
+#include "tools/ToolStep.h"
 
 namespace {
 
@@ -14,52 +14,61 @@ QByteArray Utf8Of(const ScriptText& script) {
 }
 
 // A position between two characters of UTF-8 text.
-bool Boundary(const QByteArray& text, qsizetype at) {
-    return at == text.size() || (static_cast<unsigned char>(text[at]) & 0xC0) != 0x80;
+bool Boundary(const ReplayTarget& target, qsizetype at) {
+    return at == target.TextSize() ||
+           (static_cast<unsigned char>(target.TextBytes(at, 1).front()) & 0xC0) != 0x80;
 }
 
 // Whether the edit fits the text: it removes what the text holds there, between characters, and
 // inserts whole characters, so that the text stays UTF-8 as the box holds it.
-bool Fits(const QByteArray& text, const Journal::Edit& edit) {
-    return edit.position <= text.size() && edit.removed.size() <= text.size() - edit.position &&
-           QByteArrayView(text).sliced(edit.position, edit.removed.size()) == edit.removed &&
-           Boundary(text, edit.position) && Boundary(text, edit.position + edit.removed.size()) &&
+bool Fits(const ReplayTarget& target, const Journal::Edit& edit) {
+    const qsizetype size = target.TextSize();
+    return edit.position <= size && edit.removed.size() <= size - edit.position &&
+           Boundary(target, edit.position) &&
+           Boundary(target, edit.position + edit.removed.size()) &&
+           target.TextBytes(edit.position, edit.removed.size()) == edit.removed &&
            edit.inserted.isValidUtf8();
+}
+
+bool Put(ReplayTarget& target, const Journal::Edit& edit) {
+    switch (edit.kind) {
+    case Journal::Edit::Comment:
+        if (!edit.inserted.isValidUtf8())
+            return false;
+        target.SetComment(QString::fromUtf8(edit.inserted));
+        return true;
+    case Journal::Edit::Tool: {
+        const std::optional<ScriptTool> tool = ToolNamed(QString::fromUtf8(edit.inserted));
+        if (!tool)
+            return false;
+        try {
+            target.RunTool(*tool);
+        } catch (const Failure&) {
+            return false;
+        }
+        return true;
+    }
+    case Journal::Edit::Text:
+        if (!Fits(target, edit))
+            return false;
+        target.ReplaceText(edit.position, edit.removed.size(), edit.inserted);
+        return true;
+    }
+    return false;
 }
 
 } // namespace
 
-Replayed BoxesOfFile(const QByteArray& bytes, const QString& path) {
-    const ScriptFile file = ScriptFileFromBytes(bytes, path);
-    return {Utf8Of(file.script), file.comment};
+std::size_t Replay(ReplayTarget& target, const std::vector<Journal::Edit>& edits) {
+    std::size_t put = 0;
+    while (put < edits.size() && Put(target, edits[put]))
+        ++put;
+    return put;
 }
 
-Replayed Replay(Replayed boxes, const std::vector<Journal::Edit>& edits) {
-    for (const Journal::Edit& edit : edits) {
-        switch (edit.kind) {
-        case Journal::Edit::Comment:
-            if (!edit.inserted.isValidUtf8())
-                break;
-            boxes.comment = QString::fromUtf8(edit.inserted);
-            continue;
-        case Journal::Edit::Tool: {
-            const std::optional<ScriptTool> tool = ToolNamed(QString::fromUtf8(edit.inserted));
-            if (!tool)
-                break;
-            ScriptText script = ScriptFromUtf8(boxes.text);
-            SilentMeter meter;
-            RunScriptTool(*tool, script, meter);
-            boxes.text = Utf8Of(script);
-            continue;
-        }
-        case Journal::Edit::Text:
-            if (!Fits(boxes.text, edit))
-                break;
-            boxes.text.replace(edit.position, edit.removed.size(), edit.inserted);
-            continue;
-        }
-        boxes.whole = false;
-        break;
-    }
-    return boxes;
+void Replayed::RunTool(ScriptTool tool) {
+    ScriptText script = ScriptFromUtf8(text);
+    SilentMeter meter;
+    RunToolStep(tool, script, meter, comment, false);
+    text = Utf8Of(script);
 }

@@ -2,20 +2,46 @@
 #pragma once
 
 #include "files/Journal.h"
+#include "tools/ScriptTools.h"
 
 #include <QByteArray>
+#include <QByteArrayView>
 #include <QString>
 
-// The text and the comment a journal's edits give, replayed on the text they began from.
-struct Replayed {
-    QByteArray text; // the script box's UTF-8 text
-    QString comment;
-    bool whole = true; // false when an edit did not fit the text and the rest was left out
+// Where a journal's edits are put back: the script box's text, as its UTF-8 bytes with LF breaks,
+// and the comment.
+class ReplayTarget {
+public:
+    virtual ~ReplayTarget() = default;
+    virtual qsizetype TextSize() const = 0;
+    // `length` bytes from `from`, fewer where the text ends.
+    virtual QByteArray TextBytes(qsizetype from, qsizetype length) const = 0;
+    virtual void ReplaceText(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
+    // The tool run on the whole script; fails as the tool fails.
+    virtual void RunTool(ScriptTool tool) = 0;
+    virtual void SetComment(const QString& comment) = 0;
 };
 
-// The script box's text and the comment of a file's bytes, as Open fills the boxes.
-Replayed BoxesOfFile(const QByteArray& bytes, const QString& path);
+// Each edit in turn: a text edit where the text holds what it removed, between characters, a tool
+// run again on the text, the comment's new text. Stops at the first edit that does not fit, or
+// whose tool fails; how many were put back.
+std::size_t Replay(ReplayTarget& target, const std::vector<Journal::Edit>& edits);
 
-// Each edit in turn: a text edit where the text holds what it removed, a tool run again on the
-// text, the comment's new text.
-Replayed Replay(Replayed boxes, const std::vector<Journal::Edit>& edits);
+// The edits on the bytes of a text alone.
+struct Replayed : ReplayTarget {
+    Replayed(QByteArray text, QString comment)
+        : text(std::move(text)), comment(std::move(comment)) {}
+
+    qsizetype TextSize() const override { return text.size(); }
+    QByteArray TextBytes(qsizetype from, qsizetype length) const override {
+        return text.mid(from, length);
+    }
+    void ReplaceText(qsizetype position, qsizetype removed, QByteArrayView inserted) override {
+        text.replace(position, removed, inserted);
+    }
+    void RunTool(ScriptTool tool) override;
+    void SetComment(const QString& value) override { comment = value; }
+
+    QByteArray text;
+    QString comment;
+};

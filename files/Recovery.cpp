@@ -1,21 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Recovery.h"
 
-#include "document/ScriptFile.h"
-#include "document/Utf8Script.h"
+#include "document/LineCapacity.h"
 #include "files/EditJournal.h"
 #include "files/FileCommands.h"
 #include "files/JournalReplay.h"
 #include "platform/Failure.h"
-#include "platform/FileRead.h"
+#include "platform/FileName.h"
+#include "platform/FileStamp.h"
 #include "platform/JournalFile.h"
+#include "tools/ToolStep.h"
 
 #include <QCoreApplication>
-#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
 #include <QLocale>
-#include <algorithm>
 #include <utility>
 
 namespace {
@@ -28,37 +27,54 @@ QString LastChanged(const QDateTime& when) {
                : locale.toString(when.date(), QLocale::ShortFormat) + QLatin1Char(' ') + time;
 }
 
-// Whether the disk still holds the file the edits began from.
+// Whether the disk still holds the file the edits began from, as far as its stamp tells: the
+// file is never opened before the user chose to recover, since it may be a FIFO or a device.
 bool DiskHoldsTheStart(const Journal::Identity& identity) {
     const FileStamp now = StampOf(identity.path);
-    if (!identity.stamp.exists)
-        return !now.exists;
-    if (!now.exists || identity.hash.isEmpty())
-        return now == identity.stamp;
-    try {
-        return QCryptographicHash::hash(ReadWholeFile(identity.path), QCryptographicHash::Sha256) ==
-               identity.hash;
-    } catch (const Failure&) {
-        return false;
-    }
+    return identity.stamp.exists ? now == identity.stamp : !now.exists;
 }
+
+// The edits put back in the window's boxes.
+class WindowTarget : public ReplayTarget {
+public:
+    explicit WindowTarget(EditorWindow& window) : window_(window) {}
+
+    qsizetype TextSize() const override { return window_.ScriptSize(); }
+    QByteArray TextBytes(qsizetype from, qsizetype length) const override {
+        return window_.ScriptBytes(from, length);
+    }
+    void ReplaceText(qsizetype position, qsizetype removed, QByteArrayView inserted) override {
+        window_.EditScript(position, removed, inserted);
+    }
+    void RunTool(ScriptTool tool) override {
+        ScriptText script = window_.Script();
+        SilentMeter meter;
+        if (RunToolStep(tool, script, meter, window_.Comment(), false).changed) {
+            CheckLineLengths(script, 1);
+            window_.ReplaceScript(script);
+        }
+    }
+    void SetComment(const QString& comment) override { window_.SetComment(comment); }
+
+private:
+    EditorWindow& window_;
+};
 
 } // namespace
 
 std::vector<LeftJournal> LeftJournals(const QString& folder, const QString& script) {
     std::vector<LeftJournal> left;
-    const QFileInfoList files = QDir(folder).entryInfoList(
-        {QStringLiteral("*.journal")}, QDir::Files, QDir::Time | QDir::Reversed);
-    for (const QFileInfo& info : files) {
-        if (JournalHeld(info.filePath()))
-            continue;
-        LeftJournal journal{info.filePath(), info.lastModified(), std::nullopt, QString()};
-        try {
-            journal.contents = Journal::Read(ReadWholeFile(info.filePath()));
-        } catch (const Failure& failure) {
-            journal.unreadable = failure.OneLine();
+    for (const LeftJournalFile& file :
+         LeftJournalFiles(folder, Journal::HeaderLimit, Journal::SizeLimit)) {
+        LeftJournal journal{file.path, file.changed, std::nullopt, file.unreadable};
+        if (journal.unreadable.isEmpty()) {
+            try {
+                journal.identity = Journal::ReadIdentity(file.head);
+            } catch (const Failure& failure) {
+                journal.unreadable = failure.OneLine();
+            }
         }
-        if (!script.isEmpty() && (!journal.contents || journal.contents->identity.path != script))
+        if (!script.isEmpty() && (!journal.identity || journal.identity->path != script))
             continue;
         left.push_back(std::move(journal));
     }
@@ -69,30 +85,40 @@ Recovery::Recovery(EditorWindow& window, EditorQuestions& questions, FileCommand
                    EditJournal& journal)
     : window_(window), questions_(questions), commands_(commands), journal_(journal) {}
 
+void Recovery::OfferAtStart() {
+    if (!std::exchange(offeredAtStart_, true))
+        Offer(QString());
+}
+
 void Recovery::Offer(const QString& script) {
     // Recovering opens a file, which offers its journals in turn.
     if (std::exchange(offering_, true))
         return;
-    for (const LeftJournal& left : LeftJournals(journal_.Folder(), script))
-        if (Ask(left))
+    std::vector<LeftJournal> left;
+    try {
+        left = LeftJournals(journal_.Folder(), script);
+    } catch (const Failure&) {
+        // A folder that is not the user's own offers nothing; the journal tells why.
+    }
+    for (const LeftJournal& journal : left)
+        if (Ask(journal))
             break;
     offering_ = false;
 }
 
 bool Recovery::Ask(const LeftJournal& left) {
-    if (!left.contents) {
+    if (!left.identity) {
         questions_.Tell(QCoreApplication::translate(
                             "Recovery", "A journal of unsaved changes cannot be read, and is "
                                         "kept: %1 (%2)")
                             .arg(QDir::toNativeSeparators(left.file), left.unreadable));
         return false;
     }
-    const Journal::Identity& identity = left.contents->identity;
-    const QString name = FileNameOf(identity.path);
+    const Journal::Identity& identity = *left.identity;
     QString question =
         QCoreApplication::translate(
             "Recovery", "Script Velkar stopped with unsaved changes to %1, last changed %2.")
-            .arg(name, LastChanged(left.changed));
+            .arg(ShownFileName(QDir::toNativeSeparators(identity.path)), LastChanged(left.changed));
     if (!DiskHoldsTheStart(identity))
         question += QLatin1Char(' ') +
                     QCoreApplication::translate(
@@ -113,27 +139,18 @@ bool Recovery::Ask(const LeftJournal& left) {
 }
 
 void Recovery::Recover(const LeftJournal& left) {
-    const Journal::Contents& contents = *left.contents;
-    const QString& path = contents.identity.path;
-    // The edits began from the journal's own copy of the file, or from nothing for a script
-    // never saved.
-    Replayed start;
-    if (contents.base)
-        start = BoxesOfFile(*contents.base, path);
-    else if (contents.identity.stamp.exists)
-        start = BoxesOfFile(ReadWholeFile(path), path);
-    const Replayed recovered = Replay(start, contents.edits);
+    // Locked from here, so that no other copy recovers the same edits meanwhile.
+    std::unique_ptr<JournalFile> file = JournalFile::TakeOver(left.file);
+    const Journal::Contents contents = Journal::Read(file->Read(Journal::SizeLimit));
     if (!commands_.SavePrompt())
         return;
-    commands_.OpenOrStart(path);
-    // The box as the file filled it, so that this copy's journal holds the recovered edits too.
-    QByteArray opened;
-    EncodeUtf8Script(window_.Script(), [&opened](QByteArrayView chunk) { opened += chunk; });
-    window_.ReplaceScript(ScriptFromUtf8(recovered.text));
-    journal_.Add({Journal::Edit::Text, 0, opened, recovered.text});
-    if (window_.Comment() != recovered.comment)
-        window_.SetComment(recovered.comment);
+    commands_.OpenAsItWas(contents.identity.path, contents.base, contents.identity.stamp);
+    WindowTarget target(window_);
+    window_.BeginUndoStep();
+    const std::size_t put = Replay(target, contents.edits);
+    window_.EndUndoStep();
     window_.SetModified(true);
-    journal_.SyncNow();
-    QFile::remove(left.file);
+    // What could not be put back goes, so that this run's edits follow the last one that was.
+    file->CutTo(put == 0 ? contents.startEnd : contents.editEnds[put - 1]);
+    journal_.TakeOver(std::move(file));
 }

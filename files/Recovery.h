@@ -16,24 +16,27 @@ class FileCommands;
 struct LeftJournal {
     QString file;
     QDateTime changed; // when it was last written
-    std::optional<Journal::Contents> contents;
+    std::optional<Journal::Identity> identity;
     QString unreadable; // why it cannot be read, when it cannot
 };
 
-// The journals in the folder that no running copy holds, the oldest first; of one script alone
-// when it is named.
+// The journals of the user's own in the folder that no running copy holds, the oldest first; of
+// one script alone when it is named. Only their headers are read.
 std::vector<LeftJournal> LeftJournals(const QString& folder, const QString& script = QString());
 
-// Offers the unsaved changes of a stopped run back: Recover opens their file, replays them on it
-// and leaves the script modified, one undo step from the file's text; Discard removes the
-// journal; Later keeps it for the next start.
+// Offers the unsaved changes of a stopped run back: Recover opens the script as it was when they
+// began, puts them back as one undo step and leaves the script modified, writing nothing but the
+// journal, which this run takes over; Discard removes the journal; Later keeps it for the next
+// start.
 class Recovery {
 public:
     Recovery(EditorWindow& window, EditorQuestions& questions, FileCommands& commands,
              EditJournal& journal);
-    // Every journal left, as when the editor starts, until one is recovered; or those of one
-    // script, as when it is opened.
-    void Offer(const QString& script = QString());
+    // Every journal left, until one is recovered: once, as the editor starts, however often the
+    // window is activated after.
+    void OfferAtStart();
+    // The journals left of one script, as when it is opened.
+    void Offer(const QString& script);
 
 private:
     // True when the changes were recovered.
@@ -45,4 +48,5 @@ private:
     FileCommands& commands_;
     EditJournal& journal_;
     bool offering_ = false;
+    bool offeredAtStart_ = false;
 };

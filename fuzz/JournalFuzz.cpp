@@ -33,7 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (const Journal::Edit& edit : contents.edits)
         if (edit.kind != Journal::Edit::Tool)
             edits.push_back(edit);
-    const Replayed replayed = Replay({QByteArray("move n\nput w\n"), QString()}, edits);
+    Replayed replayed(QByteArray("move n\nput w\n"), QString());
+    Replay(replayed, edits);
     FUZZ_CHECK(replayed.text.isValidUtf8());
     return 0;
 }

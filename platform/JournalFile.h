@@ -3,15 +3,33 @@
 
 #include "platform/Descriptor.h"
 
+#include <QByteArray>
 #include <QByteArrayView>
+#include <QDateTime>
 #include <QString>
+#include <memory>
+#include <vector>
 
 // A journal file this copy of the editor writes: readable by the user alone, and locked while it
 // is open, so that another copy knows it is still being written.
+//
+// Journals are kept only in a folder that is the user's own: a real folder, not a link, owned by
+// the user, that neither the group nor others may write (the user's own folder has those bits
+// taken away). Any other folder fails with the reason, so that no one else can plant a journal
+// or take one away.
 class JournalFile {
 public:
     // Makes the file, which must not exist yet, and its folder; fails with the reason.
     explicit JournalFile(const QString& path);
+    // Takes over the journal a stopped copy left at path, so that this copy writes on where it
+    // stopped: a regular file of the user's own, opened without following a link, and locked.
+    // Fails with the reason, also when a running copy holds it.
+    static std::unique_ptr<JournalFile> TakeOver(const QString& path);
+
+    // Its bytes from the start; one larger than `limit` fails, unread.
+    QByteArray Read(qint64 limit);
+    // The bytes after `length` cut off, so that what is appended follows the last record kept.
+    void CutTo(qint64 length);
     // Writes the bytes and waits until the disk holds them.
     void Append(QByteArrayView bytes);
     // The file gone, and the lock with it.
@@ -19,9 +37,29 @@ public:
     const QString& Path() const { return path_; }
 
 private:
+    JournalFile(QString path, Descriptor fd);
+
     QString path_;
     Descriptor fd_;
 };
+
+// A journal that no running copy of the editor holds.
+struct LeftJournalFile {
+    QString path;
+    QDateTime changed;  // when it was last written
+    QByteArray head;    // its first bytes
+    QString unreadable; // why it is not read, when it is larger than the limit
+};
+
+// The journals in the folder that no running copy holds, the oldest first, each with its first
+// `headBytes` bytes unless it is larger than `sizeLimit`: regular files of the user's own, named
+// "*.journal", that hold something, found without following a link. None when the folder is
+// missing; one that is not the user's own fails with the reason.
+std::vector<LeftJournalFile> LeftJournalFiles(const QString& folder, qint64 headBytes,
+                                              qint64 sizeLimit);
+
+// Fails with the reason when the folder of the journals is there and is not the user's own.
+void CheckJournalFolder(const QString& folder);
 
 // Whether a running copy of the editor holds the journal at path.
 bool JournalHeld(const QString& path);

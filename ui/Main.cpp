@@ -191,7 +191,7 @@ void TFrmMain::FormActivate() {
             });
         };
     FirstActivation(state_, actions);
-    Guarded([this] { recovery_->Offer(); });
+    Guarded([this] { recovery_->OfferAtStart(); });
 }
 
 void TFrmMain::Opening(const std::function<void()>& command) {
@@ -296,6 +296,20 @@ void TFrmMain::ReplaceScript(const ScriptText& script) {
     keptReport_->Clear();
     form_.MemScript->ReplaceScript(script);
 }
+
+qsizetype TFrmMain::ScriptSize() const { return form_.MemScript->ByteCount(); }
+
+QByteArray TFrmMain::ScriptBytes(qsizetype from, qsizetype length) const {
+    return form_.MemScript->BytesFrom(from, length);
+}
+
+void TFrmMain::EditScript(qsizetype position, qsizetype removed, QByteArrayView inserted) {
+    form_.MemScript->EditBytes(position, removed, inserted);
+}
+
+void TFrmMain::BeginUndoStep() { form_.MemScript->BeginUndoStep(); }
+
+void TFrmMain::EndUndoStep() { form_.MemScript->EndUndoStep(); }
 
 QString TFrmMain::Comment() const { return form_.MemComment->text(); }
 

@@ -44,6 +44,11 @@ public:
     void SetScript(const ScriptText& script) override;
     void FillScript(const BoxFill& fill, qsizetype expected) override;
     void ReplaceScript(const ScriptText& script) override;
+    qsizetype ScriptSize() const override;
+    QByteArray ScriptBytes(qsizetype from, qsizetype length) const override;
+    void EditScript(qsizetype position, qsizetype removed, QByteArrayView inserted) override;
+    void BeginUndoStep() override;
+    void EndUndoStep() override;
     QString Comment() const override;
     void SetComment(const QString& text) override;
     bool IsModified() const override;

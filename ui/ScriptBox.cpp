@@ -84,6 +84,24 @@ void ScriptBox::ReplaceScript(const ScriptText& script) {
     FlushChange();
 }
 
+qsizetype ScriptBox::ByteCount() const { return SendScintilla(SCI_GETLENGTH); }
+
+QByteArray ScriptBox::BytesFrom(qsizetype from, qsizetype length) const {
+    return Bytes(from, std::min(from + length, ByteCount()));
+}
+
+void ScriptBox::EditBytes(qsizetype position, qsizetype removed, QByteArrayView inserted) {
+    SendScintilla(SCI_SETTARGETRANGE, ulong(position), long(position + removed));
+    SendScintilla(SCI_REPLACETARGET, long(inserted.size()), inserted.data());
+}
+
+void ScriptBox::BeginUndoStep() { SendScintilla(SCI_BEGINUNDOACTION); }
+
+void ScriptBox::EndUndoStep() {
+    SendScintilla(SCI_ENDUNDOACTION);
+    FlushChange();
+}
+
 int ScriptBox::LineCount() const {
     const int lines = int(SendScintilla(SCI_GETLINECOUNT));
     const bool lastEmpty =

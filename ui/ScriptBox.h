@@ -29,6 +29,14 @@ public:
     // caret and the first line on screen stay where they were, as they are again when the step
     // is undone or redone.
     void ReplaceScript(const ScriptText& script);
+    // The box's bytes: how many, `length` of them from `from` (fewer where they end), and
+    // `removed` of them at `position` replaced, told as an edit typed there is.
+    qsizetype ByteCount() const;
+    QByteArray BytesFrom(qsizetype from, qsizetype length) const;
+    void EditBytes(qsizetype position, qsizetype removed, QByteArrayView inserted);
+    // The edits between the two are one undo step.
+    void BeginUndoStep();
+    void EndUndoStep();
     // The lines, less an empty last one.
     int LineCount() const;
     // The bytes of lines `first` to `end` (from 0, the last left out), their breaks between them.

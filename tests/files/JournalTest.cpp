@@ -6,10 +6,12 @@
 #include "platform/Failure.h"
 #include "platform/JournalFile.h"
 
+#include "FileFailures.h"
 #include "TempFolder.h"
 
 #include <QDir>
 #include <QFileInfo>
+#include <functional>
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
@@ -68,11 +70,9 @@ TEST(Journal, ACutOrSpoiltRecordEndsTheReading) {
 }
 
 TEST(JournalReplay, ReplaysTextCommentAndToolsAndStopsAtAnEditThatDoesNotFit) {
-    const Replayed start = BoxesOfFile("#c\r\nmove n\r\nput w", QStringLiteral("/s/a.vlk"));
-    EXPECT_EQ(start.text, QByteArray("move n\nput w"));
-    EXPECT_EQ(start.comment, QStringLiteral("c"));
-    const Replayed replayed = Replay(start, Journal::Read(SomeJournal()).edits);
-    EXPECT_TRUE(replayed.whole);
+    const std::vector<Edit> edits = Journal::Read(SomeJournal()).edits;
+    Replayed replayed(QByteArray("move n\nput w"), QStringLiteral("c"));
+    EXPECT_EQ(Replay(replayed, edits), edits.size());
     EXPECT_EQ(replayed.text, QByteArray("look\nput e\nmove s\n"));
     EXPECT_EQ(replayed.comment, QStringLiteral("the tower"));
 
@@ -85,14 +85,14 @@ TEST(JournalReplay, ReplaysTextCommentAndToolsAndStopsAtAnEditThatDoesNotFit) {
         {{Edit::Tool, 0, {}, "backwards"}}, // no tool of this version
     };
     for (const auto& misfit : misfits) {
-        const Replayed stopped =
-            Replay(start, {{Edit::Text, 0, "", "x"}, misfit.edit, {Edit::Text, 0, "", "y"}});
-        EXPECT_FALSE(stopped.whole);
+        Replayed stopped(QByteArray("move n\nput w"), QString());
+        EXPECT_EQ(
+            Replay(stopped, {{Edit::Text, 0, "", "x"}, misfit.edit, {Edit::Text, 0, "", "y"}}), 1u);
         EXPECT_EQ(stopped.text, QByteArray("xmove n\nput w"));
     }
     // Between the two bytes of "é" is no place for an edit.
-    const Replayed accent = Replay({QByteArray("\xc3\xa9"), QString()}, {{Edit::Text, 1, "", "x"}});
-    EXPECT_FALSE(accent.whole);
+    Replayed accent(QByteArray("\xc3\xa9"), QString());
+    EXPECT_EQ(Replay(accent, {{Edit::Text, 1, "", "x"}}), 0u);
 }
 
 class AJournal : public testing::Test {
@@ -148,8 +148,8 @@ TEST_F(AJournal, AJournalNoCopyHoldsIsLeftForTheNextStart) {
     } // gone as a killed copy goes: its journal stays, and its lock with the copy
     const std::vector<LeftJournal> left = LeftJournals(journals, script);
     ASSERT_EQ(left.size(), 1u);
-    ASSERT_TRUE(left[0].contents);
-    EXPECT_EQ(left[0].contents->edits.size(), 1u);
+    ASSERT_TRUE(left[0].identity);
+    EXPECT_EQ(left[0].identity->path, script);
     EXPECT_TRUE(LeftJournals(journals, folder.Path(QStringLiteral("other.vlk"))).empty());
     WriteBytes(QDir(journals).filePath(QStringLiteral("spoilt.journal")), "no journal");
     const std::vector<LeftJournal> all = LeftJournals(journals);
@@ -170,6 +170,136 @@ TEST_F(AJournal, AFolderThatCannotBeWrittenIsSaidOnceAndTheEditsGoOn) {
         journal.SyncNow();
     }
     EXPECT_EQ(failures.size(), 1);
+}
+
+// Only journals of the user's own, in a folder of the user's own, are offered; a journal made
+// by a copy that was told nothing else is.
+TEST(LeftJournals, TrustOnlyTheUsersOwnFolderAndFiles) {
+    const bool root = ::geteuid() == 0;
+    const struct {
+        const char* name;
+        bool needsRoot;
+        // Makes the folder `folder` with the journal of `script` in it, or something else.
+        std::function<void(const QString& folder, const QByteArray& journal)> make;
+        bool offered;
+        bool folderRefused;
+    } rows[] = {
+        {"a journal of the user's own", false,
+         [](const QString& f, const QByteArray& j) { WriteBytes(f + "/a.journal", j); }, true,
+         false},
+        {"a folder others may write, fixed", false,
+         [](const QString& f, const QByteArray& j) {
+             WriteBytes(f + "/a.journal", j);
+             ::chmod(QFile::encodeName(f).constData(), 0777);
+         },
+         true, false},
+        {"a link to a journal", false,
+         [](const QString& f, const QByteArray& j) {
+             WriteBytes(f + "/../elsewhere", j);
+             QFile::link(f + "/../elsewhere", f + "/a.journal");
+         },
+         false, false},
+        {"a FIFO", false,
+         [](const QString& f, const QByteArray&) {
+             ::mkfifo(QFile::encodeName(f + "/a.journal").constData(), 0600);
+         },
+         false, false},
+        {"an empty journal", false,
+         [](const QString& f, const QByteArray&) { WriteBytes(f + "/a.journal", ""); }, false,
+         false},
+        {"a folder that is a link", false,
+         [](const QString& f, const QByteArray& j) {
+             QDir().rename(f, f + "-real");
+             WriteBytes(f + "-real/a.journal", j);
+             QFile::link(f + "-real", f);
+         },
+         false, true},
+        {"another user's journal", true,
+         [](const QString& f, const QByteArray& j) {
+             WriteBytes(f + "/a.journal", j);
+             ::chown(QFile::encodeName(f + "/a.journal").constData(), 65534, 65534);
+         },
+         false, false},
+        {"another user's folder", true,
+         [](const QString& f, const QByteArray& j) {
+             WriteBytes(f + "/a.journal", j);
+             ::chmod(QFile::encodeName(f).constData(), 0777);
+             ::chown(QFile::encodeName(f).constData(), 65534, 65534);
+         },
+         false, true},
+    };
+    Journal::Identity identity;
+    identity.path = QStringLiteral("/scripts/tower.vlk");
+    const QByteArray journal =
+        Journal::HeaderRecord(identity) + Journal::EditRecord({Edit::Comment, 0, {}, "x"});
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.name);
+        if (row.needsRoot && !root)
+            continue; // only root can make another user's files
+        TempFolder folder;
+        const QString journals = folder.Path(QStringLiteral("script-velkar"));
+        ASSERT_TRUE(QDir().mkpath(journals));
+        ::chmod(QFile::encodeName(journals).constData(), 0700);
+        row.make(journals, journal);
+        if (row.folderRefused) {
+            EXPECT_THROW(LeftJournals(journals), Failure);
+            QStringList failures;
+            {
+                EditJournal refused(journals, [&](const Failure& f) { failures << f.Message(); });
+                refused.Rest(identity.path);
+                refused.Add({Edit::Comment, 0, {}, "y"});
+                refused.SyncNow();
+            }
+            EXPECT_EQ(failures.size(), 1);
+            EXPECT_EQ(QDir(journals).entryList({QStringLiteral("*.journal")}).size(), 1);
+            continue;
+        }
+        const std::vector<LeftJournal> left = LeftJournals(journals);
+        EXPECT_EQ(left.size(), row.offered ? 1u : 0u);
+        struct stat status {};
+        ASSERT_EQ(::stat(QFile::encodeName(journals).constData(), &status), 0);
+        EXPECT_EQ(status.st_mode & 022, 0u);
+    }
+}
+
+// A journal larger than one could grow is named as unreadable without being read.
+TEST(LeftJournals, AJournalLargerThanTheLimitIsNotRead) {
+    TempFolder folder;
+    const QString journals = folder.Path(QStringLiteral("script-velkar"));
+    ASSERT_TRUE(QDir().mkpath(journals));
+    ::chmod(QFile::encodeName(journals).constData(), 0700);
+    QFile sparse(journals + QStringLiteral("/big.journal"));
+    ASSERT_TRUE(sparse.open(QIODevice::WriteOnly));
+    ASSERT_TRUE(sparse.resize(Journal::SizeLimit + 1));
+    sparse.close();
+    const std::vector<LeftJournal> left = LeftJournals(journals);
+    ASSERT_EQ(left.size(), 1u);
+    EXPECT_FALSE(left[0].identity);
+    EXPECT_TRUE(left[0].unreadable.contains(QStringLiteral("larger than 1024 MiB")))
+        << left[0].unreadable.toStdString();
+    EXPECT_THROW(JournalFile::TakeOver(left[0].file)->Read(Journal::SizeLimit), Failure);
+}
+
+// A journal that could not get its first record, as on a full disk, is not left behind.
+TEST(AJournalOnAFullDisk, LeavesNoEmptyJournal) {
+    TempFolder folder;
+    const QString journals = folder.Path(QStringLiteral("script-velkar"));
+    const QString script = folder.Path(QStringLiteral("tower.vlk"));
+    WriteBytes(script, "#c\r\nmove n");
+    EXPECT_EQ(RunWithFileSizeLimit(16,
+                                   [&] {
+                                       int failures = 0;
+                                       EditJournal journal(journals,
+                                                           [&](const Failure&) { ++failures; });
+                                       journal.Rest(script);
+                                       journal.Add({Edit::Text, 0, "", "x"});
+                                       journal.SyncNow();
+                                       if (failures != 1)
+                                           throw Failure(QStringLiteral("not told"));
+                                   }),
+              QString());
+    EXPECT_TRUE(QDir(journals).exists());
+    EXPECT_TRUE(QDir(journals).entryList({QStringLiteral("*.journal")}).isEmpty());
 }
 
 } // namespace

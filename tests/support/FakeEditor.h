@@ -21,6 +21,17 @@ public:
         SetScript(ScriptFromUtf8(bytes));
     }
     void ReplaceScript(const ScriptText& text) override { SetScript(text); }
+    qsizetype ScriptSize() const override { return Utf8().size(); }
+    QByteArray ScriptBytes(qsizetype from, qsizetype length) const override {
+        return Utf8().mid(from, length);
+    }
+    void EditScript(qsizetype position, qsizetype removed, QByteArrayView inserted) override {
+        QByteArray bytes = Utf8();
+        bytes.replace(position, removed, inserted);
+        SetScript(ScriptFromUtf8(bytes));
+    }
+    void BeginUndoStep() override {}
+    void EndUndoStep() override {}
     QString Comment() const override { return comment; }
     void SetComment(const QString& text) override {
         comment = text;
@@ -35,6 +46,11 @@ public:
     void ShowRecentFiles(const RecentFileList& recent) override { shownRecent = recent; }
     void ShowEncoding(std::optional<TextEncoding> encoding) override { shownEncoding = encoding; }
 
+    QByteArray Utf8() const {
+        QByteArray bytes;
+        EncodeUtf8Script(Script(), [&bytes](QByteArrayView chunk) { bytes += chunk; });
+        return bytes;
+    }
     // What the boxes' change notifications do.
     void Changed() { modified = true; }
 

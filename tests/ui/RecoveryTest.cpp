@@ -3,13 +3,18 @@
 // at the next start, and recovered, discarded or kept.
 #include "ShownWindow.h"
 #include "files/EditJournal.h"
+#include "files/Journal.h"
+#include "platform/FileStamp.h"
 #include "platform/JournalFile.h"
 #include "ui/CommentBox.h"
+#include "ui/JournalKeeper.h"
 
 #include <QDir>
 #include <QFile>
 #include <QtTest>
 #include <memory>
+
+#include <sys/stat.h>
 
 class RecoveryTest : public QObject {
     Q_OBJECT
@@ -25,6 +30,11 @@ private slots:
     void aSaveLeavesNoJournal();
     void aJournalCutShortGivesItsWholeRecords();
     void aStateFolderThatCannotBeWrittenIsSaidOnce();
+    void aRecoveredScriptWhoseFileIsGoneWaitsUnwritten();
+    void aJournalNamingWhatIsNoFileAsksAndRecoversNothing_data();
+    void aJournalNamingWhatIsNoFileAsksAndRecoversNothing();
+    void editsAfterARecoveryFollowItInTheSameJournal();
+    void laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript();
 
 private:
     QString Store() const { return folder->Path(QStringLiteral("s.reg")); }
@@ -35,6 +45,11 @@ private:
     // A window with the script open and edited: a line typed, the comment changed, a tool run;
     // then the window goes as a killed one does, its journal left behind as the disk held it.
     void EditAndStop();
+    // The journal's bytes as the window leaves them, and put back once it is gone, as a kill
+    // leaves them.
+    template <typename Work> void Stop(Work work);
+    // A journal of the edits to `script`, as a stopped copy would have left it.
+    void Plant(const QString& script, bool existed, const QByteArray& edits);
 
     std::unique_ptr<TempFolder> folder;
 };
@@ -69,14 +84,40 @@ void RecoveryTest::EditAndStop() {
     WriteBytes(name, left);
 }
 
+template <typename Work> void RecoveryTest::Stop(Work work) {
+    QByteArray left;
+    QString name;
+    {
+        ShownWindow w(Store());
+        work(w);
+        w.main.findChild<JournalKeeper*>()->SyncNow();
+        QVERIFY(Journals().size() == 1);
+        name = QDir(JournalFolder()).filePath(Journals().front());
+        left = ReadBytes(name);
+    }
+    WriteBytes(name, left);
+}
+
+void RecoveryTest::Plant(const QString& script, bool existed, const QByteArray& edits) {
+    Journal::Identity identity;
+    identity.path = script;
+    identity.stamp.exists = identity.stamp.regular = existed;
+    QDir().mkpath(JournalFolder());
+    QVERIFY(::chmod(QFile::encodeName(JournalFolder()).constData(), 0700) == 0);
+    WriteBytes(QDir(JournalFolder()).filePath(QStringLiteral("planted.journal")),
+               Journal::HeaderRecord(identity) + edits);
+}
+
 void RecoveryTest::recoverPutsTheEditsBackOneUndoStepFromTheFile() {
     EditAndStop();
+    const QString left = Journals().front();
     ShownWindow w(Store());
     w.questions.answers.push_back(QStringLiteral("yes"));
     QTRY_COMPARE(w.questions.asked.size(), 1);
+    // The whole path, as a base name alone may stand for any file.
     QVERIFY2(w.questions.asked.front().startsWith(
-                 QStringLiteral("Script Velkar stopped with unsaved changes to tower.vlk, last "
-                                "changed ")),
+                 QStringLiteral("Script Velkar stopped with unsaved changes to %1, last changed ")
+                     .arg(Script())),
              qPrintable(w.questions.asked.front()));
     QVERIFY(w.questions.asked.front().endsWith(QStringLiteral(". Recover them?")));
     QCOMPARE(w.main.Script().Text(), QStringLiteral("look\r\nput w\r\nmove s\r\n"));
@@ -86,9 +127,9 @@ void RecoveryTest::recoverPutsTheEditsBackOneUndoStepFromTheFile() {
     QCOMPARE(ReadBytes(Script()), QByteArray("#c\r\nmove n\r\nput w"));
     QTest::keyClick(ScriptBoxOf(w.main), Qt::Key_Z, Qt::ControlModifier);
     QCOMPARE(w.main.Script().Text(), QStringLiteral("move n\r\nput w"));
-    // The stopped run's journal is gone; this run's own holds the recovered edits.
-    QCOMPARE(Journals().size(), 1);
-    QVERIFY(JournalHeld(QDir(JournalFolder()).filePath(Journals().front())));
+    // This run took the stopped run's journal over, rather than writing the text again.
+    QCOMPARE(Journals(), QStringList{left});
+    QVERIFY(JournalHeld(QDir(JournalFolder()).filePath(left)));
 }
 
 void RecoveryTest::discardRemovesTheJournalAndLaterKeepsIt_data() {
@@ -181,6 +222,105 @@ void RecoveryTest::aStateFolderThatCannotBeWrittenIsSaidOnce() {
     QTest::qWait(1500);
     QCOMPARE(w.questions.errors.size(), 1);
     QCOMPARE(w.main.Script().Text(), QStringLiteral("xymove n"));
+}
+
+void RecoveryTest::aRecoveredScriptWhoseFileIsGoneWaitsUnwritten() {
+    EditAndStop();
+    QVERIFY(QFile::remove(Script()));
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    QVERIFY(w.questions.asked.front().contains(QStringLiteral("The file has changed on disk")));
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("look\r\nput w\r\nmove s\r\n"));
+    QVERIFY(w.main.IsModified());
+    QVERIFY(w.main.windowTitle().contains(QStringLiteral("tower.vlk")));
+    QVERIFY(!QFile::exists(Script()));
+    // A save asks, as it asks of any open file that another program removed.
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    w.main.Save1Click();
+    QCOMPARE(w.questions.asked.back(),
+             QStringLiteral("The file has been removed by another program. Save it again?"));
+    QCOMPARE(ReadBytes(Script()), QByteArray("#the tower\r\nlook\r\nput w\r\nmove s\r\n"));
+}
+
+void RecoveryTest::aJournalNamingWhatIsNoFileAsksAndRecoversNothing_data() {
+    QTest::addColumn<QString>("named");
+    QTest::addColumn<bool>("existed");
+    QTest::addColumn<QString>("error");
+    QTest::newRow("a file never there") << QStringLiteral("never.vlk") << true << QString();
+    QTest::newRow("a FIFO") << QStringLiteral("fifo.vlk") << true
+                            << QStringLiteral("Cannot open file");
+    QTest::newRow("a device") << QStringLiteral("/dev/zero") << true
+                              << QStringLiteral("Cannot open file");
+    QTest::newRow("a script never saved") << QStringLiteral("new.vlk") << false << QString();
+}
+
+// A journal without the file's bytes names a path that is asked about by its stamp alone, and
+// read, only once Recover is chosen, as Open reads a file.
+void RecoveryTest::aJournalNamingWhatIsNoFileAsksAndRecoversNothing() {
+    QFETCH(QString, named);
+    QFETCH(bool, existed);
+    QFETCH(QString, error);
+    const QString path = named.startsWith(QLatin1Char('/')) ? named : folder->Path(named);
+    if (named == QStringLiteral("fifo.vlk"))
+        QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+    const FileStamp before = StampOf(path);
+    Plant(path, existed, Journal::EditRecord({Journal::Edit::Text, 0, "", "move n"}));
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    QVERIFY(w.questions.asked.front().contains(path));
+    if (error.isEmpty()) {
+        QCOMPARE(w.main.Script().Text(), QStringLiteral("move n"));
+        QVERIFY(w.main.IsModified());
+    } else {
+        QCOMPARE(w.questions.errors.size(), 1);
+        QVERIFY2(w.questions.errors.front().startsWith(error),
+                 qPrintable(w.questions.errors.front()));
+        QCOMPARE(Journals().size(), 1); // kept for a later start
+    }
+    QCOMPARE(StampOf(path), before);
+}
+
+void RecoveryTest::editsAfterARecoveryFollowItInTheSameJournal() {
+    EditAndStop();
+    // Cut in the tool's record: what follows the last whole one goes, and this run's edits follow.
+    const QString journal = QDir(JournalFolder()).filePath(Journals().front());
+    const QByteArray whole = ReadBytes(journal);
+    WriteBytes(journal, whole.left(whole.size() - 3));
+    Stop([](ShownWindow& w) {
+        w.questions.answers.push_back(QStringLiteral("yes"));
+        QTRY_COMPARE(w.questions.asked.size(), 1);
+        ScriptBox* box = ScriptBoxOf(w.main);
+        box->setCursorPosition(0, 0);
+        QTest::keyClicks(box, QStringLiteral("go "));
+    });
+    QVERIFY(ReadBytes(journal).size() < whole.size() + 100);
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("go move n\r\nput w\r\nlook"));
+    QCOMPARE(w.main.Comment(), QStringLiteral("the tower"));
+}
+
+void RecoveryTest::laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript() {
+    EditAndStop();
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("cancel"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    OpenBytes(w, folder->Path(QStringLiteral("other.vlk")), "#o\r\nmove e");
+    // Each tool's end activates the window again, which must not ask again.
+    MenuItem(w.main, "ReverseScript1")->trigger();
+    MenuItem(w.main, "ReverseScript1")->trigger();
+    QCoreApplication::processEvents();
+    QCOMPARE(w.questions.asked.size(), 2); // and the open dialog
+    // Opening the script it belongs to asks again.
+    w.questions.answers.push_back(Script());
+    w.questions.answers.push_back(QStringLiteral("no"));
+    w.questions.answers.push_back(QStringLiteral("cancel"));
+    w.main.Open1Click();
+    QVERIFY2(w.questions.asked.last().contains(QStringLiteral("Recover them?")),
+             qPrintable(w.questions.asked.join(QLatin1Char('|'))));
 }
 
 QTEST_MAIN(RecoveryTest)

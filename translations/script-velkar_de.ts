@@ -542,6 +542,34 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>JournalFile</name>
+    <message>
+        <source>Journals of unsaved changes are not kept in %1</source>
+        <extracomment>Said when the folder of the journals of unsaved changes is not used; %1 is the folder.</extracomment>
+        <translation>Journale ungespeicherter Änderungen werden nicht in %1 geführt</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <extracomment>Why the folder of the journals is not used.</extracomment>
+        <translation>er ist eine Verknüpfung</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <extracomment>Why the folder of the journals is not used.</extracomment>
+        <translation>er gehört einem anderen Benutzer</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <extracomment>Why a journal of unsaved changes is not read; %1 is a size in MiB.</extracomment>
+        <translation>die Datei ist größer als %1 MiB</translation>
+    </message>
+    <message>
+        <source>it is no journal file of your own</source>
+        <extracomment>Why a journal of unsaved changes is not taken.</extracomment>
+        <translation>es ist keine eigene Journaldatei</translation>
+    </message>
+</context>
+<context>
     <name>KeptReport</name>
     <message>
         <source>Kept: %1</source>
@@ -791,6 +819,16 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Cannot load %1</source>
         <extracomment>A part of the program could not be loaded; %1 is its file name, the reason follows.</extracomment>
         <translation>%1 kann nicht geladen werden</translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than the %2 characters a line can hold</source>
+        <extracomment>A file or an edit would give the script box a line it does not take; %1 is the line&apos;s number, %2 a number of characters.</extracomment>
+        <translation>Zeile %1 ist länger als die %2 Zeichen, die eine Zeile fassen kann</translation>
+    </message>
+    <message>
+        <source>a link of another user in a shared folder</source>
+        <extracomment>Why a file is not written: its name is another user&apos;s link in a folder such as /tmp.</extracomment>
+        <translation>ein Link eines anderen Benutzers in einem gemeinsamen Ordner</translation>
     </message>
 </context>
 <context>

@@ -542,6 +542,34 @@ Signalez les problèmes à &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>JournalFile</name>
+    <message>
+        <source>Journals of unsaved changes are not kept in %1</source>
+        <extracomment>Said when the folder of the journals of unsaved changes is not used; %1 is the folder.</extracomment>
+        <translation>Les journaux de modifications non enregistrées ne sont pas tenus dans %1</translation>
+    </message>
+    <message>
+        <source>it is a link</source>
+        <extracomment>Why the folder of the journals is not used.</extracomment>
+        <translation>c’est un lien</translation>
+    </message>
+    <message>
+        <source>it belongs to another user</source>
+        <extracomment>Why the folder of the journals is not used.</extracomment>
+        <translation>il appartient à un autre utilisateur</translation>
+    </message>
+    <message>
+        <source>it is larger than %1 MiB</source>
+        <extracomment>Why a journal of unsaved changes is not read; %1 is a size in MiB.</extracomment>
+        <translation>le fichier dépasse %1 Mio</translation>
+    </message>
+    <message>
+        <source>it is no journal file of your own</source>
+        <extracomment>Why a journal of unsaved changes is not taken.</extracomment>
+        <translation>ce n’est pas un fichier journal à vous</translation>
+    </message>
+</context>
+<context>
     <name>KeptReport</name>
     <message>
         <source>Kept: %1</source>
@@ -791,6 +819,16 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Cannot load %1</source>
         <extracomment>A part of the program could not be loaded; %1 is its file name, the reason follows.</extracomment>
         <translation>Impossible de charger %1</translation>
+    </message>
+    <message>
+        <source>Line %1 is longer than the %2 characters a line can hold</source>
+        <extracomment>A file or an edit would give the script box a line it does not take; %1 is the line&apos;s number, %2 a number of characters.</extracomment>
+        <translation>La ligne %1 dépasse les %2 caractères qu’une ligne peut contenir</translation>
+    </message>
+    <message>
+        <source>a link of another user in a shared folder</source>
+        <extracomment>Why a file is not written: its name is another user&apos;s link in a folder such as /tmp.</extracomment>
+        <translation>un lien d’un autre utilisateur dans un dossier partagé</translation>
     </message>
 </context>
 <context>

@@ -58,6 +58,7 @@ class Kind:
         self.folder = os.path.join(work, name.replace(" ", "-"))
         self.cache = os.path.join(work, "cache-" + name.replace(" ", "-"))
         self.target = os.path.join(self.folder, "a.vlk")
+        self.program = PROGRAM
 
     def prepare(self, old):
         shutil.rmtree(self.folder, ignore_errors=True)
@@ -83,7 +84,7 @@ class Kind:
         return ["a.vlk"]
 
     def command(self):
-        return [PROGRAM, "--apply", "reverse", self.target]
+        return [self.program, "--apply", "reverse", self.target]
 
     def popen_options(self):
         return {}
@@ -164,8 +165,34 @@ class UnwritableFolder(Kind):
     def popen_options(self):
         options = {"env": dict(os.environ, XDG_CACHE_HOME=self.cache)}
         if ROOT:
-            options.update(user=NOBODY, group=NOBODY, extra_groups=[])
+            options.update(as_user(NOBODY))
         return options
+
+
+def as_user(uid):
+    return {"user": uid, "group": uid, "extra_groups": []}
+
+
+def copy_for(uid, work):
+    """The program copied, with the module beside it, into a folder of work that the user may
+    enter, since the build may sit in a home that only its owner enters (as /root and every
+    Debian home do); and why the user cannot run the copy, or None."""
+    folder = os.path.join(work, "program")
+    os.mkdir(folder)
+    os.chmod(folder, 0o755)
+    built = os.path.dirname(PROGRAM)
+    for name in [os.path.basename(PROGRAM)] + [n for n in os.listdir(built)
+                                              if n.startswith("lib") and n.endswith(".so")]:
+        shutil.copy(os.path.join(built, name), folder)
+        os.chmod(os.path.join(folder, name), 0o755)
+    copy = os.path.join(folder, os.path.basename(PROGRAM))
+    try:
+        done = subprocess.run([copy, "--version"], capture_output=True, **as_user(uid))
+    except OSError as error:
+        return copy, str(error)
+    if done.returncode != 0:
+        return copy, f"status {done.returncode}: {done.stderr.decode(errors='replace').strip()}"
+    return copy, None
 
 
 class Fifo(Kind):
@@ -186,7 +213,7 @@ class Fifo(Kind):
                 self.got += chunk
 
     def command(self):
-        return [PROGRAM, "--apply", "reverse", self.input, "--output", self.target]
+        return [self.program, "--apply", "reverse", self.input, "--output", self.target]
 
     def writing(self, proc):
         return len(self.got) > 0
@@ -212,8 +239,8 @@ class Fifo(Kind):
 def leftover_not_told(kind):
     """The next open of a file whose save left a backup or its new bytes says where they are."""
     left = (kind.backups() + kind.new_copies())[0]
-    done = subprocess.run([PROGRAM, "--apply", "delete-put", kind.target, "--output", os.devnull],
-                          capture_output=True, **kind.popen_options())
+    done = subprocess.run([kind.program, "--apply", "delete-put", kind.target, "--output",
+                           os.devnull], capture_output=True, **kind.popen_options())
     told = done.stderr.decode(errors="replace")
     if "A save of this file did not finish" not in told or left not in told:
         return f"the next open did not say where {left} is: {told!r}"
@@ -248,6 +275,16 @@ def main():
     old = make_script()
     kinds = [Kind("one name", work), TwoNames("two names", work),
              UnwritableFolder("unwritable folder", work), Fifo("fifo", work)]
+    skipped = []
+    if ROOT:
+        # The unwritable folder's saves run as nobody, who needs a program it may reach.
+        copy, unreachable = copy_for(NOBODY, work)
+        if unreachable:
+            skipped.append(f"unwritable folder: nobody cannot run {copy} ({unreachable})")
+            kinds = [k for k in kinds if not isinstance(k, UnwritableFolder)]
+        for kind in kinds:
+            if isinstance(kind, UnwritableFolder):
+                kind.program = copy
     if SLOW_RENAME:
         kinds.append(SlowRename("one name, slow renames", work))
     # The new bytes, from a run that is let finish.
@@ -291,6 +328,8 @@ def main():
     shutil.rmtree(work, ignore_errors=True)
     for name, counts in report:
         print(f"{name}: " + ", ".join(f"{what} {n}" for what, n in sorted(counts.items())))
+    for reason in skipped:
+        print(f"skipped {reason}")
     print(f"{passed} passed, {failed} failed")
     return 1 if failed else 0
 

@@ -45,12 +45,43 @@ def as_user(uid):
     return {"user": uid, "group": uid, "extra_groups": []}
 
 
+def copies_for_the_users(work):
+    """The program, with the module beside it, and the swapper copied into a folder of work that
+    every user may enter, since the build may sit in a home that only its owner enters (as /root
+    and every Debian home do); and why daemon or nobody cannot run them, or None."""
+    folder = os.path.join(work, "programs")
+    os.mkdir(folder)
+    os.chmod(folder, 0o755)
+    built = os.path.dirname(PROGRAM)
+    files = [PROGRAM, SWAPPER] + [os.path.join(built, n) for n in os.listdir(built)
+                                  if n.startswith("lib") and n.endswith(".so")]
+    for path in files:
+        shutil.copy(path, folder)
+        os.chmod(os.path.join(folder, os.path.basename(path)), 0o755)
+    program, swapper = (os.path.join(folder, os.path.basename(p)) for p in (PROGRAM, SWAPPER))
+    for uid in (DAEMON, NOBODY):
+        try:
+            done = subprocess.run([program, "--version"], capture_output=True, **as_user(uid))
+        except OSError as error:
+            return program, swapper, f"user {uid} cannot run {program}: {error}"
+        if done.returncode != 0:
+            return program, swapper, f"user {uid} cannot run {program}: status {done.returncode}"
+    return program, swapper, None
+
+
 def main():
+    global PROGRAM, SWAPPER
     if os.geteuid() != 0:
         print("skipped: the race needs root to be three users")
         return SKIPPED
     work = tempfile.mkdtemp(prefix="race-saves-")
     os.chmod(work, 0o755)
+    # Every save and the swapper run from the copies, the same bytes as the build's.
+    PROGRAM, SWAPPER, unreachable = copies_for_the_users(work)
+    if unreachable:
+        shutil.rmtree(work, ignore_errors=True)
+        print(f"skipped: {unreachable}")
+        return SKIPPED
     shared = os.path.join(work, "shared")
     os.mkdir(shared)
     os.chmod(shared, 0o1777)

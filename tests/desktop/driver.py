@@ -30,6 +30,7 @@ class Desktop:
         self.window_manager = list(window_manager)
         self.procs = []
         self.display = None
+        self.home = None
 
     def __enter__(self):
         try:
@@ -43,9 +44,11 @@ class Desktop:
         if not shutil.which("Xvfb"):
             raise StepFailed("Xvfb is not installed: the desktop tests cannot run")
         read, write = os.pipe()
+        # -noreset: by default the server resets when its last client leaves, and a client that
+        # connects meanwhile, such as the window manager after a first xprop, is refused.
         xvfb = subprocess.Popen(
             ["Xvfb", "-displayfd", str(write), "-screen", "0",
-             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp"],
+             f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp", "-noreset"],
             pass_fds=[write], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         os.close(write)
         self.procs.append(xvfb)
@@ -57,11 +60,15 @@ class Desktop:
         os.environ["DISPLAY"] = self.display
         if not shutil.which(self.window_manager[0]):
             raise StepFailed(f"{self.window_manager[0]} is not installed")
+        # Its files go to a home of its own, never the user's.
+        self.home = tempfile.mkdtemp(prefix="velkar-wm-")
+        env = {k: v for k, v in os.environ.items() if not k.startswith("XDG_")}
+        env["HOME"] = self.home
         # A window manager that ends before it manages the screen, as one started on a loaded
         # machine now and then does, is started once more.
         for _ in range(2):
             wm = subprocess.Popen(self.window_manager, stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.DEVNULL)
+                                  stderr=subprocess.DEVNULL, env=env)
             self.procs.append(wm)
             outcome = wait_for(lambda: "managed" if _wm_running() else
                                "ended" if wm.poll() is not None else None,
@@ -78,6 +85,8 @@ class Desktop:
                 proc.wait(5)
             except subprocess.TimeoutExpired:
                 proc.kill()
+        if self.home:
+            shutil.rmtree(self.home, ignore_errors=True)
 
 
 def _wm_running():
@@ -128,8 +137,10 @@ class Editor:
 
     running = []
 
-    def __init__(self, program, home, args=(), wait_focus=True, cwd=None, lang=None):
-        """lang, when given, is the only locale setting the program starts with."""
+    def __init__(self, program, home, args=(), wait_focus=True, cwd=None, lang=None,
+                 timeout=20.0):
+        """lang, when given, is the only locale setting the program starts with; timeout bounds
+        the wait for the main window and its focus."""
         self.home = home
         env = dict(os.environ, HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
                    XDG_STATE_HOME=os.path.join(home, ".local", "state"))
@@ -142,10 +153,10 @@ class Editor:
                                      stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
         Editor.running.append(self)
         self.window = wait_for(lambda: self.window_titled(r"^Morvane's Script Velkar"),
-                               "the main window")
+                               "the main window", timeout)
         if wait_focus:
             wait_for(lambda: _run("xdotool", "getactivewindow", check=False).strip()
-                     == self.window, "the main window to have the focus")
+                     == self.window, "the main window to have the focus", timeout)
 
     def settings_path(self):
         return os.path.join(self.home, ".config", "Brightfold", "Script Velkar.reg")
@@ -171,8 +182,9 @@ class Editor:
     def active_title(self):
         return _run("xdotool", "getactivewindow", "getwindowname", check=False).strip()
 
-    def wait_title(self, pattern, what=None):
-        wait_for(lambda: re.search(pattern, self.title()), what or f"the caption {pattern}")
+    def wait_title(self, pattern, what=None, timeout=20.0):
+        wait_for(lambda: re.search(pattern, self.title()), what or f"the caption {pattern}",
+                 timeout)
 
     def wait_window_titled(self, pattern, what=None, timeout=20.0):
         return wait_for(lambda: self.window_titled(pattern), what or f"a window {pattern}",
@@ -181,9 +193,9 @@ class Editor:
     def wait_gone_titled(self, pattern, what=None, timeout=20.0):
         wait_for(lambda: not self.window_titled(pattern), what or f"{pattern} to close", timeout)
 
-    def wait_active(self, pattern, what=None):
+    def wait_active(self, pattern, what=None, timeout=20.0):
         wait_for(lambda: re.search(pattern, self.active_title()),
-                 what or f"the window {pattern} to have the focus")
+                 what or f"the window {pattern} to have the focus", timeout)
 
     def geometry(self, window=None):
         out = _run("xdotool", "getwindowgeometry", "--shell", window or self.window)

@@ -1,6 +1,7 @@
 # SPDX-License-Identifier: GPL-3.0-or-later
 """The editor on a real desktop: every scenario starts the real program in its own home folder
-and drives it by keys and mouse alone, then checks the bytes on disk and the settings store."""
+and drives it by keys and mouse alone, then checks the bytes on disk and the settings store.
+Usage: scenarios.py PROGRAM RESULTS [SCENARIO ...]; VELKAR_SCENARIOS names them too."""
 
 import glob
 import os
@@ -36,13 +37,13 @@ def script_file(home, name, *lines, comment="c"):
     return path
 
 
-def open_by_typing(editor, path):
+def open_by_typing(editor, path, timeout=20.0):
     """File > Open through its shortcut, the path typed over whatever the dialog offers."""
     editor.keys("ctrl+o")
-    editor.wait_active("^Open Script$")
+    editor.wait_active("^Open Script$", timeout=timeout)
     editor.type(path)
     editor.keys("Return")
-    editor.wait_title(re.escape(f"[{os.path.basename(path)}]"))
+    editor.wait_title(re.escape(f"[{os.path.basename(path)}]"), timeout=timeout)
 
 
 def click_first_line_end(editor):
@@ -818,17 +819,23 @@ def journals(home):
     return glob.glob(os.path.join(home, ".local", "state", "script-velkar", "*.journal"))
 
 
-def recover_at_start(home):
-    """A new start in the home: when a stopped run left unsaved changes, the question asks to
-    recover them, and Enter, its default, does. True when it asked."""
-    editor = Editor(PROGRAM, home, wait_focus=False)
-    try:
-        wait_for(lambda: prompt(editor), "the question to recover", timeout=4)
-    except StepFailed:
-        editor.wait_title(re.escape(CAPTION))
+def recover_at_start(home, timeout=20.0):
+    """A new start in the home: when a stopped run left a journal of unsaved changes, the
+    question asks to recover them, and Enter, its default, does; done once the recovered script
+    is open in the main window and that has the focus. True when it asked."""
+    # The journals left tell whether the question comes, so no bound decides it.
+    left = [j for j in journals(home) if os.path.getsize(j) > 0]
+    editor = Editor(PROGRAM, home, wait_focus=False, timeout=timeout)
+    if not left:
+        editor.wait_title(re.escape(CAPTION), timeout=timeout)
         return editor, False
+    wait_for(lambda: prompt(editor), f"the question to recover {left}", timeout)
+    editor.wait_active("^Script Velkar$", "the question to recover to have the focus", timeout)
     editor.keys("Return")
-    wait_for(lambda: not prompt(editor), "the question to go")
+    wait_for(lambda: not prompt(editor), "the question to go", timeout)
+    # A key sent before the recovered script is open and focused would be lost.
+    editor.wait_active(re.escape(CAPTION) + r" - \[", "the recovered script to have the focus",
+                       timeout)
     return editor, True
 
 
@@ -858,10 +865,28 @@ def a_stop_by_signal_keeps_the_edits(home):
             raise StepFailed(f"a clean exit left {journals(home)}")
 
 
-# Runs of the crash test, and how long an edit may take to reach the disk: it is written at most
-# a second after it was made, and the slack is for a loaded machine.
-KILL_RUNS = 8
+# How long an edit may take to reach the disk: it is written at most a second after it was made,
+# and the slack is for a loaded machine.
 SYNCED_WITHIN = 1.0 + 2.0
+# Runs of the kills while typing, and how old a key their kill may take: the same second, with
+# the slack of a machine whose disk takes seconds to sync the journal while a build writes.
+KILL_RUNS = 8
+KEPT_WITHIN = 1.0 + 4.0
+# How long each run types before its kill, in turn: so that some kills land before the first
+# sync, some right after one or between, and some take keys well past KEPT_WITHIN.
+TYPING_SPANS = [(0.3, 1.0), (1.0, 3.0), (KEPT_WITHIN + 1.0, KEPT_WITHIN + 4.0)]
+# Every wait of the crash test: a start, an open or a save on a loaded machine.
+PATIENCE = 60.0
+
+
+def journal_size(home):
+    total = 0
+    for journal in journals(home):
+        try:
+            total += os.path.getsize(journal)
+        except OSError:  # gone meanwhile
+            pass
+    return total
 
 
 def kills_leave_every_edit_older_than_a_second(home):
@@ -872,46 +897,65 @@ def kills_leave_every_edit_older_than_a_second(home):
     rng = random.Random(41)
     saved = crlf("#c", "move n")
     outcomes = {"none offered": 0, "offered": 0}
+    oldest_taken = 0.0  # the age at the kill of the oldest key a kill took, over the runs
     for run in range(KILL_RUNS):
         run_home = os.path.join(home, f"run{run}")
         os.makedirs(run_home)
         path = script_file(run_home, "a.vlk", "move n")
-        editor = Editor(PROGRAM, run_home)
-        open_by_typing(editor, path)
+        editor = Editor(PROGRAM, run_home, timeout=PATIENCE)
+        open_by_typing(editor, path, timeout=PATIENCE)
+        editor.wait_active(r"\[a\.vlk\]", f"run {run}: the script to have the focus", PATIENCE)
         editor.keys("ctrl+End")
         typed = []  # (text after the key, when it was sent)
         text = "move n"
-        deadline = time.monotonic() + rng.uniform(0.3, 5.0)
+        grown, size = None, 0  # when the journal was last seen to grow, for the report
+        deadline = time.monotonic() + rng.uniform(*TYPING_SPANS[run % len(TYPING_SPANS)])
         letters = "nsew"
         while time.monotonic() < deadline:
             key = rng.choice(letters)
             editor.keys(key)
             text += key
             typed.append((text, time.monotonic()))
+            if (now := journal_size(run_home)) != size:
+                grown, size = time.monotonic(), now
+        # Taken before the signal: the program cannot sync after it, so no key counts as older
+        # than it was.
+        killed = time.monotonic()
         editor.proc.send_signal(signal.SIGKILL)
         editor.proc.wait()
-        killed = time.monotonic()
         if read_bytes(path) != saved:
             raise StepFailed(f"run {run}: the file changed without a save")
-        editor, asked = recover_at_start(run_home)
-        must = [t for t, at in typed if killed - at > SYNCED_WITHIN]
+        editor, asked = recover_at_start(run_home, PATIENCE)
+        must = [t for t, at in typed if killed - at > KEPT_WITHIN]
         if not asked:
             outcomes["none offered"] += 1
             if must:
-                raise StepFailed(f"run {run}: nothing offered, though {len(must)} keys were old")
+                raise StepFailed(f"run {run}: nothing offered, though {len(must)} keys were "
+                                 f"older than {KEPT_WITHIN} s")
             editor.stop()
             continue
         outcomes["offered"] += 1
         editor.keys("ctrl+s")
-        wait_for(lambda: read_bytes(path) != saved, f"run {run}: the recovered edits saved")
+        # The save is through once it has removed the journal: the recovered text may be the
+        # saved one, when the kill came before the first key reached the journal.
+        wait_for(lambda: not journals(run_home), f"run {run}: the recovered edits saved",
+                 PATIENCE)
         got = read_bytes(path)
-        prefixes = {saved.replace(b"move n", t.encode()) for t, _ in typed}
+        prefixes = [saved] + [saved.replace(b"move n", t.encode()) for t, _ in typed]
         if got not in prefixes:
             raise StepFailed(f"run {run}: {got!r} is no text the typing went through")
-        if must and len(got) < len(saved.replace(b"move n", must[-1].encode())):
-            raise StepFailed(f"run {run}: {got!r} lacks keys older than {SYNCED_WITHIN} s")
+        kept = prefixes.index(got)
+        if kept < len(typed):
+            oldest_taken = max(oldest_taken, killed - typed[kept][1])
+        if kept < len(must):
+            grew = (f"{killed - grown:.1f} s before the kill, at {size} bytes" if grown
+                    else "never")
+            raise StepFailed(f"run {run}: {kept} keys recovered of {len(typed)}, though "
+                             f"{len(must)} were older than {KEPT_WITHIN} s; the journal last "
+                             f"grew {grew}")
         editor.stop()
-    print(f"     kills while typing: {KILL_RUNS} runs, {outcomes}", flush=True)
+    print(f"     kills while typing: {KILL_RUNS} runs, {outcomes}, the oldest key a kill took "
+          f"{oldest_taken:.1f} s old", flush=True)
 
 
 def kills_during_a_tool_and_a_save(home):
@@ -1035,7 +1079,13 @@ def run_under(window_manager, scenarios):
 
 def main():
     os.makedirs(RESULTS, exist_ok=True)
-    wanted = sys.argv[3:]
+    # Scenarios chosen by name: after the program and the results folder, or in
+    # VELKAR_SCENARIOS (separated by spaces or commas), which reaches the script through ctest.
+    wanted = sys.argv[3:] or os.environ.get("VELKAR_SCENARIOS", "").replace(",", " ").split()
+    unknown = sorted(set(wanted) - {s.__name__ for s in SCENARIOS})
+    if unknown:
+        print(f"no scenario named {', '.join(unknown)}")
+        return 2
     passed, failed = 0, 0
     for window_manager, scenarios in WINDOW_MANAGERS:
         chosen = [s for s in (scenarios or SCENARIOS) if not wanted or s.__name__ in wanted]

@@ -588,10 +588,11 @@ def another_programs_change_shows_the_bar_and_reload_brings_it(home):
     watch = Watch(top_of_script)
     write_bytes(path, crlf("#theirs", "move e", "put w"))
     watch.wait_change("the bar over the script")
-    # A button's access key clicks it a moment later, as a click it shows.
-    watch = Watch(top_of_script)
+    # A button's access key clicks it a moment later, as a click it shows: the button's pressed
+    # look comes first, so the reload is known done by the script no longer being modified.
     editor.keys("alt+r")
-    watch.wait_change("the bar to go with the reload")
+    wait_for(lambda: "Modified" not in read_text(*STATUS_BAR),
+             "the reload to leave the script as the file holds it", timeout=60)
     editor.keys("ctrl+End")
     editor.type("z")
     save_and_expect(editor, path, crlf("#theirs", "move e", "put wz"),

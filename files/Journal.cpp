@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Journal.h"
 
+#include "document/Utf8Script.h"
 #include "platform/Failure.h"
 
 #include <QCoreApplication>
+#include <QCryptographicHash>
 #include <QUrl>
 
 namespace Journal {
@@ -128,9 +130,29 @@ QByteArray HeaderRecord(const Identity& identity) {
 
 QByteArray BaseRecord(QByteArrayView fileBytes) { return Record('B', fileBytes); }
 
+QByteArray HashOf(QByteArrayView boxText) {
+    return QCryptographicHash::hash(boxText, QCryptographicHash::Blake2b_256);
+}
+
+QByteArray HashOf(const ScriptText& script) {
+    QCryptographicHash hash(QCryptographicHash::Blake2b_256);
+    EncodeUtf8Script(script, [&hash](QByteArrayView chunk) { hash.addData(chunk); });
+    return hash.result();
+}
+
 QByteArray EditRecord(const Edit& edit) {
-    if (edit.kind != Edit::Text)
+    switch (edit.kind) {
+    case Edit::Comment:
         return Record(edit.kind, edit.inserted);
+    case Edit::Tool:
+        return Record(edit.kind, edit.hash.isEmpty() ? edit.inserted
+                                                     : edit.inserted + '\n' + edit.hash.toHex());
+    case Edit::Undo:
+    case Edit::Redo:
+        return Record(edit.kind, edit.hash.toHex());
+    case Edit::Text:
+        break;
+    }
     return Record('E', QByteArray::number(edit.position) + ' ' +
                            QByteArray::number(edit.removed.size()) + '\n' + edit.removed +
                            edit.inserted);
@@ -171,8 +193,26 @@ Contents Read(QByteArrayView bytes) {
                 contents.startEnd = at;
             continue;
         case 'C':
-        case 'T':
-            contents.edits.push_back({Edit::Kind(record->kind), 0, {}, payload.toByteArray()});
+            contents.edits.push_back({Edit::Comment, 0, {}, payload.toByteArray(), {}});
+            contents.editEnds.push_back(at);
+            continue;
+        case 'T': {
+            // A tool of an earlier version's journal comes without the hash of its result.
+            const qsizetype lineEnd = payload.indexOf('\n');
+            contents.edits.push_back(
+                {Edit::Tool,
+                 0,
+                 {},
+                 payload.first(lineEnd < 0 ? payload.size() : lineEnd).toByteArray(),
+                 lineEnd < 0 ? QByteArray()
+                             : QByteArray::fromHex(payload.sliced(lineEnd + 1).toByteArray())});
+            contents.editEnds.push_back(at);
+            continue;
+        }
+        case 'U':
+        case 'R':
+            contents.edits.push_back(
+                {Edit::Kind(record->kind), 0, {}, {}, QByteArray::fromHex(payload.toByteArray())});
             contents.editEnds.push_back(at);
             continue;
         case 'E': {
@@ -188,8 +228,11 @@ Contents Read(QByteArrayView bytes) {
                 contents.cutShort = true;
                 return contents;
             }
-            contents.edits.push_back({Edit::Text, position, rest.first(removed).toByteArray(),
-                                      rest.sliced(removed).toByteArray()});
+            contents.edits.push_back({Edit::Text,
+                                      position,
+                                      rest.first(removed).toByteArray(),
+                                      rest.sliced(removed).toByteArray(),
+                                      {}});
             contents.editEnds.push_back(at);
             continue;
         }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/ScriptText.h"
 #include "platform/FileStamp.h"
 
 #include <QByteArray>
@@ -23,13 +24,21 @@ struct Identity {
     QString host;
 };
 
+// A tool's run, and the undo and the redo of a tool's step, each with the hash of the text it
+// left, so that a replay that would leave another text stops there.
 struct Edit {
-    enum Kind : char { Text = 'E', Comment = 'C', Tool = 'T' };
+    enum Kind : char { Text = 'E', Comment = 'C', Tool = 'T', Undo = 'U', Redo = 'R' };
     Kind kind;
     qsizetype position = 0; // of a text edit, a byte of the script box's UTF-8 text
-    QByteArray removed;     // of a text edit
-    QByteArray inserted;    // of a text edit; the comment's new text; the tool's name
+    QByteArray removed{};   // of a text edit
+    QByteArray inserted{};  // of a text edit; the comment's new text; the tool's name
+    QByteArray hash{};      // of a tool's run, an undo or a redo: HashOf the text it left
 };
+
+// The hash of the script box's UTF-8 text, or of a script's as the box would hold it: BLAKE2b,
+// which tells a text that differs at less than half the cost of SHA-256 on a long script.
+QByteArray HashOf(QByteArrayView boxText);
+QByteArray HashOf(const ScriptText& script);
 
 // The records: the header, the file's bytes the edits began from, and the edits.
 QByteArray HeaderRecord(const Identity& identity);

@@ -17,14 +17,17 @@ public:
     // `length` bytes from `from`, fewer where the text ends.
     virtual QByteArray TextBytes(qsizetype from, qsizetype length) const = 0;
     virtual void ReplaceText(qsizetype position, qsizetype removed, QByteArrayView inserted) = 0;
-    // The tool run on the whole script; fails as the tool fails.
-    virtual void RunTool(ScriptTool tool) = 0;
+    // The tool run on the whole script, its result put in place only when it holds what a file
+    // opens and its HashOf is `hash` (any, when empty); false, the text as it was, otherwise.
+    virtual bool RunTool(ScriptTool tool, const QByteArray& hash) = 0;
+    virtual QString Comment() const = 0;
     virtual void SetComment(const QString& comment) = 0;
 };
 
 // Each edit in turn: a text edit where the text holds what it removed, between characters, a tool
-// run again on the text, the comment's new text. Stops at the first edit that does not fit, or
-// whose tool fails; how many were put back.
+// run again on the text, the undo or redo of a tool's step, the comment's new text. Stops at the
+// first edit that does not fit, or that would leave another text than it left; how many were put
+// back.
 std::size_t Replay(ReplayTarget& target, const std::vector<Journal::Edit>& edits);
 
 // The edits on the bytes of a text alone.
@@ -39,9 +42,16 @@ struct Replayed : ReplayTarget {
     void ReplaceText(qsizetype position, qsizetype removed, QByteArrayView inserted) override {
         text.replace(position, removed, inserted);
     }
-    void RunTool(ScriptTool tool) override;
+    bool RunTool(ScriptTool tool, const QByteArray& hash) override;
+    QString Comment() const override { return comment; }
     void SetComment(const QString& value) override { comment = value; }
 
     QByteArray text;
     QString comment;
 };
+
+// The script a tool makes of the script, as the window would put it in the box; none when the
+// result would not open again or its HashOf is not `hash` (any, when empty). Fails as the tool
+// fails.
+std::optional<ScriptText> ToolResult(ScriptTool tool, ScriptText script, const QString& comment,
+                                     const QByteArray& hash);

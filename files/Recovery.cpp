@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/Recovery.h"
 
-#include "document/LineCapacity.h"
 #include "files/EditJournal.h"
 #include "files/FileCommands.h"
 #include "files/JournalReplay.h"
@@ -9,7 +8,6 @@
 #include "platform/FileName.h"
 #include "platform/FileStamp.h"
 #include "platform/JournalFile.h"
-#include "tools/ToolStep.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -46,14 +44,14 @@ public:
     void ReplaceText(qsizetype position, qsizetype removed, QByteArrayView inserted) override {
         window_.EditScript(position, removed, inserted);
     }
-    void RunTool(ScriptTool tool) override {
-        ScriptText script = window_.Script();
-        SilentMeter meter;
-        if (RunToolStep(tool, script, meter, window_.Comment(), false).changed) {
-            CheckLineLengths(script, 1);
-            window_.ReplaceScript(script);
-        }
+    bool RunTool(ScriptTool tool, const QByteArray& hash) override {
+        const std::optional<ScriptText> result =
+            ToolResult(tool, window_.Script(), window_.Comment(), hash);
+        if (result)
+            window_.ReplaceScript(*result);
+        return result.has_value();
     }
+    QString Comment() const override { return window_.Comment(); }
     void SetComment(const QString& comment) override { window_.SetComment(comment); }
 
 private:

@@ -18,7 +18,7 @@ constexpr int SyncMs = 1000;
 
 JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, ScriptBox* script,
                              CommentBox* comment)
-    : QObject(parent), journal_(folder, [this](const Failure& failure) {
+    : QObject(parent), script_(script), journal_(folder, [this](const Failure& failure) {
           // Told on the window's thread, once.
           QMetaObject::invokeMethod(
               this,
@@ -34,6 +34,10 @@ JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, ScriptBox* 
             [this](qsizetype position, const QByteArray& removed, const QByteArray& inserted) {
                 Add({Journal::Edit::Text, position, removed, inserted});
             });
+    // A tool's step undone or redone is the journal's own record, not the whole text twice.
+    connect(script, &ScriptBox::ToolStepTaken, this, [this](bool undone) {
+        Add({undone ? Journal::Edit::Undo : Journal::Edit::Redo, 0, {}, {}, script_->Hash()});
+    });
     connect(comment, &QLineEdit::textChanged, this, [this](const QString& text) {
         Add({Journal::Edit::Comment, 0, {}, text.toUtf8()});
     });
@@ -60,7 +64,7 @@ void JournalKeeper::Rest(const QString& path) {
 }
 
 void JournalKeeper::ToolRan(const QString& name) {
-    Add({Journal::Edit::Tool, 0, {}, name.toUtf8()});
+    Add({Journal::Edit::Tool, 0, {}, name.toUtf8(), script_->Hash()});
 }
 
 void JournalKeeper::SyncNow() {

@@ -35,6 +35,7 @@ protected:
 private:
     void Add(const Journal::Edit& edit);
 
+    ScriptBox* script_;
     EditJournal journal_;
     QTimer sync_;
 };

@@ -385,7 +385,7 @@ void TFrmMain::RunTool(ScriptTool tool) {
         if (step.changed) {
             // The box holds no line longer than a file it opens may have.
             CheckLineLengths(script, 1);
-            form_.MemScript->ReplaceScript(script);
+            form_.MemScript->ReplaceScript(script, ScriptBox::Step::Tool);
             journal_->ToolRan(ToolName(tool));
         }
         keptReport_->Show(step.kept);

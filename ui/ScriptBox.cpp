@@ -3,9 +3,11 @@
 
 #include "document/LineCapacity.h"
 #include "document/Utf8Script.h"
+#include "files/Journal.h"
 #include "ui/ScriptBoxAccessible.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 ScriptBox::ScriptBox(QWidget* parent) : PlainTextBox(parent), decorations_(this) {
     ScriptBoxAccessible::Install();
@@ -69,19 +71,29 @@ void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
     end();
 }
 
-void ScriptBox::ReplaceScript(const ScriptText& script) {
+void ScriptBox::ReplaceScript(const ScriptText& script, Step step) {
     // Inside one undo action the replacement keeps the undo history, and the whole of it is one
     // step.
-    const View before = CurrentView();
+    View before = CurrentView();
+    before.tool = step == Step::Tool;
     toolViews_.push_back(before);
+    const long token = long(toolViews_.size());
     SendScintilla(SCI_BEGINUNDOACTION);
+    // Undone, a step meets its end's mark first; redone, its start's.
+    if (before.tool)
+        SendScintilla(SCI_ADDUNDOACTION, ulong(-token), 0L);
     quiet_ = true;
     FillWith([&script](const auto& put) { EncodeUtf8Script(script, put); });
     quiet_ = false;
-    SendScintilla(SCI_ADDUNDOACTION, ulong(toolViews_.size()), 0L);
+    SendScintilla(SCI_ADDUNDOACTION, ulong(token), 0L);
     SendScintilla(SCI_ENDUNDOACTION);
     Restore(before);
     FlushChange();
+}
+
+QByteArray ScriptBox::Hash() const {
+    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
+    return Journal::HashOf(QByteArrayView(bytes, ByteCount()));
 }
 
 qsizetype ScriptBox::ByteCount() const { return SendScintilla(SCI_GETLENGTH); }
@@ -157,11 +169,21 @@ void ScriptBox::Restore(const View& view) {
 }
 
 void ScriptBox::StepTaken(int token) {
-    if (token <= 0 || size_t(token) > toolViews_.size())
+    const std::size_t step = std::size_t(std::abs(token));
+    if (step == 0 || step > toolViews_.size())
         return;
-    restoring_ = token;
-    // A tool's step undone or redone ends what was told of the lines the last tool kept.
-    EndKeptReport();
+    if (token > 0) {
+        restoring_ = token;
+        // A tool's step undone or redone ends what was told of the lines the last tool kept.
+        EndKeptReport();
+    }
+    if (!toolViews_[step - 1].tool)
+        return;
+    // The first of its marks quiets the edits of the whole text; the second ends the step, undone
+    // when that is its start's.
+    stepQuiet_ = !stepQuiet_;
+    if (!stepQuiet_)
+        stepUndone_ = token < 0;
 }
 
 void ScriptBox::EndKeptReport() {
@@ -229,11 +251,11 @@ void ScriptBox::AboutToChange(int position, bool deleting, const char*, int leng
     lines_ = {lineOf(position), std::min(before, lineOf(position + (deleting ? length : 0)) + 1),
               before};
     if (!deleting) {
-        insert_ = {position, length, quiet_};
+        insert_ = {position, length, quiet_ || stepQuiet_};
         return;
     }
     decorations_.Deleting(position, length);
-    if (!quiet_)
+    if (!quiet_ && !stepQuiet_)
         emit Edited(position, Bytes(position, position + length), QByteArray());
 }
 
@@ -275,6 +297,8 @@ void ScriptBox::ChangesMade() {
     // Undo and Redo leave the caret where the step began; a tool's step goes back to its view.
     if (restoring_ > 0)
         Restore(toolViews_[size_t(std::exchange(restoring_, 0) - 1)]);
+    if (const std::optional<bool> undone = std::exchange(stepUndone_, std::nullopt))
+        emit ToolStepTaken(*undone);
     // The lines now on screen marked before the paint the change asks for, so that those it
     // marks afresh are drawn with it rather than once more after it.
     decorations_.MarkOnScreen();

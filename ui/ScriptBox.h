@@ -6,6 +6,7 @@
 #include "ui/ScriptDecorations.h"
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -27,8 +28,12 @@ public:
     void FillScript(const Fill& fill, qsizetype expected);
     // Puts the script in place of all the box holds as one undo step and one notification. The
     // caret and the first line on screen stay where they were, as they are again when the step
-    // is undone or redone.
-    void ReplaceScript(const ScriptText& script);
+    // is undone or redone. A tool's step, undone or redone, is told as such by ToolStepTaken
+    // rather than as edits of the whole text.
+    enum class Step { Plain, Tool };
+    void ReplaceScript(const ScriptText& script, Step step = Step::Plain);
+    // The hash of the box's text, as the journal records it.
+    QByteArray Hash() const;
     // The box's bytes: how many, `length` of them from `from` (fewer where they end), and
     // `removed` of them at `position` replaced, told as an edit typed there is.
     qsizetype ByteCount() const;
@@ -83,6 +88,8 @@ signals:
     // `removed` lines from line `first` (from 0) stand where `added` lines stand now. A line
     // beside them whose break alone changed, as a CR joined to an LF, keeps its text.
     void LinesEdited(int first, int removed, int added);
+    // A tool's step undone, or redone, once the change is through.
+    void ToolStepTaken(bool undone);
 
 protected:
     void AboutToChange(int position, bool deleting, const char* text, int length) override;
@@ -97,6 +104,7 @@ private:
     struct View {
         qsizetype caret = 0;
         long firstLine = 0;
+        bool tool = false; // a tool's step, marked at both its ends
     };
     View CurrentView() const;
     void Restore(const View& view);
@@ -111,6 +119,9 @@ private:
     // the undo or redo that took a step is through.
     std::vector<View> toolViews_;
     int restoring_ = 0;
+    // Between the two marks of a tool's step being undone or redone, and which it was once through.
+    bool stepQuiet_ = false;
+    std::optional<bool> stepUndone_;
     bool lineNumbers_ = false;
     bool caretLine_ = false;
     int numberDigits_ = 0;

@@ -95,6 +95,50 @@ TEST(JournalReplay, ReplaysTextCommentAndToolsAndStopsAtAnEditThatDoesNotFit) {
     EXPECT_EQ(Replay(accent, {{Edit::Text, 1, "", "x"}}), 0u);
 }
 
+// A tool's run and the undo and redo of its step carry the hash of the text they left: a replay
+// that would leave another stops there, the text as the step before left it.
+TEST(JournalReplay, PutsToolStepsBackAsTheyWereTakenAndStopsWhereTheTextDiffers) {
+    const QByteArray walk("move n\nput w"), back("put w\nmove s\n");
+    const Edit reverse{Edit::Tool, 0, {}, "reverse", Journal::HashOf(back)};
+    const Edit typed{Edit::Text, 0, "", "x"}, untyped{Edit::Text, 0, "x", ""};
+    const Edit undo{Edit::Undo, 0, {}, {}, Journal::HashOf(walk)};
+    const Edit redo{Edit::Redo, 0, {}, {}, Journal::HashOf(back)};
+    const Edit otherUndo{Edit::Undo, 0, {}, {}, Journal::HashOf(QByteArray("move e"))};
+    const Edit otherTool{Edit::Tool, 0, {}, "reverse", Journal::HashOf(QByteArray("move e"))};
+    const struct {
+        const char* what;
+        std::vector<Edit> edits;
+        std::size_t put;
+        QByteArray text;
+    } rows[] = {
+        {"a tool", {reverse}, 1, back},
+        {"its step undone past a typed key undone", {reverse, typed, untyped, undo}, 4, walk},
+        {"undone, redone and typed on", {reverse, undo, redo, typed}, 4, "x" + back},
+        {"a tool of an earlier journal, without a hash", {{Edit::Tool, 0, {}, "reverse"}}, 1, back},
+        {"a tool whose result differs", {typed, otherTool, untyped}, 1, "x" + walk},
+        {"an undo that gives another text", {reverse, otherUndo}, 1, back},
+        {"an undo with no step to undo", {typed, undo}, 1, "x" + walk},
+        {"a redo with no step undone", {reverse, redo}, 1, back},
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.what);
+        Replayed replayed(walk, QStringLiteral("c"));
+        EXPECT_EQ(Replay(replayed, row.edits), row.put);
+        EXPECT_EQ(replayed.text, row.text);
+        // Written and read back, the records hold the same.
+        QByteArray records;
+        for (const Edit& edit : row.edits)
+            records += Journal::EditRecord(edit);
+        Journal::Identity identity;
+        identity.path = QStringLiteral("/s.vlk");
+        const std::vector<Edit> read =
+            Journal::Read(Journal::HeaderRecord(identity) + records).edits;
+        ASSERT_EQ(read.size(), row.edits.size());
+        for (std::size_t k = 0; k < read.size(); ++k)
+            EXPECT_EQ(read[k].hash, row.edits[k].hash);
+    }
+}
+
 class AJournal : public testing::Test {
 protected:
     TempFolder folder;

@@ -11,6 +11,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtTest>
 #include <memory>
 
@@ -35,6 +36,7 @@ private slots:
     void aJournalNamingWhatIsNoFileAsksAndRecoversNothing();
     void editsAfterARecoveryFollowItInTheSameJournal();
     void laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript();
+    void aToolsUndoAndRedoAreJournalledAsSteps();
 
 private:
     QString Store() const { return folder->Path(QStringLiteral("s.reg")); }
@@ -321,6 +323,35 @@ void RecoveryTest::laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript() {
     w.main.Open1Click();
     QVERIFY2(w.questions.asked.last().contains(QStringLiteral("Recover them?")),
              qPrintable(w.questions.asked.join(QLatin1Char('|'))));
+}
+
+void RecoveryTest::aToolsUndoAndRedoAreJournalledAsSteps() {
+    QByteArray walk;
+    for (int k = 0; k < 500; ++k)
+        walk += k % 3 ? "move n\r\n" : "put e\r\n";
+    walk += "move up";
+    qint64 afterTool = 0, afterUndo = 0;
+    Stop([&](ShownWindow& w) {
+        OpenBytes(w, Script(), "#c\r\n" + walk);
+        ScriptBox* box = ScriptBoxOf(w.main);
+        JournalKeeper* keeper = w.main.findChild<JournalKeeper*>();
+        MenuItem(w.main, "ReverseScript1")->trigger();
+        keeper->SyncNow();
+        afterTool = QFileInfo(keeper->Journal().Path()).size();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        keeper->SyncNow();
+        afterUndo = QFileInfo(keeper->Journal().Path()).size();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        box->setCursorPosition(0, 0);
+        QTest::keyClicks(box, QStringLiteral("x"));
+    });
+    // A record of its own, rather than the whole text taken out and put in.
+    QVERIFY2(afterUndo - afterTool < 200, qPrintable(QString::number(afterUndo - afterTool)));
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    QCOMPARE(w.main.Script().Text(), QString::fromLatin1("x" + walk));
 }
 
 QTEST_MAIN(RecoveryTest)

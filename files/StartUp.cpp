@@ -1,18 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/StartUp.h"
 
-void FirstActivation(EditorState& state, const StartUpActions& actions) {
+void FirstActivation(EditorState& state, qint32 mode, const StartUpActions& actions) {
     if (state.StartUpDone)
         return;
     if (actions.openFileAtStart) {
-        if (state.StartUpMode >= StartUpModes::NoDialog &&
-            state.StartUpMode <= StartUpModes::NewFileDialog)
-            actions.checkItem(state.StartUpMode);
+        if (mode >= StartUpModes::NoDialog && mode <= StartUpModes::NewFileDialog)
+            actions.checkItem(mode);
         actions.openFileAtStart();
         state.StartUpDone = true;
         return;
     }
-    switch (state.StartUpMode) {
+    switch (mode) {
     case StartUpModes::NoDialog:
         actions.checkItem(StartUpModes::NoDialog);
         break;

@@ -22,6 +22,7 @@ struct StartUpActions {
     std::function<void()> openFileAtStart;
 };
 
-// Runs at every activation of the main window; only the first one that ends without a failure
-// counts: a command that fails leaves StartUpDone false, so it runs again next time.
-void FirstActivation(EditorState& state, const StartUpActions& actions);
+// Runs at every activation of the main window, for the start-up mode of the settings; only the
+// first one that ends without a failure counts: a command that fails leaves StartUpDone false, so
+// it runs again next time.
+void FirstActivation(EditorState& state, qint32 mode, const StartUpActions& actions);

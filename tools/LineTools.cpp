@@ -3,7 +3,7 @@
 
 #include "tools/LineTool.h"
 
-#include <array>
+#include <iterator>
 
 namespace {
 
@@ -12,12 +12,12 @@ bool StartsWithEither(QStringView line, char a, char b) {
 }
 
 // Test and rewrite of one line.
-struct ToolRow {
+struct PrefixRow {
     bool (*test)(QStringView line);
     Rewrite rewrite;
 };
 
-const std::array<ToolRow, 9> PutTools = {{
+const PrefixRow PutTools[] = {
     // Insert > Put, Move, Move Sneak
     {[](QStringView l) { return !l.isEmpty() && !StartsWithEither(l, 'p', 'm'); }, {u"put ", 0}},
     {[](QStringView l) { return !l.isEmpty() && !StartsWithEither(l, 'm', 'p'); }, {u"move ", 0}},
@@ -34,10 +34,12 @@ const std::array<ToolRow, 9> PutTools = {{
     // Change > Put To Move, Move To Put: the prefix goes, then the other comes.
     {[](QStringView l) { return CharacterIs(l, 1, 'p'); }, {u"move ", 4}},
     {[](QStringView l) { return CharacterIs(l, 1, 'm'); }, {u"put ", 5}},
-}};
+};
+// A row for each tool from Insert > Put to Change > Move To Put but Double Spacing.
+static_assert(std::size(PutTools) == size_t(ScriptTool::MoveToPut) - size_t(ScriptTool::InsertPut));
 
 // The rows stand in the order of the tools, Double Spacing left out.
-const ToolRow& PutToolOf(ScriptTool tool) {
+const PrefixRow& PutToolOf(ScriptTool tool) {
     const auto at = size_t(tool) - size_t(ScriptTool::InsertPut);
     return PutTools[tool < ScriptTool::DeleteDoubleSpacing ? at : at - 1];
 }
@@ -75,7 +77,7 @@ void DeleteDoubleSpacing(ScriptText& script, ProgressMeter& meter) {
 void RunLineTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
     if (tool == ScriptTool::DeleteDoubleSpacing)
         return DeleteDoubleSpacing(script, meter);
-    const ToolRow& row = PutToolOf(tool);
+    const PrefixRow& row = PutToolOf(tool);
     RunPutTool(script, meter, script.Count(), [&row](QStringView line, int) {
         return row.test(line) ? std::optional(row.rewrite) : std::nullopt;
     });

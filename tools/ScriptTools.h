@@ -6,10 +6,11 @@
 
 #include <QString>
 #include <QStringList>
+#include <cstddef>
 #include <optional>
 
-// Every command of the Tools menu, by one table that the window and the command line share, so
-// the two cannot differ.
+// Every command of the Tools menu, by one table (tools/ToolTable) that the window and the command
+// line share, so the two cannot differ.
 enum class ScriptTool {
     Reverse,
     InsertPut,
@@ -28,6 +29,8 @@ enum class ScriptTool {
     ShortenWalk,
     AddWayBack,
 };
+// AddWayBack is the last tool.
+inline constexpr size_t ScriptToolCount = size_t(ScriptTool::AddWayBack) + 1;
 
 void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter);
 

@@ -51,7 +51,7 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     journal_ = new JournalKeeper(this, JournalFolder(), form_.MemScript, form_.MemComment);
     recovery_ = std::make_unique<Recovery>(*this, *questions_, commands_, journal_->Journal());
     editCommands_ = new EditCommands(this, form_.MemScript, form_.MemComment, menu_);
-    viewOptions_ = new ViewOptions(this, state_, menu_, form_.MemScript, form_.MemComment,
+    viewOptions_ = new ViewOptions(this, settings_, menu_, form_.MemScript, form_.MemComment,
                                    form_.ScriptAndMap, form_.Map);
     WireParts();
     setGeometry(208, 171, 395, 266);
@@ -109,7 +109,7 @@ void TFrmMain::WireParts() {
             keepJournal_ = true;
         }
         if (storeReached_)
-            Guarded([this] { WriteSettings(registry_, state_); });
+            Guarded([this] { WriteSettings(registry_, settings_, state_); });
     });
     connect(form_.Find, &FindBar::Closed, this, &TFrmMain::FocusScript);
     connect(form_.DiskBar, &DiskChangeBar::ReloadAsked, this, [this] {
@@ -156,10 +156,9 @@ void TFrmMain::AcceptFileDrops() {
 void TFrmMain::FormCreate() {
     form_.PicVlk->move(PicturePlace(QGuiApplication::primaryScreen()->size()));
     Guarded([this] {
-        ReadSettings(registry_, state_);
+        ReadSettings(registry_, settings_, state_);
         ShowRecentFiles(state_.RecentFiles);
     });
-    viewOptions_->Show();
     // A store that cannot be reached was said now; the run goes on without it.
     storeReached_ = registry_.Problem().isEmpty();
     state_.StartUpDone = false;
@@ -190,7 +189,7 @@ void TFrmMain::FormActivate() {
                                         .arg(ShownFileName(FileNameOf(path))));
             });
         };
-    FirstActivation(state_, actions);
+    FirstActivation(state_, settings_.Number(Setting::StartUp), actions);
     Guarded([this] { recovery_->OfferAtStart(); });
 }
 
@@ -204,7 +203,7 @@ void TFrmMain::EndKeepingEdits() {
     journal_->SyncNow();
     keepJournal_ = true;
     if (storeReached_)
-        Guarded([this] { WriteSettings(registry_, state_); });
+        Guarded([this] { WriteSettings(registry_, settings_, state_); });
     QCoreApplication::exit(0);
 }
 
@@ -254,7 +253,7 @@ bool TFrmMain::FormCloseQuery() {
     // Settings that cannot be written are said once, and the window closes all the same: kept
     // open, it would leave no way out.
     if (storeReached_)
-        Guarded([this] { WriteSettings(registry_, state_); });
+        Guarded([this] { WriteSettings(registry_, settings_, state_); });
     // Saved or given up: nothing is left to recover.
     journal_->Rest(QString());
     return true;
@@ -433,28 +432,11 @@ void TFrmMain::Exit1Click() { close(); }
 
 void TFrmMain::ChooseStartUp(qint32 mode) {
     menu_.CheckStartUp(mode);
-    SetStartUpMode(state_, mode);
+    settings_.Set(Setting::StartUp, mode);
 }
 void TFrmMain::NoDialog1Click() { ChooseStartUp(StartUpModes::NoDialog); }
 void TFrmMain::ShowOpenFileDialog1Click() { ChooseStartUp(StartUpModes::OpenFileDialog); }
 void TFrmMain::ShowNewFileDialog1Click() { ChooseStartUp(StartUpModes::NewFileDialog); }
-
-void TFrmMain::ReverseScript1Click() { RunTool(ScriptTool::Reverse); }
-void TFrmMain::ShortenWalk1Click() { RunTool(ScriptTool::ShortenWalk); }
-void TFrmMain::AddWayBack1Click() { RunTool(ScriptTool::AddWayBack); }
-void TFrmMain::InsertPut1Click() { RunTool(ScriptTool::InsertPut); }
-void TFrmMain::InsertMove1Click() { RunTool(ScriptTool::InsertMove); }
-void TFrmMain::InsertMoveSneak1Click() { RunTool(ScriptTool::InsertMoveSneak); }
-void TFrmMain::DeletePut1Click() { RunTool(ScriptTool::DeletePut); }
-void TFrmMain::DeleteMove1Click() { RunTool(ScriptTool::DeleteMove); }
-void TFrmMain::DeleteSneak1Click() { RunTool(ScriptTool::DeleteSneak); }
-void TFrmMain::DeleteMoveSneak1Click() { RunTool(ScriptTool::DeleteMoveSneak); }
-void TFrmMain::DeleteDoubleSpacing1Click() { RunTool(ScriptTool::DeleteDoubleSpacing); }
-void TFrmMain::PutMove1Click() { RunTool(ScriptTool::PutToMove); }
-void TFrmMain::ChangeMoveToPut1Click() { RunTool(ScriptTool::MoveToPut); }
-void TFrmMain::Fast1Click() { RunTool(ScriptTool::Fast); }
-void TFrmMain::RealyFast1Click() { RunTool(ScriptTool::RealyFast); }
-void TFrmMain::ExtremelyFast1Click() { RunTool(ScriptTool::ExtremelyFast); }
 
 // The Edit items act on the box that has the focus; a tool's undo is the script box's own.
 void TFrmMain::Undo1Click() { editCommands_->Undo(); }
@@ -484,21 +466,19 @@ void TFrmMain::NextKeptLine1Click() { keptReport_->GoToKeptLine(true); }
 void TFrmMain::PreviousKeptLine1Click() { keptReport_->GoToKeptLine(false); }
 
 void TFrmMain::LineNumbers1Click() {
-    viewOptions_->Checked(menu_.LineNumbers1, SettingNames::LineNumbers);
+    viewOptions_->Checked(menu_.LineNumbers1, Setting::LineNumbers);
 }
 void TFrmMain::ShowCommands1Click() {
-    viewOptions_->Checked(menu_.ShowCommands1, SettingNames::ShowCommands);
+    viewOptions_->Checked(menu_.ShowCommands1, Setting::ShowCommands);
 }
-void TFrmMain::ShowSpaces1Click() {
-    viewOptions_->Checked(menu_.ShowSpaces1, SettingNames::ShowSpaces);
-}
-void TFrmMain::Map1Click() { viewOptions_->Checked(menu_.Map1, SettingNames::Map); }
+void TFrmMain::ShowSpaces1Click() { viewOptions_->Checked(menu_.ShowSpaces1, Setting::ShowSpaces); }
+void TFrmMain::Map1Click() { viewOptions_->Checked(menu_.Map1, Setting::Map); }
 void TFrmMain::ZoomIn1Click() { viewOptions_->Zoom(+1); }
 void TFrmMain::ZoomOut1Click() { viewOptions_->Zoom(-1); }
 void TFrmMain::ResetZoom1Click() { viewOptions_->ResetZoom(); }
 void TFrmMain::Font1Click() { viewOptions_->ChooseFont(this); }
 void TFrmMain::HighlightLine1Click() {
-    viewOptions_->Checked(menu_.HighlightLine1, SettingNames::HighlightLine);
+    viewOptions_->Checked(menu_.HighlightLine1, Setting::HighlightLine);
 }
 
 void TFrmMain::Contents1Click() { ShowManual(*questions_); }

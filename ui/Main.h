@@ -5,6 +5,7 @@
 #include "files/EditorWindow.h"
 #include "files/FileCommands.h"
 #include "files/Recovery.h"
+#include "files/SettingValues.h"
 #include "platform/RegistryKey.h"
 #include "tools/ScriptTools.h"
 #include "ui/MainForm.h"
@@ -35,6 +36,7 @@ public:
     ~TFrmMain() override;
 
     const EditorState& State() const { return state_; }
+    const SettingValues& Settings() const { return settings_; }
     TFrmMeter* Meter() const { return FrmMeter; }
     TFrmAbout* About() const { return FrmAbout; }
 
@@ -76,22 +78,8 @@ public:
     void NoDialog1Click();
     void ShowOpenFileDialog1Click();
     void ShowNewFileDialog1Click();
-    void ReverseScript1Click();
-    void ShortenWalk1Click();
-    void AddWayBack1Click();
-    void InsertPut1Click();
-    void InsertMove1Click();
-    void InsertMoveSneak1Click();
-    void DeletePut1Click();
-    void DeleteMove1Click();
-    void DeleteSneak1Click();
-    void DeleteMoveSneak1Click();
-    void DeleteDoubleSpacing1Click();
-    void PutMove1Click();
-    void ChangeMoveToPut1Click();
-    void Fast1Click();
-    void RealyFast1Click();
-    void ExtremelyFast1Click();
+    // Every item of the Tools menu: the tool as one undo step, its kept lines reported.
+    void RunTool(ScriptTool tool);
     void Contents1Click();
     void About1Click();
     void Undo1Click();
@@ -149,7 +137,6 @@ private:
     // Save and "Modified" as the script box's undo history and the comment say.
     void ShowModified();
     void ChooseStartUp(qint32 mode);
-    void RunTool(ScriptTool tool);
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
     // Runs a command that may open a file, then offers the unsaved changes a stopped run left of
@@ -157,6 +144,7 @@ private:
     void Opening(const std::function<void()>& command);
 
     EditorState state_;
+    SettingValues settings_;
     RegistryKey registry_;
     QtQuestions qtQuestions_;
     EditorQuestions* questions_;

@@ -3,6 +3,7 @@
 
 #include "files/RecentFiles.h"
 #include "platform/FileName.h"
+#include "tools/ToolTable.h"
 #include "ui/Main.h"
 
 #include <QActionGroup>
@@ -40,8 +41,9 @@ public:
         return menu;
     }
 
+    template <typename Slot>
     QAction* Item(QMenu* menu, const char* name, const QString& caption, const QString& tip,
-                  const QList<QKeySequence>& shortcuts, Handler handler,
+                  const QList<QKeySequence>& shortcuts, Slot handler,
                   Enabled enabled = Enabled::Always) {
         QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
@@ -57,6 +59,16 @@ public:
         QAction* action = Item(menu, name, caption, tip, shortcuts, handler);
         action->setCheckable(true);
         return action;
+    }
+
+    // The items of the tools the table puts in the menu. A submenu's items go with the
+    // submenu, which is enabled while a script is open.
+    void Tools(QMenu* menu, ToolMenu place) {
+        for (const ToolRow* row : ToolsIn(place)) {
+            const auto run = [window = window_, tool = row->tool] { window->RunTool(tool); };
+            Item(menu, row->item, ToolCaption(*row), ToolStatusTip(*row), {}, run,
+                 place == ToolMenu::Tools ? Enabled::WhileOpen : Enabled::Always);
+        }
     }
 
     static void Separator(QMenu* menu, const char* name) {
@@ -280,101 +292,24 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
 
     QMenu* tools = rows.Submenu(bar, "Tools1", translate("MenuBar", "&Tools"),
                                 translate("ToolsMenu", "Rewrites the whole script"));
-    //: Rewrites the script as the way back: the last step first, each one turned round.
-    m.ReverseScript1 = rows.Item(
-        tools, "ReverseScript1", translate("ToolsMenu", "&Reverse Script"),
-        translate("ToolsMenu", "Rewrites the script as the way back: the last step first, each "
-                               "one turned round"),
-        None, &W::ReverseScript1Click, Open);
-    //: Cuts the detours out of the walk, so that it visits no room twice.
-    m.ShortenWalk1 =
-        rows.Item(tools, "ShortenWalk1", translate("ToolsMenu", "&Shorten Walk"),
-                  translate("ToolsMenu",
-                            "Cuts every detour out of the walk, so that it visits no room twice"),
-                  None, &W::ShortenWalk1Click, Open);
-    //: Puts the way back after the script, so that it walks there and back.
-    m.AddWayBack1 =
-        rows.Item(tools, "AddWayBack1", translate("ToolsMenu", "&Add Way Back"),
-                  translate("ToolsMenu",
-                            "Puts the way back after the script, so that it walks there and back"),
-                  None, &W::AddWayBack1Click, Open);
+    rows.Tools(tools, ToolMenu::Tools);
     MenuRows::Separator(tools, "N3");
     //: The submenu that puts a prefix before every line.
-    QMenu* insert = rows.Submenu(tools, "Insert1", translate("ToolsMenu", "&Insert"),
-                                 translate("ToolsMenu", "Puts a word before every line"), Open);
-    m.Insert1 = insert->menuAction();
-    //: The prefix "put ": a script's own word, which may stay as it is.
-    m.InsertPut1 = rows.Item(insert, "InsertPut1", translate("InsertMenu", "&Put"),
-                             translate("InsertMenu", "Puts \"put \" before every line"), None,
-                             &W::InsertPut1Click);
-    //: The prefix "move ": a script's own word, which may stay as it is.
-    m.InsertMove1 = rows.Item(insert, "InsertMove1", translate("InsertMenu", "&Move"),
-                              translate("InsertMenu", "Puts \"move \" before every line"), None,
-                              &W::InsertMove1Click);
-    //: The prefix "move sneak ": a script's own words, which may stay as they are.
-    m.InsertMoveSneak1 =
-        rows.Item(insert, "InsertMoveSneak1", translate("InsertMenu", "Move &Sneak"),
-                  translate("InsertMenu", "Puts \"move sneak \" before every line"), None,
-                  &W::InsertMoveSneak1Click);
-    QMenu* remove =
-        rows.Submenu(tools, "Delete1", translate("ToolsMenu", "&Delete"),
-                     translate("ToolsMenu", "Takes a word from the start of every line"), Open);
-    m.Delete1 = remove->menuAction();
-    //: The prefix "put ": a script's own word, which may stay as it is.
-    m.DeletePut1 = rows.Item(remove, "DeletePut1", translate("DeleteMenu", "&Put"),
-                             translate("DeleteMenu", "Takes \"put \" from the start of every line"),
-                             None, &W::DeletePut1Click);
-    //: The prefix "move ": a script's own word, which may stay as it is.
-    m.DeleteMove1 =
-        rows.Item(remove, "DeleteMove1", translate("DeleteMenu", "&Move"),
-                  translate("DeleteMenu", "Takes \"move \" from the start of every line"), None,
-                  &W::DeleteMove1Click);
-    //: The prefix "sneak ": a script's own word, which may stay as it is.
-    m.DeleteSneak1 =
-        rows.Item(remove, "DeleteSneak1", translate("DeleteMenu", "&Sneak"),
-                  translate("DeleteMenu", "Takes \"sneak \" from the start of every line"), None,
-                  &W::DeleteSneak1Click);
-    //: The prefix "move sneak ": a script's own words, which may stay as they are.
-    m.DeleteMoveSneak1 =
-        rows.Item(remove, "DeleteMoveSneak1", translate("DeleteMenu", "Move S&neak"),
-                  translate("DeleteMenu", "Takes \"move sneak \" from the start of every line"),
-                  None, &W::DeleteMoveSneak1Click);
-    //: Removes the empty line between each two lines.
-    m.DeleteDoubleSpacing1 =
-        rows.Item(remove, "DeleteDoubleSpacing1", translate("DeleteMenu", "&Double Spacing"),
-                  translate("DeleteMenu", "Removes the empty line between each two lines"), None,
-                  &W::DeleteDoubleSpacing1Click);
-    QMenu* change =
-        rows.Submenu(tools, "Change1", translate("ToolsMenu", "&Change"),
-                     translate("ToolsMenu", "Changes the first word of every line"), Open);
-    m.Change1 = change->menuAction();
-    //: Changes "put" at the start of every line to "move".
-    m.ChangePutToMove1 =
-        rows.Item(change, "ChangePutToMove1", translate("ChangeMenu", "&Put To Move"),
-                  translate("ChangeMenu", "Changes \"put\" at the start of every line to \"move\""),
-                  None, &W::PutMove1Click);
-    //: Changes "move" at the start of every line to "put".
-    m.ChangeMoveToPut1 =
-        rows.Item(change, "ChangeMoveToPut1", translate("ChangeMenu", "&Move To Put"),
-                  translate("ChangeMenu", "Changes \"move\" at the start of every line to \"put\""),
-                  None, &W::ChangeMoveToPut1Click);
+    rows.Tools(rows.Submenu(tools, "Insert1", translate("ToolsMenu", "&Insert"),
+                            translate("ToolsMenu", "Puts a word before every line"), Open),
+               ToolMenu::Insert);
+    rows.Tools(rows.Submenu(tools, "Delete1", translate("ToolsMenu", "&Delete"),
+                            translate("ToolsMenu", "Takes a word from the start of every line"),
+                            Open),
+               ToolMenu::Delete);
+    rows.Tools(rows.Submenu(tools, "Change1", translate("ToolsMenu", "&Change"),
+                            translate("ToolsMenu", "Changes the first word of every line"), Open),
+               ToolMenu::Change);
     MenuRows::Separator(tools, "N5");
     //: The submenu that rewrites the script to run faster, at three speeds.
-    QMenu* turbo =
-        rows.Submenu(tools, "TurboScripting1", translate("ToolsMenu", "&Turbo Scripting"),
-                     translate("ToolsMenu", "Rewrites the script to run faster"), Open);
-    m.TurboScripting1 = turbo->menuAction();
-    m.Fast1 = rows.Item(turbo, "Fast1", translate("TurboMenu", "&Fast"),
-                        translate("TurboMenu", "Turns every fourth move into a put"), None,
-                        &W::Fast1Click);
-    //: Spelt so on purpose, as users know it; the meaning is "Really Fast".
-    m.RealyFast1 = rows.Item(turbo, "RealyFast1", translate("TurboMenu", "&Realy Fast"),
-                             translate("TurboMenu", "Turns every third move into a put"), None,
-                             &W::RealyFast1Click);
-    m.ExtremelyFast1 =
-        rows.Item(turbo, "ExtremelyFast1", translate("TurboMenu", "&Extremely Fast!"),
-                  translate("TurboMenu", "Turns every second move into a put"), None,
-                  &W::ExtremelyFast1Click);
+    rows.Tools(rows.Submenu(tools, "TurboScripting1", translate("ToolsMenu", "&Turbo Scripting"),
+                            translate("ToolsMenu", "Rewrites the script to run faster"), Open),
+               ToolMenu::TurboScripting);
 
     QMenu* help = rows.Submenu(bar, "Help1", translate("MenuBar", "&Help"),
                                translate("HelpMenu", "The manual and the program's version"));

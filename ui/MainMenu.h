@@ -9,8 +9,9 @@
 class TFrmMain;
 struct RecentFileList;
 
-// Every item of the main menu, each action named as its item. A submenu's action carries the
-// submenu's name, so that enabling it enables the whole submenu.
+// Every item of the main menu but the Tools menu's, which come from the tool table and run their
+// tool; each action named as its item. A submenu's action carries the submenu's name, so that
+// enabling it enables the whole submenu.
 struct MainMenuItems {
     QAction* New1;
     QAction* Open1;
@@ -47,26 +48,6 @@ struct MainMenuItems {
     QAction* NoDialog1;
     QAction* ShowOpenFileDialog1;
     QAction* ShowNewFileDialog1;
-    QAction* ReverseScript1;
-    QAction* ShortenWalk1;
-    QAction* AddWayBack1;
-    QAction* Insert1;
-    QAction* InsertPut1;
-    QAction* InsertMove1;
-    QAction* InsertMoveSneak1;
-    QAction* Delete1;
-    QAction* DeletePut1;
-    QAction* DeleteMove1;
-    QAction* DeleteSneak1;
-    QAction* DeleteMoveSneak1;
-    QAction* DeleteDoubleSpacing1;
-    QAction* Change1;
-    QAction* ChangePutToMove1;
-    QAction* ChangeMoveToPut1;
-    QAction* TurboScripting1;
-    QAction* Fast1;
-    QAction* RealyFast1;
-    QAction* ExtremelyFast1;
     QAction* Contents1;
     QAction* About1;
 
@@ -80,7 +61,8 @@ struct MainMenuItems {
 };
 
 // Builds MainMenu1: each item with its caption and access key, its status tip, its shortcuts, its
-// state at start and its handler in the window, in the menus' order with their separators. No
+// state at start and its handler in the window, in the menus' order with their separators; the
+// Tools menu's items as the tool table places them, each handled by the window's RunTool. No
 // script is open at start; Save, the Edit items and the kept lines' items start disabled and are
 // then enabled by the part that owns their state.
 MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window);

@@ -1,8 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ViewOptions.h"
 
-#include "files/EditorState.h"
-#include "files/Settings.h"
+#include "files/SettingValues.h"
 #include "ui/CommentBox.h"
 #include "ui/Look.h"
 #include "ui/MainMenu.h"
@@ -21,77 +20,96 @@ constexpr int MostZoom = 20;
 
 } // namespace
 
-ViewOptions::ViewOptions(QObject* parent, EditorState& state, const MainMenuItems& items,
+ViewOptions::ViewOptions(QObject* parent, SettingValues& settings, const MainMenuItems& items,
                          ScriptBox* box, CommentBox* comment, QSplitter* split, MapPane* pane)
-    : QObject(parent), state_(state), items_(items), box_(box), comment_(comment), split_(split),
-      pane_(pane) {
+    : QObject(parent), settings_(settings), items_(items), box_(box), comment_(comment),
+      split_(split), pane_(pane) {
     connect(box_, &PlainTextBox::ZoomAsked, this, &ViewOptions::Zoom);
     connect(comment_, &CommentBox::ZoomAsked, this, &ViewOptions::Zoom);
     connect(split_, &QSplitter::splitterMoved, this,
-            [this] { SetMapWidth(state_, split_->sizes().value(1)); });
+            [this] { settings_.Set(Setting::MapWidth, split_->sizes().value(1)); });
+    connect(&settings_, &SettingValues::Changed, this, &ViewOptions::Show);
+    for (std::size_t k = 0; k < SettingCount; ++k)
+        Show(Setting(k));
 }
 
-void ViewOptions::Show() {
-    items_.LineNumbers1->setChecked(state_.LineNumbers);
-    items_.ShowCommands1->setChecked(state_.ShowCommands);
-    items_.ShowSpaces1->setChecked(state_.ShowSpaces);
-    box_->ShowLineNumbers(state_.LineNumbers);
-    box_->Decorations().ShowCommands(state_.ShowCommands);
-    box_->ShowSpaces(state_.ShowSpaces);
-    items_.HighlightLine1->setChecked(state_.HighlightLine);
-    box_->HighlightCaretLine(state_.HighlightLine);
-    items_.Map1->setChecked(state_.ShowMap);
-    ShowMapPane();
-    ShowTextSize();
+void ViewOptions::Show(Setting setting) {
+    const bool on = settings_.Flag(setting);
+    switch (setting) {
+    case Setting::LineNumbers:
+        items_.LineNumbers1->setChecked(on);
+        box_->ShowLineNumbers(on);
+        break;
+    case Setting::ShowCommands:
+        items_.ShowCommands1->setChecked(on);
+        box_->Decorations().ShowCommands(on);
+        break;
+    case Setting::ShowSpaces:
+        items_.ShowSpaces1->setChecked(on);
+        box_->ShowSpaces(on);
+        break;
+    case Setting::HighlightLine:
+        items_.HighlightLine1->setChecked(on);
+        box_->HighlightCaretLine(on);
+        break;
+    case Setting::Map:
+        items_.Map1->setChecked(on);
+        ShowMapPane();
+        break;
+    case Setting::Zoom:
+    case Setting::Font:
+        ShowTextSize();
+        break;
+    default:
+        // Shown elsewhere; the map's width when the pane is next shown.
+        break;
+    }
+}
+
+QFont ViewOptions::BoxFont() const {
+    QFont font = CourierFont(false);
+    if (const QString chosen = settings_.Text(Setting::Font); !chosen.isEmpty())
+        font.fromString(chosen);
+    return font;
 }
 
 void ViewOptions::ShowTextSize() {
-    QFont font = CourierFont(false);
-    if (!state_.Font.isEmpty())
-        font.fromString(state_.Font);
-    const int zoom = std::clamp(state_.Zoom, LeastZoom, MostZoom);
+    const QFont font = BoxFont();
+    const int zoom = std::clamp(settings_.Number(Setting::Zoom), LeastZoom, MostZoom);
     box_->SetTextSize(font, zoom);
     comment_->SetTextSize(font, zoom);
 }
 
 void ViewOptions::Zoom(int step) {
-    SetZoom(state_, std::clamp(state_.Zoom + step, LeastZoom, MostZoom));
-    ShowTextSize();
+    settings_.Set(Setting::Zoom,
+                  std::clamp(settings_.Number(Setting::Zoom) + step, LeastZoom, MostZoom));
 }
 
-void ViewOptions::ResetZoom() {
-    SetZoom(state_, 0);
-    ShowTextSize();
-}
+void ViewOptions::ResetZoom() { settings_.Set(Setting::Zoom, 0); }
 
 void ViewOptions::ChooseFont(QWidget* parent) {
-    QFont current = CourierFont(false);
-    if (!state_.Font.isEmpty())
-        current.fromString(state_.Font);
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, current, parent,
+    const QFont font = QFontDialog::getFont(&chosen, BoxFont(), parent,
                                             //: The title of View > Font's dialog.
                                             tr("Script Font"), QFontDialog::MonospacedFonts);
-    if (!chosen)
-        return;
-    SetFont(state_, font.toString());
-    ShowTextSize();
+    if (chosen)
+        settings_.Set(Setting::Font, font.toString());
 }
 
 void ViewOptions::ShowMapPane() {
-    const bool shown = state_.ShowMap && box_->isEnabled();
+    const bool shown = settings_.Flag(Setting::Map) && box_->isEnabled();
     if (shown == !pane_->isHidden())
         return;
     pane_->setVisible(shown);
     if (!shown)
         return;
     const int total = split_->width();
-    const int width = state_.MapWidth > 0 ? state_.MapWidth : total / 3;
+    const int mapWidth = settings_.Number(Setting::MapWidth);
+    const int width = mapWidth > 0 ? mapWidth : total / 3;
     split_->setSizes({std::max(1, total - width), width});
     pane_->Refresh();
 }
 
-void ViewOptions::Checked(const QAction* item, const QString& setting) {
-    SetViewItem(state_, setting, item->isChecked());
-    Show();
+void ViewOptions::Checked(const QAction* item, Setting setting) {
+    settings_.Set(setting, item->isChecked());
 }

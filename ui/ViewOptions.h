@@ -1,32 +1,34 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "files/SettingTable.h"
+
 #include <QObject>
 
 class CommentBox;
 class MapPane;
 class QAction;
+class QFont;
 class QSplitter;
 class ScriptBox;
-struct EditorState;
+class SettingValues;
 struct MainMenuItems;
 
 // The View menu's check items: what each shows in the script box or beside it (line numbers, the
 // commands drawn by kind, visible spaces, the map pane at its width, the caret's line
-// highlighted), and the boxes' zoom and font, kept in the editor's settings.
+// highlighted), and the boxes' zoom and font, kept in the editor's settings and shown as each of
+// them changes.
 class ViewOptions : public QObject {
     Q_OBJECT
 public:
-    ViewOptions(QObject* parent, EditorState& state, const MainMenuItems& items, ScriptBox* box,
-                CommentBox* comment, QSplitter* split, MapPane* pane);
+    ViewOptions(QObject* parent, SettingValues& settings, const MainMenuItems& items,
+                ScriptBox* box, CommentBox* comment, QSplitter* split, MapPane* pane);
 
-    // The items checked, and the box and the pane shown, as the settings say.
-    void Show();
     // The map pane is shown while its item is checked and a script is open.
     void ShowMapPane();
 
-    // An item as the user just checked or unchecked it, kept in the setting of that name.
-    void Checked(const QAction* item, const QString& setting);
+    // An item as the user just checked or unchecked it, kept in its setting.
+    void Checked(const QAction* item, Setting setting);
 
     // The boxes' text a step larger (+1) or smaller (-1), or at its font's size, kept in the
     // settings.
@@ -36,10 +38,13 @@ public:
     void ChooseFont(QWidget* parent);
 
 private:
-    EditorState& state_;
-    const MainMenuItems& items_;
+    // The item, the box or the pane that shows the setting, as the settings hold it now.
+    void Show(Setting setting);
     void ShowTextSize();
+    QFont BoxFont() const;
 
+    SettingValues& settings_;
+    const MainMenuItems& items_;
     ScriptBox* box_;
     CommentBox* comment_;
     QSplitter* split_;

@@ -11,10 +11,26 @@
 #include <QFile>
 #include <functional>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace {
 
 const QByteArray Key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\n";
+
+// One run of the editor: its settings and the state its file commands keep.
+struct EditorRun {
+    SettingValues settings;
+    EditorState state;
+};
+
+// The names of the values that stay as stored, in the rows' order.
+QStringList UnreadNames(const SettingValues& settings) {
+    QStringList names;
+    for (std::size_t k = 0; k < SettingCount; ++k)
+        if (settings.IsUnread(Setting(k)))
+            names << SettingRows[k].name.toString();
+    return names;
+}
 
 class SettingsTest : public testing::Test {
 protected:
@@ -22,9 +38,13 @@ protected:
     void Store(const QByteArray& values) {
         WriteBytes(path, "Windows Registry Editor Version 5.00\n\n" + Key + values);
     }
-    QString ReadFailure(EditorState& state) {
+    QString ReadFailure(EditorRun& run) {
         RegistryKey key(path);
-        return FailureOf([&] { ReadSettings(key, state); });
+        return FailureOf([&] { ReadSettings(key, run.settings, run.state); });
+    }
+    void Exit(EditorRun& run) {
+        RegistryKey key(path);
+        WriteSettings(key, run.settings, run.state);
     }
     TempFolder folder;
     QString path = folder.Path(QStringLiteral("Brightfold/Script Velkar.reg"));
@@ -33,23 +53,23 @@ protected:
 TEST_F(SettingsTest, ReadsTheFolderTheModeAndTheRecentFiles) {
     Store("\"Path\"=\"/home/ann/\"\n\"StartUp\"=dword:00000002\n"
           "\"Reopen1\"=\"/home/ann/a.vlk\"\n\"Reopen2\"=\"/home/ann/b.cmd\"\n");
-    EditorState state;
-    EXPECT_EQ(ReadFailure(state), QString());
-    EXPECT_EQ(state.LastFolder, QStringLiteral("/home/ann/"));
-    EXPECT_EQ(state.StartUpMode, 2);
-    EXPECT_EQ(state.RecentFiles.paths[0], QStringLiteral("/home/ann/a.vlk"));
-    EXPECT_EQ(state.RecentFiles.paths[1], QStringLiteral("/home/ann/b.cmd"));
-    EXPECT_EQ(state.RecentFiles.paths[2], QString());
+    EditorRun run;
+    EXPECT_EQ(ReadFailure(run), QString());
+    EXPECT_EQ(run.state.LastFolder, QStringLiteral("/home/ann/"));
+    EXPECT_EQ(run.settings.Number(Setting::StartUp), 2);
+    EXPECT_EQ(run.state.RecentFiles.paths[0], QStringLiteral("/home/ann/a.vlk"));
+    EXPECT_EQ(run.state.RecentFiles.paths[1], QStringLiteral("/home/ann/b.cmd"));
+    EXPECT_EQ(run.state.RecentFiles.paths[2], QString());
 }
 
 TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
     Store("\"Path\"=dword:00000001\n\"StartUp\"=dword:00000002\n\"Reopen1\"=\"/a.vlk\"\n");
-    EditorState state;
-    EXPECT_EQ(ReadFailure(state), QStringLiteral("Invalid data type for 'Path'"));
-    EXPECT_EQ(state.LastFolder, QString());
-    EXPECT_EQ(state.StartUpMode, 0);
-    EXPECT_EQ(state.RecentFiles.paths[0], QString());
-    EXPECT_EQ(state.UnreadSettings,
+    EditorRun run;
+    EXPECT_EQ(ReadFailure(run), QStringLiteral("Invalid data type for 'Path'"));
+    EXPECT_EQ(run.state.LastFolder, QString());
+    EXPECT_EQ(run.settings.Number(Setting::StartUp), 0);
+    EXPECT_EQ(run.state.RecentFiles.paths[0], QString());
+    EXPECT_EQ(UnreadNames(run.settings),
               QStringList({"Path", "StartUp", "LineNumbers", "ShowCommands", "ShowSpaces", "Map",
                            "HighlightLine", "MapWidth", "Zoom", "Font", "Reopen1", "Reopen2",
                            "Reopen3", "Reopen4", "Reopen5"}));
@@ -57,16 +77,15 @@ TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
 
 TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) {
     Store("\"StartUp\"=\"1\"\n\"Reopen1\"=\"/a.vlk\"\n");
-    EditorState state;
-    EXPECT_EQ(ReadFailure(state), QString());
-    EXPECT_EQ(state.StartUpMode, 0);
-    EXPECT_EQ(state.RecentFiles.paths[0], QStringLiteral("/a.vlk"));
+    EditorRun run;
+    EXPECT_EQ(ReadFailure(run), QString());
+    EXPECT_EQ(run.settings.Number(Setting::StartUp), 0);
+    EXPECT_EQ(run.state.RecentFiles.paths[0], QStringLiteral("/a.vlk"));
 
     Store("\"StartUp\"=dword:00000007\n");
-    EditorState seven;
+    EditorRun seven;
     ReadFailure(seven);
-    RegistryKey key(path);
-    WriteSettings(key, seven);
+    Exit(seven);
     RegistryKey again(path);
     ASSERT_TRUE(again.Open());
     EXPECT_EQ(again.ReadInteger(QStringLiteral("StartUp")), 7);
@@ -74,11 +93,10 @@ TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) 
 
 TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
     QDir(folder.Path(QStringLiteral("Brightfold"))).removeRecursively();
-    EditorState state;
-    EXPECT_EQ(ReadFailure(state), QString());
+    EditorRun run;
+    EXPECT_EQ(ReadFailure(run), QString());
     EXPECT_TRUE(QFile::exists(path));
-    RegistryKey key(path);
-    WriteSettings(key, state);
+    Exit(run);
     EXPECT_EQ(ReadBytes(path), "Windows Registry Editor Version 5.00\n\n" + Key +
                                    "\"Path\"=\"\"\n\"StartUp\"=dword:00000000\n"
                                    "\"LineNumbers\"=dword:00000000\n"
@@ -95,12 +113,9 @@ TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
 
 TEST_F(SettingsTest, AValueThatCannotBeWrittenNamesIt) {
     Store("");
-    EditorState state;
-    state.LastFolder = QStringLiteral("/home/ann/a/long/folder/name/");
-    const QString message = RunWithFileSizeLimit(120, [&] {
-        RegistryKey key(path);
-        WriteSettings(key, state);
-    });
+    EditorRun run;
+    run.state.LastFolder = QStringLiteral("/home/ann/a/long/folder/name/");
+    const QString message = RunWithFileSizeLimit(120, [&] { Exit(run); });
     EXPECT_EQ(message, QStringLiteral("Failed to set data for 'Path'"));
 }
 
@@ -112,13 +127,12 @@ TEST_F(SettingsTest, AStoreInAFolderThatCannotBeWrittenIsReadAndFailsToBeWritten
     Store("\"Path\"=\"/home/ann/\"\n\"Reopen1\"=\"/home/ann/a.vlk\"\n");
     const QByteArray before = ReadBytes(path);
     ASSERT_TRUE(disk.RemountReadOnly());
-    EditorState state;
-    EXPECT_EQ(ReadFailure(state), QString());
-    EXPECT_EQ(state.LastFolder, QStringLiteral("/home/ann/"));
-    EXPECT_EQ(state.RecentFiles.paths[0], QStringLiteral("/home/ann/a.vlk"));
-    RegistryKey key(path);
+    EditorRun run;
+    EXPECT_EQ(ReadFailure(run), QString());
+    EXPECT_EQ(run.state.LastFolder, QStringLiteral("/home/ann/"));
+    EXPECT_EQ(run.state.RecentFiles.paths[0], QStringLiteral("/home/ann/a.vlk"));
     try {
-        WriteSettings(key, state);
+        Exit(run);
         ADD_FAILURE() << "written to a read-only folder";
     } catch (const Failure& failure) {
         EXPECT_EQ(failure.Message(), QStringLiteral("Failed to set data for 'Path'"));
@@ -148,12 +162,12 @@ TEST_F(SettingsTest, AStoreThatCannotBeReachedSaysWhereAndWhy) {
     };
     for (const Case& c : cases) {
         c.make();
-        EditorState state;
+        EditorRun run;
         RegistryKey key(c.store);
-        EXPECT_EQ(FailureOf([&] { ReadSettings(key, state); }),
+        EXPECT_EQ(FailureOf([&] { ReadSettings(key, run.settings, run.state); }),
                   QStringLiteral("Cannot read the settings in %1: %2").arg(c.store, c.reason))
             << c.name;
-        EXPECT_EQ(FailureOf([&] { WriteSettings(key, state); }),
+        EXPECT_EQ(FailureOf([&] { WriteSettings(key, run.settings, run.state); }),
                   QStringLiteral("Cannot read the settings in %1: %2").arg(c.store, c.reason))
             << c.name;
         QFile::remove(folder.Path(QStringLiteral("Brightfold")));
@@ -174,7 +188,7 @@ QString StoredLine(const QString& store, const QString& name) {
 struct KeptCase {
     const char* name;
     QByteArray stored;
-    std::function<void(EditorState&)> run;
+    std::function<void(EditorRun&)> run;
     std::vector<std::pair<QString, QString>> expected; // value name, its line after the exit
 };
 
@@ -184,7 +198,7 @@ TEST_F(SettingsTest, WhatCouldNotBeReadIsKeptUnlessSet) {
     const KeptCase cases[] = {
         {"a path of another type keeps it, the mode and the recent files",
          badPath,
-         [](EditorState&) {},
+         [](EditorRun&) {},
          {{"Path", "dword:00000001"},
           {"StartUp", "dword:00000002"},
           {"Reopen1", "\"/a.vlk\""},
@@ -192,9 +206,9 @@ TEST_F(SettingsTest, WhatCouldNotBeReadIsKeptUnlessSet) {
           {"Reopen3", "\"\""}}},
         {"a path of another type set in this run",
          badPath,
-         [](EditorState& state) {
-             SetLastFolder(state, QStringLiteral("/new/"));
-             RecordRecent(state.RecentFiles, QStringLiteral("/new/c.vlk"));
+         [](EditorRun& run) {
+             SetLastFolder(run.state, QStringLiteral("/new/"));
+             RecordRecent(run.state.RecentFiles, QStringLiteral("/new/c.vlk"));
          },
          {{"Path", "\"/new/\""},
           {"StartUp", "dword:00000002"},
@@ -203,24 +217,23 @@ TEST_F(SettingsTest, WhatCouldNotBeReadIsKeptUnlessSet) {
           {"Reopen3", "\"/b.vlk\""}}},
         {"a start-up mode of another type",
          "\"StartUp\"=\"1\"\n",
-         [](EditorState&) {},
+         [](EditorRun&) {},
          {{"StartUp", "\"1\""}, {"Path", "\"\""}}},
         {"a start-up mode of another type chosen again",
          "\"StartUp\"=\"1\"\n",
-         [](EditorState& state) { SetStartUpMode(state, 0); },
+         [](EditorRun& run) { run.settings.Set(Setting::StartUp, 0); },
          {{"StartUp", "dword:00000000"}}},
         {"a recent file of another type while none was recorded",
          "\"Reopen1\"=\"/a.vlk\"\n\"Reopen2\"=dword:00000005\n",
-         [](EditorState&) {},
+         [](EditorRun&) {},
          {{"Reopen1", "\"/a.vlk\""}, {"Reopen2", "dword:00000005"}, {"Reopen3", "\"\""}}},
     };
     for (const KeptCase& c : cases) {
         Store(c.stored);
-        EditorState state;
-        ReadFailure(state);
-        c.run(state);
-        RegistryKey key(path);
-        WriteSettings(key, state);
+        EditorRun run;
+        ReadFailure(run);
+        c.run(run);
+        Exit(run);
         for (const auto& [name, line] : c.expected)
             EXPECT_EQ(StoredLine(path, name), line) << c.name << ": " << name.toStdString();
     }
@@ -231,24 +244,134 @@ TEST_F(SettingsTest, WhatCouldNotBeReadIsKeptUnlessSet) {
 TEST_F(SettingsTest, TwoCopiesKeepEachOthersRecentFiles) {
     for (bool firstClosesFirst : {true, false}) {
         Store("\"Reopen1\"=\"/old.vlk\"\n");
-        EditorState first, second;
+        EditorRun first, second;
         ReadFailure(first);
         ReadFailure(second);
-        RecordRecent(first.RecentFiles, QStringLiteral("/first.vlk"));
-        RecordRecent(second.RecentFiles, QStringLiteral("/second-a.vlk"));
-        RecordRecent(second.RecentFiles, QStringLiteral("/second-b.vlk"));
-        EditorState& early = firstClosesFirst ? first : second;
-        EditorState& late = firstClosesFirst ? second : first;
-        RegistryKey earlyKey(path), lateKey(path);
-        WriteSettings(earlyKey, early);
-        WriteSettings(lateKey, late);
-        EditorState after;
+        RecordRecent(first.state.RecentFiles, QStringLiteral("/first.vlk"));
+        RecordRecent(second.state.RecentFiles, QStringLiteral("/second-a.vlk"));
+        RecordRecent(second.state.RecentFiles, QStringLiteral("/second-b.vlk"));
+        EditorRun& early = firstClosesFirst ? first : second;
+        EditorRun& late = firstClosesFirst ? second : first;
+        Exit(early);
+        Exit(late);
+        EditorRun after;
         ReadFailure(after);
         const QStringList mine = firstClosesFirst
                                      ? QStringList{"/second-b.vlk", "/second-a.vlk", "/first.vlk"}
                                      : QStringList{"/first.vlk", "/second-b.vlk", "/second-a.vlk"};
-        const QStringList read(after.RecentFiles.paths.begin(), after.RecentFiles.paths.end());
+        const QStringList read(after.state.RecentFiles.paths.begin(),
+                               after.state.RecentFiles.paths.end());
         EXPECT_EQ(read, mine + QStringList({"/old.vlk", ""})) << firstClosesFirst;
+    }
+}
+
+// A value of the row's type other than its default.
+QVariant Sample(const SettingRow& row) {
+    if (IsText(row))
+        return QStringLiteral("/home/ann/a \"quoted\" \\ name/");
+    if (row.type == SettingType::Flag)
+        return row.initial == 0;
+    return qint32(1234);
+}
+
+// What the store holds where a value of another type is wanted.
+QByteArray OfAnotherType(const SettingRow& row) { return IsText(row) ? "dword:00000007" : "\"7\""; }
+
+TEST_F(SettingsTest, EveryValueSurvivesAWriteAndAReadBack) {
+    for (std::size_t k = 0; k < SettingCount; ++k) {
+        const SettingRow& row = SettingRows[k];
+        QFile::remove(path);
+        SettingValues written;
+        written.Set(Setting(k), Sample(row));
+        ASSERT_NE(written.Value(Setting(k)), SettingValues().Value(Setting(k)))
+            << row.name.toString().toStdString();
+        RegistryKey key(path);
+        written.Write(key);
+        SettingValues read;
+        EXPECT_EQ(FailureOf([&] { read.Read(key); }), QString());
+        for (std::size_t other = 0; other < SettingCount; ++other)
+            EXPECT_EQ(read.Value(Setting(other)), written.Value(Setting(other)))
+                << row.name.toString().toStdString() << " set, "
+                << SettingRows[other].name.toString().toStdString() << " read";
+    }
+}
+
+TEST_F(SettingsTest, EveryValueOfAnotherTypeIsWrittenBackAsStoredUnlessSet) {
+    for (std::size_t k = 0; k < SettingCount; ++k) {
+        const SettingRow& row = SettingRows[k];
+        const QString name = row.name.toString();
+        for (bool set : {false, true}) {
+            Store('"' + name.toUtf8() + "\"=" + OfAnotherType(row) + '\n');
+            SettingValues settings;
+            RegistryKey key(path);
+            EXPECT_EQ(FailureOf([&] { settings.Read(key); }),
+                      row.unreadable == Unreadable::StopsReading
+                          ? QStringLiteral("Invalid data type for '%1'").arg(name)
+                          : QString())
+                << name.toStdString();
+            EXPECT_TRUE(settings.IsUnread(Setting(k))) << name.toStdString();
+            if (set)
+                settings.Set(Setting(k), Sample(row));
+            settings.Write(key);
+            if (set) {
+                SettingValues back;
+                back.Read(key);
+                EXPECT_EQ(back.Value(Setting(k)), settings.Value(Setting(k))) << name.toStdString();
+            } else {
+                EXPECT_EQ(StoredLine(path, name), QString::fromUtf8(OfAnotherType(row)))
+                    << name.toStdString();
+            }
+        }
+    }
+}
+
+// Whatever follows a value hears of each change once, from a read as from a run's own.
+TEST_F(SettingsTest, EveryChangeOfAValueIsToldOnce) {
+    SettingValues stored;
+    for (std::size_t k = 0; k < SettingCount; ++k)
+        stored.Set(Setting(k), Sample(SettingRows[k]));
+    RegistryKey key(path);
+    stored.Write(key);
+
+    std::vector<Setting> all;
+    for (std::size_t k = 0; k < SettingCount; ++k)
+        all.push_back(Setting(k));
+    SettingValues settings;
+    std::vector<Setting> told;
+    QObject::connect(&settings, &SettingValues::Changed,
+                     [&told](Setting setting) { told.push_back(setting); });
+    settings.Read(key);
+    EXPECT_EQ(told, all);
+    told.clear();
+    settings.Read(key);
+    for (const Setting setting : all)
+        settings.Set(setting, settings.Value(setting));
+    EXPECT_TRUE(told.empty());
+    for (const Setting setting : all)
+        settings.Set(setting, SettingValues().Value(setting));
+    EXPECT_EQ(told, all);
+}
+
+// A stored integer is taken as its value can be: a width is never negative, a flag is 1 or 0.
+TEST_F(SettingsTest, StoredNumbersAreTakenAsTheirValuesCanBe) {
+    struct Case {
+        const char* name;
+        const char* stored;
+        const char* written;
+    };
+    const Case cases[] = {
+        {"MapWidth", "dword:fffffffb", "dword:00000000"},
+        {"Zoom", "dword:fffffffb", "dword:fffffffb"},
+        {"ShowSpaces", "dword:00000007", "dword:00000001"},
+        {"ShowCommands", "dword:00000000", "dword:00000000"},
+    };
+    for (const Case& c : cases) {
+        Store(QByteArray("\"") + c.name + "\"=" + c.stored + '\n');
+        EditorRun run;
+        EXPECT_EQ(ReadFailure(run), QString()) << c.name;
+        Exit(run);
+        EXPECT_EQ(StoredLine(path, QString::fromLatin1(c.name)), QString::fromLatin1(c.written))
+            << c.name;
     }
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeEditor.h"
 #include "TempFolder.h"
+#include "tools/ToolTable.h"
 #include "ui/Main.h"
 
 #include <QAction>
@@ -16,26 +17,6 @@
 #include <unistd.h>
 
 namespace {
-
-// Each tool's command-line name and its menu item.
-const std::pair<const char*, const char*> Tools[] = {
-    {"reverse", "ReverseScript1"},
-    {"insert-put", "InsertPut1"},
-    {"insert-move", "InsertMove1"},
-    {"insert-move-sneak", "InsertMoveSneak1"},
-    {"delete-put", "DeletePut1"},
-    {"delete-move", "DeleteMove1"},
-    {"delete-sneak", "DeleteSneak1"},
-    {"delete-move-sneak", "DeleteMoveSneak1"},
-    {"delete-double-spacing", "DeleteDoubleSpacing1"},
-    {"put-to-move", "ChangePutToMove1"},
-    {"move-to-put", "ChangeMoveToPut1"},
-    {"fast", "Fast1"},
-    {"realy-fast", "RealyFast1"},
-    {"extremely-fast", "ExtremelyFast1"},
-    {"shorten", "ShortenWalk1"},
-    {"add-way-back", "AddWayBack1"},
-};
 
 struct Run {
     int status;
@@ -167,13 +148,13 @@ void CommandLineTest::everyToolGivesTheBytesOfTheMenuCommandAndSave() {
     std::mt19937 random(7);
     for (int round = 0; round < 6; ++round) {
         const QByteArray script = RandomScript(random);
-        for (const auto& [name, item] : Tools) {
+        for (const ToolRow& row : ToolRows()) {
             const QString in = folder.Path(QStringLiteral("in.vlk"));
             const QString out = folder.Path(QStringLiteral("out.vlk"));
             WriteBytes(in, script);
             const bool reverse =
-                QByteArray(name) == "reverse" || QByteArray(name) == "add-way-back";
-            QStringList arguments{QStringLiteral("--apply"), QString::fromLatin1(name), in,
+                QByteArray(row.name) == "reverse" || QByteArray(row.name) == "add-way-back";
+            QStringList arguments{QStringLiteral("--apply"), QString::fromLatin1(row.name), in,
                                   QStringLiteral("--output"), out};
             if (reverse)
                 arguments << QStringLiteral("--report");
@@ -184,7 +165,7 @@ void CommandLineTest::everyToolGivesTheBytesOfTheMenuCommandAndSave() {
             // The window opens and saves a file of the output's name, so the header is the same.
             WriteBytes(out, script);
             QString kept;
-            QCOMPARE(ThroughTheWindow(out, {QString::fromLatin1(item)}, &kept), written);
+            QCOMPARE(ThroughTheWindow(out, {QString::fromLatin1(row.item)}, &kept), written);
             // The same kept lines, as the status bar tells them (trailing spaces shown as "·"),
             // numbered in the file rather than in the script box, below the header.
             if (reverse) {
@@ -292,6 +273,10 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
     QTest::addColumn<int>("status");
     QTest::addColumn<QString>("message");
     const QString in = QStringLiteral("IN");
+    const QString unknownTool =
+        "script-velkar: Unknown tool \"backwards\"; the tools are: " +
+        ToolNames().join(QStringLiteral(", ")) +
+        "\nscript-velkar: Try 'script-velkar --help' for more information.\n";
     QTest::newRow("missing file")
         << QStringList{"--apply", "reverse", "NOFILE"} << 1
         << "script-velkar: Cannot open file NOFILE: No such file or directory\n";
@@ -309,14 +294,7 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
         << QStringList{"--apply", "reverse", "/dev/zero"} << 1
         << "script-velkar: Cannot open file /dev/zero: it holds a NUL byte, which "
            "scripts cannot contain\n";
-    QTest::newRow("unknown tool")
-        << QStringList{"--apply", "backwards", in} << 2
-        << "script-velkar: Unknown tool \"backwards\"; the tools are: reverse, insert-put, "
-           "insert-move, "
-           "insert-move-sneak, delete-put, delete-move, delete-sneak, delete-move-sneak, "
-           "delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, extremely-fast, "
-           "shorten, add-way-back\n"
-           "script-velkar: Try 'script-velkar --help' for more information.\n";
+    QTest::newRow("unknown tool") << QStringList{"--apply", "backwards", in} << 2 << unknownTool;
     QTest::newRow("two files")
         << QStringList{in, in} << 2
         << "script-velkar: Only one file can be named: IN, IN\n"
@@ -333,12 +311,7 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
         << "script-velkar: Unknown option 'x'.\n"
            "script-velkar: Try 'script-velkar --help' for more information.\n";
     QTest::newRow("a Qt option does not hide ours")
-        << QStringList{"-style", "fusion", "--apply", "backwards", in} << 2
-        << "script-velkar: Unknown tool \"backwards\"; the tools are: reverse, insert-put, "
-           "insert-move, insert-move-sneak, delete-put, delete-move, delete-sneak, "
-           "delete-move-sneak, delete-double-spacing, put-to-move, move-to-put, fast, realy-fast, "
-           "extremely-fast, shorten, add-way-back\n"
-           "script-velkar: Try 'script-velkar --help' for more information.\n";
+        << QStringList{"-style", "fusion", "--apply", "backwards", in} << 2 << unknownTool;
     QTest::newRow("unknown option")
         << QStringList{"--backwards"} << 2
         << "script-velkar: Unknown option 'backwards'.\n"

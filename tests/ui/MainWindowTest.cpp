@@ -2,6 +2,7 @@
 #include "EventCount.h"
 #include "FakeEditor.h"
 #include "TempFolder.h"
+#include "tools/ToolTable.h"
 #include "ui/CommentBox.h"
 #include "ui/Main.h"
 #include "ui/Meter.h"
@@ -16,8 +17,14 @@
 #include <QSet>
 #include <QStatusBar>
 #include <QtTest>
+#include <algorithm>
 #include <functional>
+#include <limits>
 #include <map>
+
+// The menus the tool table puts tools in, by ToolMenu.
+const char* const ToolMenuNames[] = {"Tools1", "Insert1", "Delete1", "Change1", "TurboScripting1"};
+static_assert(std::size(ToolMenuNames) == ToolMenuCount);
 
 // Takes the addresses the desktop is asked to open, in place of its viewers.
 class UrlCatcher : public QObject {
@@ -61,6 +68,7 @@ private slots:
     void menuItems_data();
     void menuItems();
     void menuOrder();
+    void everyToolStandsInItsMenuAndRunsItsTool();
     void everyMenuItemHasAnAccessKeyOfItsOwn();
     void everyMenuItemSaysWhatItDoes();
     void helpContentsOpensTheManualPage();
@@ -215,7 +223,60 @@ void MainWindowTest::menuOrder() {
     // The start-up items are one radio group.
     Item(w.main, QStringLiteral("ShowNewFileDialog1"))->trigger();
     QVERIFY(!Item(w.main, QStringLiteral("NoDialog1"))->isChecked());
-    QCOMPARE(w.main.State().StartUpMode, 2);
+    QCOMPARE(w.main.Settings().Number(Setting::StartUp), 2);
+}
+
+void MainWindowTest::everyToolStandsInItsMenuAndRunsItsTool() {
+    Window w;
+    // Down each menu, its items other than submenus are its tools, in the order of their places,
+    // and none can run while no script is open.
+    QSet<QString> placed;
+    for (size_t k = 0; k < ToolMenuCount; ++k) {
+        auto* menu = w.main.findChild<QMenu*>(QString::fromLatin1(ToolMenuNames[k]));
+        QVERIFY2(menu, ToolMenuNames[k]);
+        int above = std::numeric_limits<int>::min();
+        for (QAction* item : menu->actions()) {
+            if (item->isSeparator() || item->menu())
+                continue;
+            const auto row =
+                std::find_if(ToolRows().begin(), ToolRows().end(), [item](const ToolRow& tool) {
+                    return item->objectName() == QLatin1String(tool.item);
+                });
+            QVERIFY2(row != ToolRows().end(), qPrintable(item->objectName()));
+            QCOMPARE(row->menu, ToolMenu(k));
+            QVERIFY2(row->place > above, row->item);
+            above = row->place;
+            QCOMPARE(item->text(), QString::fromLatin1(row->caption));
+            QCOMPARE(item->statusTip(), QString::fromLatin1(row->statusTip));
+            QVERIFY2(!item->isEnabled() || !menu->menuAction()->isEnabled(), row->item);
+            placed.insert(item->objectName());
+        }
+    }
+    for (const ToolRow& row : ToolRows())
+        QVERIFY2(placed.contains(QLatin1String(row.item)), row.item);
+
+    // On a script that every tool changes in its own way (a detour at the start, moves at the
+    // turbo places, a line of each prefix, an empty line), each item, enabled now, gives what its
+    // tool does, as one undo step.
+    OpenScript(w, "#c\r\nmove n\r\nmove s\r\nmove e\r\nmove s\r\nput s\r\nmove sneak e\r\n\r\n"
+                  "sneak w\r\nlook\r\nmove w\r\nmove go up");
+    const ScriptText before = w.main.Script();
+    QSet<QString> results;
+    for (const ToolRow& row : ToolRows()) {
+        ScriptText expected = before;
+        SilentMeter meter;
+        RunScriptTool(row.tool, expected, meter);
+        results.insert(expected.Text());
+        QAction* item = Item(w.main, QString::fromLatin1(row.item));
+        const auto* menu = qobject_cast<QMenu*>(item->associatedObjects().value(0));
+        QVERIFY2(item->isEnabled() && menu->menuAction()->isEnabled(), row.item);
+        item->trigger();
+        QCOMPARE(w.main.Script().Text(), expected.Text());
+        Script(w.main)->undo();
+        QCOMPARE(w.main.Script().Text(), before.Text());
+    }
+    QVERIFY2(results.size() == qsizetype(ToolRows().size()),
+             "two tools give the same script, which cannot tell their items apart");
 }
 
 void MainWindowTest::everyMenuItemHasAnAccessKeyOfItsOwn() {

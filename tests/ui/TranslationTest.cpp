@@ -2,6 +2,7 @@
 #include "platform/Translations.h"
 
 #include "TempFolder.h"
+#include "tools/ToolTable.h"
 #include "ui/About.h"
 #include "ui/Main.h"
 
@@ -108,6 +109,12 @@ void TranslationTest::theWindowSpeaksTheLocalesLanguage() {
     for (const QAction* menu : main.menuBar()->actions())
         captions << menu->text();
     QCOMPARE(captions, menuBar);
+    // Each tool's status tip is its row's, found in the translation context of its menu; the
+    // tips are all translated, unlike captions that are a script's own words ("&Put").
+    for (const ToolRow& row : ToolRows()) {
+        const QString tip = main.findChild<QAction*>(QLatin1String(row.item))->statusTip();
+        QVERIFY2((tip == QLatin1String(row.statusTip)) == language.isEmpty(), row.item);
+    }
     QStringList clashes = KeyClashes(main.menuBar());
     for (const QMenu* menu : main.findChildren<QMenu*>())
         clashes << KeyClashes(menu);

@@ -330,7 +330,7 @@ void TFrmMain::SetModified(bool modified) {
 }
 
 void TFrmMain::ShowModified() {
-    const bool modified = otherChange_ || form_.MemScript->isModified();
+    const bool modified = otherChange_ || form_.MemScript->AwayFromSavePoint();
     menu_.Save1->setEnabled(modified);
     form_.sBar->ShowModified(modified);
 }

@@ -96,6 +96,8 @@ QByteArray ScriptBox::Hash() const {
     return Journal::HashOf(QByteArrayView(bytes, ByteCount()));
 }
 
+bool ScriptBox::AwayFromSavePoint() const { return SendScintilla(SCI_GETMODIFY) != 0; }
+
 qsizetype ScriptBox::ByteCount() const { return SendScintilla(SCI_GETLENGTH); }
 
 QByteArray ScriptBox::BytesFrom(qsizetype from, qsizetype length) const {

@@ -34,6 +34,10 @@ public:
     void ReplaceScript(const ScriptText& script, Step step = Step::Plain);
     // The hash of the box's text, as the journal records it.
     QByteArray Hash() const;
+    // Whether the text stands away from its save point, as Scintilla's undo history tells it:
+    // a tool's step begins with a mark of its own, after which Scintilla sends no notice of
+    // leaving the save point, so QScintilla's own flag may lag.
+    bool AwayFromSavePoint() const;
     // The box's bytes: how many, `length` of them from `from` (fewer where they end), and
     // `removed` of them at `position` replaced, told as an edit typed there is.
     qsizetype ByteCount() const;

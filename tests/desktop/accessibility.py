@@ -114,11 +114,11 @@ def reads_the_script_and_follows_the_caret(pyatspi, editor, box):
 def a_german_screen_reader_hears_german(pyatspi, home, path):
     """Under LANG=de_DE.UTF-8 the names a screen reader speaks are German too."""
     wait_for(lambda: application(pyatspi) is None, "the English window to leave the registry",
-             every=0.5)
+             every=0.5, timeout=60)
     editor = Editor(PROGRAM, home, args=[path], lang="de_DE.UTF-8")
     try:
         app = wait_for(lambda: application(pyatspi), "the German window in the registry",
-                       every=0.5)
+                       every=0.5, timeout=60)
         for name, role in [("Skript", "text"), ("Kommentar", "text"),
                            ("Kommentarbereich", "panel"), ("Statusbereich", "panel"),
                            ("Zeilen: 3", "label")]:
@@ -141,7 +141,7 @@ def main():
             editor = Editor(PROGRAM, home, args=[path])
             try:
                 box = wait_for(lambda: script_box(pyatspi), "the script box in the registry",
-                               every=0.5)
+                               every=0.5, timeout=60)
                 reads_the_script_and_follows_the_caret(pyatspi, editor, box)
                 every_control_has_a_role_and_a_name(pyatspi, editor)
                 editor.stop()

@@ -38,13 +38,6 @@ public:
     virtual QString Comment() const = 0;
     virtual void SetComment(const QString& text) = 0;
 
-    // The modified state: the enabled state of Save and "Modified" in the status bar, which
-    // this one call sets together.
-    virtual bool IsModified() const = 0;
-    virtual void SetModified(bool modified) = 0;
-
-    // The boxes, the commands of the open state and the picture's cursor.
-    virtual void SetOpenState(bool open) = 0;
     virtual void SetCaption(const QString& caption) = 0;
     // Focuses the script box when it is enabled.
     virtual void FocusScript() = 0;

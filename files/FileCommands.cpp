@@ -30,8 +30,9 @@ private:
 
 } // namespace
 
-FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state)
-    : window_(window), questions_(questions), state_(state) {}
+FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state,
+                           ScriptDocument& document)
+    : window_(window), questions_(questions), state_(state), document_(document) {}
 
 QString FileCommands::Caption(const QString& path) {
     if (path.isEmpty())
@@ -45,22 +46,22 @@ QString FileCommands::FolderOf(const QString& path) {
 }
 
 bool FileCommands::SavePrompt() {
-    if (!window_.IsModified())
+    if (!document_.IsModified())
         return true;
     const Answer answer = questions_.AskYesNoCancel(Messages::SaveYourChanges());
     if (answer == Answer::Yes) {
         // No to overwriting another program's changes calls the command off, as Cancel does, and
         // so does Cancel to a change of the file's encoding.
-        if (!ConfirmOverwrite() || !ConfirmEncoding(state_.CurrentFile))
+        if (!ConfirmOverwrite() || !ConfirmEncoding(document_.Path()))
             return false;
-        WriteCurrent(FirstLineOf(window_.Comment()));
+        Write(FirstLineOf(window_.Comment()), document_.Path());
     }
     return answer != Answer::Cancel;
 }
 
 bool FileCommands::ConfirmOverwrite() {
-    const FileStamp& was = state_.CurrentStamp;
-    const FileStamp now = StampOf(state_.CurrentFile);
+    const FileStamp& was = document_.Stamp();
+    const FileStamp now = StampOf(document_.Path());
     if (!was.regular || now == was)
         return true;
     const QString question = now.exists ? Messages::ChangedOnDisk() : Messages::RemovedOnDisk();
@@ -68,7 +69,7 @@ bool FileCommands::ConfirmOverwrite() {
 }
 
 bool FileCommands::ConfirmEncoding(const QString& target) {
-    const TextEncoding encoding = state_.CurrentEncoding;
+    const TextEncoding encoding = document_.Encoding();
     if (encoding != TextEncoding::Latin1 && encoding != TextEncoding::Latin1WithMark)
         return true;
     if (EncodingHolds(encoding, SaveHeader(window_.Comment(), target), window_.Script()))
@@ -76,10 +77,12 @@ bool FileCommands::ConfirmEncoding(const QString& target) {
     return questions_.AskYesCancel(Messages::SaveAsUtf8()) == Answer::Yes;
 }
 
-void FileCommands::WriteCurrent(const QString& header) {
-    ComposeFileText(header, window_.Script(), state_.CurrentFile, state_.CurrentEncoding);
-    state_.CurrentStamp = StampOf(state_.CurrentFile);
-    window_.ShowEncoding(state_.CurrentEncoding);
+void FileCommands::Write(const QString& header, const QString& target) {
+    TextEncoding encoding = document_.Encoding();
+    ComposeFileText(header, window_.Script(), target, encoding);
+    document_.SetEncoding(encoding);
+    document_.SetStamp(StampOf(target));
+    window_.ShowEncoding(encoding);
 }
 
 void FileCommands::TakeFolderOf(const QString& path) { SetLastFolder(state_, FolderOf(path)); }
@@ -104,16 +107,16 @@ void FileCommands::NewFile(const QString& path) {
     const QString name = NameAsComment(path);
     TextEncoding encoding = TextEncoding::Utf8;
     ComposeFileText(name, QString(), path, encoding);
-    state_.CurrentStamp = StampOf(path);
+    document_.SetStamp(StampOf(path));
     window_.SetScript(ScriptText());
     window_.SetComment(name);
-    state_.CurrentEncoding = encoding;
+    document_.SetEncoding(encoding);
     window_.ShowEncoding(encoding);
     EnterOpenState(path);
     if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
-    window_.SetModified(false);
+    document_.Rest();
 }
 
 bool FileCommands::OpenOrStart(const QString& path) {
@@ -156,13 +159,13 @@ void FileCommands::ReadInto(const QString& path, Fill fill) {
             throw;
         }
     }
-    state_.CurrentStamp = stamp;
+    document_.SetStamp(stamp);
     ShowHead(head);
 }
 
 void FileCommands::ShowHead(const ScriptFileHead& head) {
     window_.SetComment(head.comment);
-    state_.CurrentEncoding = head.encoding;
+    document_.SetEncoding(head.encoding);
     window_.ShowEncoding(head.encoding);
 }
 
@@ -184,8 +187,7 @@ void FileCommands::FillFrom(const QByteArray& bytes, const QString& path) {
 
 void FileCommands::EnterOpenState(const QString& path) {
     window_.SetCaption(Caption(path));
-    state_.CurrentFile = path;
-    window_.SetOpenState(true);
+    document_.Open(path);
 }
 
 void FileCommands::Open() {
@@ -203,7 +205,7 @@ void FileCommands::OpenFile(const QString& path) {
     if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
-    window_.SetModified(false);
+    document_.Rest();
     TellOfSaveLeftovers(path);
 }
 
@@ -211,7 +213,7 @@ void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArr
                                const FileStamp& was) {
     if (bytes) {
         FillFrom(*bytes, path);
-        state_.CurrentStamp = was;
+        document_.SetStamp(was);
     } else if (was.exists && StampOf(path).exists) {
         // Read as Open reads it, but for a FIFO or a device, which would hold the window.
         if (!StampOf(path).regular)
@@ -222,14 +224,14 @@ void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArr
         // Never saved, or gone with the text the edits began from: they are put back on nothing.
         window_.SetScript(ScriptText());
         ShowHead({QString(), TextEncoding::Utf8, 0});
-        state_.CurrentStamp = was;
+        document_.SetStamp(was);
     }
     EnterOpenState(path);
     TakeFolderOf(path);
     if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
-    window_.SetModified(false);
+    document_.Rest();
 }
 
 void FileCommands::Reopen(int slot) {
@@ -239,14 +241,14 @@ void FileCommands::Reopen(int slot) {
     ReadInto(path);
     EnterOpenState(path);
     TakeFolderOf(path);
-    window_.SetModified(false);
+    document_.Rest();
     window_.FocusScript();
     TellOfSaveLeftovers(path);
 }
 
 void FileCommands::Reload() {
-    ReadInto(state_.CurrentFile, Fill::AsUndoStep);
-    window_.SetModified(false);
+    ReadInto(document_.Path(), Fill::AsUndoStep);
+    document_.Rest();
     window_.FocusScript();
 }
 
@@ -258,9 +260,9 @@ void FileCommands::Close() {
 void FileCommands::LeaveWithoutFile() {
     window_.SetScript(ScriptText());
     window_.SetComment(QString());
-    window_.SetOpenState(false);
+    document_.Close();
     window_.ShowEncoding(std::nullopt);
-    window_.SetModified(false);
+    document_.Rest();
     window_.SetCaption(PlainCaption);
 }
 
@@ -273,10 +275,10 @@ QString FileCommands::HeaderFor(const QString& target) {
 }
 
 void FileCommands::Save() {
-    if (ConfirmOverwrite() && ConfirmEncoding(state_.CurrentFile)) {
+    if (ConfirmOverwrite() && ConfirmEncoding(document_.Path())) {
         WaitCursor wait(window_);
-        WriteCurrent(HeaderFor(state_.CurrentFile));
-        window_.SetModified(false);
+        Write(HeaderFor(document_.Path()), document_.Path());
+        document_.Rest();
     }
     window_.FocusScript();
 }
@@ -287,12 +289,10 @@ void FileCommands::SaveAs() {
         questions_.AskSavePath(QCoreApplication::translate("FileCommands", "Save Script As"),
                                state_.LastFolder);
     if (path && ConfirmEncoding(*path)) {
-        ComposeFileText(HeaderFor(*path), window_.Script(), *path, state_.CurrentEncoding);
-        state_.CurrentStamp = StampOf(*path);
-        window_.ShowEncoding(state_.CurrentEncoding);
+        Write(HeaderFor(*path), *path);
         window_.SetCaption(Caption(*path));
-        state_.CurrentFile = *path;
-        window_.SetModified(false);
+        document_.Open(*path);
+        document_.Rest();
         TakeFolderOf(*path);
         if (RecordRecent(state_.RecentFiles, *path))
             window_.ShowRecentFiles(state_.RecentFiles);

@@ -3,6 +3,7 @@
 
 #include "files/EditorState.h"
 #include "files/EditorWindow.h"
+#include "files/ScriptDocument.h"
 
 #include <QByteArray>
 #include <optional>
@@ -13,7 +14,8 @@ struct ScriptFileHead;
 // user relies on; a failure ends the command where it happened, as a thrown Failure.
 class FileCommands {
 public:
-    FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state);
+    FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state,
+                 ScriptDocument& document);
 
     void New();
     void Open();
@@ -61,8 +63,9 @@ private:
     // Asks before a file in Latin-1 is saved as UTF-8, since Latin-1 cannot hold its text; false
     // when the user cancels.
     bool ConfirmEncoding(const QString& target);
-    // Writes the script to the current file and remembers the file as written.
-    void WriteCurrent(const QString& header);
+    // Writes the script to the target in the script's encoding, which it may change, and
+    // remembers the file as written.
+    void Write(const QString& header, const QString& target);
     void TakeFolderOf(const QString& path);
     // Says where the old text is kept when the last save of the file did not finish.
     void TellOfSaveLeftovers(const QString& path);
@@ -70,4 +73,5 @@ private:
     EditorWindow& window_;
     EditorQuestions& questions_;
     EditorState& state_;
+    ScriptDocument& document_;
 };

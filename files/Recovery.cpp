@@ -4,6 +4,7 @@
 #include "files/EditJournal.h"
 #include "files/FileCommands.h"
 #include "files/JournalReplay.h"
+#include "files/ScriptDocument.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/FileStamp.h"
@@ -80,8 +81,9 @@ std::vector<LeftJournal> LeftJournals(const QString& folder, const QString& scri
 }
 
 Recovery::Recovery(EditorWindow& window, EditorQuestions& questions, FileCommands& commands,
-                   EditJournal& journal)
-    : window_(window), questions_(questions), commands_(commands), journal_(journal) {}
+                   ScriptDocument& document, EditJournal& journal)
+    : window_(window), questions_(questions), commands_(commands), document_(document),
+      journal_(journal) {}
 
 void Recovery::OfferAtStart() {
     if (!std::exchange(offeredAtStart_, true))
@@ -147,7 +149,7 @@ void Recovery::Recover(const LeftJournal& left) {
     window_.BeginUndoStep();
     const std::size_t put = Replay(target, contents.edits);
     window_.EndUndoStep();
-    window_.SetModified(true);
+    document_.Changed();
     // What could not be put back goes, so that this run's edits follow the last one that was.
     file->CutTo(put == 0 ? contents.startEnd : contents.editEnds[put - 1]);
     journal_.TakeOver(std::move(file));

@@ -11,6 +11,7 @@
 
 class EditJournal;
 class FileCommands;
+class ScriptDocument;
 
 // A journal left by a copy of the editor that no longer runs.
 struct LeftJournal {
@@ -31,7 +32,7 @@ std::vector<LeftJournal> LeftJournals(const QString& folder, const QString& scri
 class Recovery {
 public:
     Recovery(EditorWindow& window, EditorQuestions& questions, FileCommands& commands,
-             EditJournal& journal);
+             ScriptDocument& document, EditJournal& journal);
     // Every journal left, until one is recovered: once, as the editor starts, however often the
     // window is activated after.
     void OfferAtStart();
@@ -46,6 +47,7 @@ private:
     EditorWindow& window_;
     EditorQuestions& questions_;
     FileCommands& commands_;
+    ScriptDocument& document_;
     EditJournal& journal_;
     bool offering_ = false;
     bool offeredAtStart_ = false;

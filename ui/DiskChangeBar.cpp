@@ -1,18 +1,15 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/DiskChangeBar.h"
 
-#include "files/EditorState.h"
-#include "platform/FileName.h"
+#include "files/ScriptDocument.h"
 #include "ui/Accessibility.h"
 
-#include <QFileSystemWatcher>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 
-DiskChangeBar::DiskChangeBar(QWidget* parent, const EditorState& state)
-    : QFrame(parent), state_(state), watcher_(new QFileSystemWatcher(this)),
-      text_(new QLabel(this)),
+DiskChangeBar::DiskChangeBar(QWidget* parent, const ScriptDocument& document)
+    : QFrame(parent), text_(new QLabel(this)),
       //: The disk change bar's button that reads the file again, one undo step away.
       reload_(new QPushButton(tr("&Reload"), this)) {
     setObjectName(QStringLiteral("DiskChangeBar"));
@@ -36,38 +33,14 @@ DiskChangeBar::DiskChangeBar(QWidget* parent, const EditorState& state)
         emit ReloadAsked();
     });
     connect(keep, &QPushButton::clicked, this, &QWidget::hide);
-    connect(watcher_, &QFileSystemWatcher::fileChanged, this, &DiskChangeBar::Look);
-    connect(watcher_, &QFileSystemWatcher::directoryChanged, this, &DiskChangeBar::Look);
+    connect(&document, &ScriptDocument::SavedOrRead, this, &QWidget::hide);
+    connect(&document, &ScriptDocument::ChangedOnDisk, this, &DiskChangeBar::Tell);
     hide();
 }
 
-void DiskChangeBar::Watch(const QString& path) {
-    hide();
-    told_ = state_.CurrentStamp;
-    if (path == path_)
-        return;
-    const QStringList watched = watcher_->files() + watcher_->directories();
-    if (!watched.isEmpty())
-        watcher_->removePaths(watched);
-    path_ = path;
-    if (path_.isEmpty())
-        return;
-    watcher_->addPath(FolderOfFileName(path_));
-    watcher_->addPath(path_);
-}
-
-void DiskChangeBar::Look() {
-    if (path_.isEmpty())
-        return;
-    // A file replaced by a rename is a new file to watch.
-    if (!watcher_->files().contains(path_))
-        watcher_->addPath(path_);
-    const FileStamp now = StampOf(path_);
-    if (now == state_.CurrentStamp || now == told_)
-        return;
-    told_ = now;
-    text_->setText(now.exists ? tr("The file has been changed by another program.")
-                              : tr("The file has been removed by another program."));
-    reload_->setEnabled(now.exists);
+void DiskChangeBar::Tell(bool removed) {
+    text_->setText(removed ? tr("The file has been removed by another program.")
+                           : tr("The file has been changed by another program."));
+    reload_->setEnabled(!removed);
     show();
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/EditCommands.h"
 
+#include "files/ScriptDocument.h"
 #include "ui/CommentBox.h"
 #include "ui/MainMenu.h"
 #include "ui/ScriptBox.h"
@@ -11,9 +12,12 @@
 #include <QMenu>
 #include <QMimeData>
 
-EditCommands::EditCommands(QMainWindow* window, ScriptBox* script, CommentBox* comment,
-                           const MainMenuItems& items)
-    : QObject(window), window_(window), script_(script), comment_(comment), items_(items) {
+EditCommands::EditCommands(QMainWindow* window, const ScriptDocument& document, ScriptBox* script,
+                           CommentBox* comment, const MainMenuItems& items)
+    : QObject(window), window_(window), document_(document), script_(script), comment_(comment),
+      items_(items) {
+    connect(&document_, &ScriptDocument::Opened, this, &EditCommands::Update);
+    connect(&document_, &ScriptDocument::Closed, this, &EditCommands::Update);
     connect(script_, &ScriptBox::Changed, this, &EditCommands::Update);
     connect(script_, &QsciScintilla::selectionChanged, this, &EditCommands::Update);
     connect(comment_, &QLineEdit::textChanged, this, &EditCommands::Update);
@@ -74,8 +78,7 @@ void EditCommands::ClipboardChanged() {
 }
 
 void EditCommands::Update() {
-    // The open state, also while a tool's meter holds the window disabled.
-    const bool open = script_->isEnabledTo(window_);
+    const bool open = document_.IsOpen();
     const bool comment = CommentFocused();
     const bool undo = comment ? comment_->isUndoAvailable() : script_->isUndoAvailable();
     const bool redo = comment ? comment_->isRedoAvailable() : script_->isRedoAvailable();

@@ -6,6 +6,7 @@
 class QMainWindow;
 class CommentBox;
 class ScriptBox;
+class ScriptDocument;
 struct MainMenuItems;
 
 // Undo, Redo, Cut, Copy, Paste, Delete and Select All on the box that has the focus, the comment
@@ -14,8 +15,8 @@ struct MainMenuItems;
 class EditCommands : public QObject {
     Q_OBJECT
 public:
-    EditCommands(QMainWindow* window, ScriptBox* script, CommentBox* comment,
-                 const MainMenuItems& items);
+    EditCommands(QMainWindow* window, const ScriptDocument& document, ScriptBox* script,
+                 CommentBox* comment, const MainMenuItems& items);
 
     void Undo();
     void Redo();
@@ -35,6 +36,7 @@ private:
     void ClipboardChanged();
 
     QMainWindow* window_;
+    const ScriptDocument& document_;
     ScriptBox* script_;
     CommentBox* comment_;
     const MainMenuItems& items_;

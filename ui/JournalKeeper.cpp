@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/JournalKeeper.h"
 
+#include "files/ScriptDocument.h"
 #include "platform/Failure.h"
 #include "ui/CommentBox.h"
 #include "ui/ScriptBox.h"
@@ -16,8 +17,8 @@ constexpr int SyncMs = 1000;
 
 } // namespace
 
-JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, ScriptBox* script,
-                             CommentBox* comment)
+JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, const ScriptDocument& document,
+                             ScriptBox* script, CommentBox* comment)
     : QObject(parent), script_(script), journal_(folder, [this](const Failure& failure) {
           // Told on the window's thread, once.
           QMetaObject::invokeMethod(
@@ -27,6 +28,7 @@ JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, ScriptBox* 
               },
               Qt::QueuedConnection);
       }) {
+    connect(&document, &ScriptDocument::SavedOrRead, this, &JournalKeeper::Rest);
     sync_.setSingleShot(true);
     sync_.setInterval(SyncMs);
     connect(&sync_, &QTimer::timeout, this, [this] { journal_.Sync(); });

@@ -8,6 +8,7 @@
 
 class Failure;
 class ScriptBox;
+class ScriptDocument;
 class CommentBox;
 
 // Keeps the journal of the open script's unsaved edits: every edit of the script box and the
@@ -16,7 +17,10 @@ class CommentBox;
 class JournalKeeper : public QObject {
     Q_OBJECT
 public:
-    JournalKeeper(QObject* parent, const QString& folder, ScriptBox* script, CommentBox* comment);
+    // It follows the document: each time the boxes rest on what the disk holds, the journal of
+    // the edits before is removed.
+    JournalKeeper(QObject* parent, const QString& folder, const ScriptDocument& document,
+                  ScriptBox* script, CommentBox* comment);
 
     // The script rests as the disk holds it at path (none while no script is open): its journal
     // is removed.

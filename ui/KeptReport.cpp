@@ -2,6 +2,7 @@
 #include "ui/KeptReport.h"
 
 #include "document/ScriptFile.h"
+#include "files/ScriptDocument.h"
 #include "ui/KeptPanel.h"
 #include "ui/ScriptBox.h"
 
@@ -38,9 +39,12 @@ QString KeptLines(const std::vector<KeptLine>& first, int count) {
 
 } // namespace
 
-KeptReport::KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box, QAction* next,
-                       QAction* previous)
-    : QObject(parent), panel_(panel), box_(box), next_(next), previous_(previous) {
+KeptReport::KeptReport(QObject* parent, const ScriptDocument& document, KeptPanel* panel,
+                       ScriptBox* box, QAction* next, QAction* previous)
+    : QObject(parent), document_(document), panel_(panel), box_(box), next_(next),
+      previous_(previous) {
+    // A script closed takes what was told of its kept lines with it.
+    connect(&document_, &ScriptDocument::Closed, this, &KeptReport::Clear);
     connect(box_, &ScriptBox::KeptChanged, this, &KeptReport::ShowWhatIsLeft);
     connect(box_, &ScriptBox::Changed, this, [this] {
         if (box_->Decorations().HoldsKept())
@@ -48,7 +52,7 @@ KeptReport::KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box, QActio
     });
     // A click on the panel goes to the first kept line: from the top, the one after.
     connect(panel_, &KeptPanel::Clicked, this, [this] {
-        if (!Shown() || !box_->isEnabled())
+        if (!Shown() || !document_.IsOpen())
             return;
         box_->GoToLine(0);
         GoToKeptLine(true);
@@ -100,6 +104,6 @@ void KeptReport::GoToKeptLine(bool forward) {
     if (line < 0)
         return;
     box_->GoToLine(line);
-    if (box_->isEnabled())
+    if (document_.IsOpen())
         box_->setFocus();
 }

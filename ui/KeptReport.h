@@ -9,6 +9,7 @@
 class KeptPanel;
 class QAction;
 class ScriptBox;
+class ScriptDocument;
 
 // What the last way back made kept as it was, told while those lines stand as they were: "Kept: N"
 // in its status panel, the first of them in the panel's tooltip and accessible description, the
@@ -18,7 +19,8 @@ class ScriptBox;
 class KeptReport : public QObject {
     Q_OBJECT
 public:
-    KeptReport(QObject* parent, KeptPanel* panel, ScriptBox* box, QAction* next, QAction* previous);
+    KeptReport(QObject* parent, const ScriptDocument& document, KeptPanel* panel, ScriptBox* box,
+               QAction* next, QAction* previous);
 
     // The panel's longest text, for its width.
     static QString LongestText();
@@ -34,6 +36,7 @@ private:
     void ShowWhatIsLeft();
     void EnableItems();
 
+    const ScriptDocument& document_;
     KeptPanel* panel_;
     ScriptBox* box_;
     QAction* next_;

@@ -38,21 +38,23 @@
 
 TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWidget* parent)
     : QMainWindow(parent), registry_(settingsPath), qtQuestions_(this),
-      questions_(questions ? questions : &qtQuestions_), commands_(*this, *questions_, state_),
-      menu_(BuildMainMenu(menuBar(), this)) {
+      questions_(questions ? questions : &qtQuestions_),
+      commands_(*this, *questions_, state_, document_), menu_(BuildMainMenu(menuBar(), this)) {
     setObjectName(QStringLiteral("FrmMain"));
     Accessibility::Install();
     setWindowTitle(FileCommands::Caption(QString()));
     setFont(SansFont());
     setWindowIcon(ProgramIcon());
-    form_.SetupUi(this, state_);
-    keptReport_ = new KeptReport(this, form_.sBar->Kept(), form_.MemScript, menu_.NextKeptLine1,
-                                 menu_.PreviousKeptLine1);
-    journal_ = new JournalKeeper(this, JournalFolder(), form_.MemScript, form_.MemComment);
-    recovery_ = std::make_unique<Recovery>(*this, *questions_, commands_, journal_->Journal());
-    editCommands_ = new EditCommands(this, form_.MemScript, form_.MemComment, menu_);
-    viewOptions_ = new ViewOptions(this, settings_, menu_, form_.MemScript, form_.MemComment,
-                                   form_.ScriptAndMap, form_.Map);
+    form_.SetupUi(this, document_);
+    keptReport_ = new KeptReport(this, document_, form_.sBar->Kept(), form_.MemScript,
+                                 menu_.NextKeptLine1, menu_.PreviousKeptLine1);
+    journal_ =
+        new JournalKeeper(this, JournalFolder(), document_, form_.MemScript, form_.MemComment);
+    recovery_ =
+        std::make_unique<Recovery>(*this, *questions_, commands_, document_, journal_->Journal());
+    editCommands_ = new EditCommands(this, document_, form_.MemScript, form_.MemComment, menu_);
+    viewOptions_ = new ViewOptions(this, settings_, document_, menu_, form_.MemScript,
+                                   form_.MemComment, form_.ScriptAndMap, form_.Map);
     WireParts();
     setGeometry(208, 171, 395, 266);
     AcceptFileDrops();
@@ -76,6 +78,13 @@ TFrmMain::~TFrmMain() {
 }
 
 void TFrmMain::WireParts() {
+    connect(&document_, &ScriptDocument::Opened, this, [this] { ShowOpenState(true); });
+    connect(&document_, &ScriptDocument::Closed, this, [this] { ShowOpenState(false); });
+    connect(&document_, &ScriptDocument::ModifiedChanged, this, &TFrmMain::ShowModified);
+    // At rest, the text as read or saved is the script box's save point, which its undo and redo
+    // come back to.
+    connect(&document_, &ScriptDocument::SavedOrRead, this,
+            [this] { form_.MemScript->setModified(false); });
     connect(form_.MemScript, &ScriptBox::Changed, this, &TFrmMain::MemScriptChange);
     connect(form_.MemComment, &QLineEdit::textChanged, this, &TFrmMain::MemCommentChange);
     connect(form_.MemScript, &ScriptBox::LinesEdited, form_.Map, &MapPane::LinesEdited);
@@ -102,8 +111,8 @@ void TFrmMain::WireParts() {
             Guarded([this, &goOn] { goOn = commands_.SavePrompt(); });
             if (!goOn)
                 session.cancel();
-            else if (IsModified())
-                SetModified(false); // No: the changes are given up
+            else if (document_.IsModified())
+                document_.Rest(); // No: the changes are given up
         } else {
             journal_->SyncNow();
             keepJournal_ = true;
@@ -127,13 +136,11 @@ void TFrmMain::WireParts() {
 void TFrmMain::ShowCaret() {
     int line = 0, index = 0;
     form_.MemScript->getCursorPosition(&line, &index);
-    // Open whether or not the meter holds the window for a tool meanwhile.
-    const bool open = form_.MemScript->isEnabledTo(this);
-    form_.sBar->ShowCaret(open ? line + 1 : 0, form_.MemScript->CaretColumn() + 1);
+    form_.sBar->ShowCaret(document_.IsOpen() ? line + 1 : 0, form_.MemScript->CaretColumn() + 1);
 }
 
 void TFrmMain::FocusOtherBox() {
-    if (!form_.MemScript->isEnabled())
+    if (!document_.IsOpen())
         return;
     QWidget* other =
         form_.MemScript->hasFocus() ? static_cast<QWidget*>(form_.MemComment) : form_.MemScript;
@@ -194,9 +201,9 @@ void TFrmMain::FormActivate() {
 }
 
 void TFrmMain::Opening(const std::function<void()>& command) {
-    const QString before = form_.MemScript->isEnabled() ? state_.CurrentFile : QString();
-    if (Guarded(command) && form_.MemScript->isEnabled() && state_.CurrentFile != before)
-        Guarded([this] { recovery_->Offer(state_.CurrentFile); });
+    const QString before = document_.IsOpen() ? document_.Path() : QString();
+    if (Guarded(command) && document_.IsOpen() && document_.Path() != before)
+        Guarded([this] { recovery_->Offer(document_.Path()); });
 }
 
 void TFrmMain::EndKeepingEdits() {
@@ -225,9 +232,7 @@ void TFrmMain::changeEvent(QEvent* event) {
 }
 
 // The picture stands over the script box, so it shows only while no script is there to hide.
-void TFrmMain::FormResize() {
-    form_.PicVlk->setVisible(isMaximized() && !form_.MemScript->isEnabled());
-}
+void TFrmMain::FormResize() { form_.PicVlk->setVisible(isMaximized() && !document_.IsOpen()); }
 
 void TFrmMain::closeEvent(QCloseEvent* event) {
     // A close asked for while a tool runs, when the input given meanwhile is still being
@@ -274,13 +279,10 @@ bool TFrmMain::Guarded(const std::function<void()>& command) {
 
 void TFrmMain::MemScriptChange() {
     form_.sBar->ShowLineCount(form_.MemScript->LineCount());
-    ShowModified();
+    document_.ScriptMoved(form_.MemScript->AwayFromSavePoint());
 }
 
-void TFrmMain::MemCommentChange() {
-    otherChange_ = true;
-    ShowModified();
-}
+void TFrmMain::MemCommentChange() { document_.Changed(); }
 
 ScriptText TFrmMain::Script() const { return form_.MemScript->Script(); }
 
@@ -314,39 +316,18 @@ QString TFrmMain::Comment() const { return form_.MemComment->text(); }
 
 void TFrmMain::SetComment(const QString& text) { form_.MemComment->setText(text); }
 
-bool TFrmMain::IsModified() const { return menu_.Save1->isEnabled(); }
-
-void TFrmMain::SetModified(bool modified) {
-    // Not modified: the text as read or saved is the script box's save point, which its undo and
-    // redo come back to.
-    if (!modified) {
-        form_.MemScript->setModified(false);
-        // The disk holds what the boxes do: changes on it from here on are another program's.
-        form_.DiskBar->Watch(form_.MemScript->isEnabled() ? state_.CurrentFile : QString());
-        journal_->Rest(form_.MemScript->isEnabled() ? state_.CurrentFile : QString());
-    }
-    otherChange_ = modified;
-    ShowModified();
-}
-
-void TFrmMain::ShowModified() {
-    const bool modified = otherChange_ || form_.MemScript->AwayFromSavePoint();
+void TFrmMain::ShowModified(bool modified) {
     menu_.Save1->setEnabled(modified);
     form_.sBar->ShowModified(modified);
 }
 
-void TFrmMain::SetOpenState(bool open) {
+void TFrmMain::ShowOpenState(bool open) {
     form_.MemScript->setEnabled(open);
     form_.MemComment->setEnabled(open);
     menu_.SetOpen(open);
-    if (!open) {
+    if (!open)
         form_.Find->hide();
-        keptReport_->Clear();
-        journal_->Rest(QString());
-    }
     ShowCaret();
-    editCommands_->Update();
-    viewOptions_->ShowMapPane();
     FormResize();
 }
 
@@ -355,7 +336,7 @@ void TFrmMain::SetCaption(const QString& caption) { setWindowTitle(caption); }
 QString TFrmMain::StatusText(int panel) const { return form_.sBar->Text(panel); }
 
 void TFrmMain::FocusScript() {
-    if (form_.MemScript->isEnabled())
+    if (document_.IsOpen())
         form_.MemScript->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "files/EditorWindow.h"
 #include "files/FileCommands.h"
 #include "files/Recovery.h"
+#include "files/ScriptDocument.h"
 #include "files/SettingValues.h"
 #include "platform/RegistryKey.h"
 #include "tools/ScriptTools.h"
@@ -36,6 +37,8 @@ public:
     ~TFrmMain() override;
 
     const EditorState& State() const { return state_; }
+    const ScriptDocument& Document() const { return document_; }
+    bool IsModified() const { return document_.IsModified(); }
     const SettingValues& Settings() const { return settings_; }
     TFrmMeter* Meter() const { return FrmMeter; }
     TFrmAbout* About() const { return FrmAbout; }
@@ -53,9 +56,6 @@ public:
     void EndUndoStep() override;
     QString Comment() const override;
     void SetComment(const QString& text) override;
-    bool IsModified() const override;
-    void SetModified(bool modified) override;
-    void SetOpenState(bool open) override;
     void SetCaption(const QString& caption) override;
     void FocusScript() override;
     void SetWaitCursor(bool waiting) override;
@@ -134,8 +134,9 @@ private:
     bool FormCloseQuery();
     void MemScriptChange();
     void MemCommentChange();
-    // Save and "Modified" as the script box's undo history and the comment say.
-    void ShowModified();
+    // The boxes and the commands of the open state, and the picture.
+    void ShowOpenState(bool open);
+    void ShowModified(bool modified);
     void ChooseStartUp(qint32 mode);
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command);
@@ -144,6 +145,7 @@ private:
     void Opening(const std::function<void()>& command);
 
     EditorState state_;
+    ScriptDocument document_;
     SettingValues settings_;
     RegistryKey registry_;
     QtQuestions qtQuestions_;
@@ -167,8 +169,5 @@ private:
     // While a tool runs, and whether the window was asked to close meanwhile.
     bool toolRunning_ = false;
     bool closeWaiting_ = false;
-    // A change since the script was read or saved that the script box's save point does not
-    // cover: the comment's, which keeps none.
-    bool otherChange_ = false;
     QString fileAtStart_;
 };

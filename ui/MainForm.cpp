@@ -77,7 +77,7 @@ QFrame* Picture(QWidget* parent) {
 
 } // namespace
 
-void MainForm::SetupUi(QMainWindow* window, const EditorState& state) {
+void MainForm::SetupUi(QMainWindow* window, const ScriptDocument& document) {
     auto* central = new QWidget(window);
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -99,7 +99,7 @@ void MainForm::SetupUi(QMainWindow* window, const EditorState& state) {
 
     Panel1 =
         RaisedPanel(central, "Panel1", QCoreApplication::translate("TFrmMain", "Script panel"));
-    DiskBar = new DiskChangeBar(Panel1, state);
+    DiskBar = new DiskChangeBar(Panel1, document);
     Panel1->layout()->addWidget(DiskBar);
     // The script box and the map side by side, the map's width the user's.
     ScriptAndMap = new QSplitter(Qt::Horizontal, Panel1);

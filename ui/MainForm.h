@@ -13,7 +13,7 @@ class QMainWindow;
 class QSplitter;
 class ScriptBox;
 class StatusPanels;
-struct EditorState;
+class ScriptDocument;
 
 // The main window's widgets under the names they were designed with, built once as a form's
 // generated setup builds them: the comment panel over the script panel, in which the script box
@@ -21,7 +21,7 @@ struct EditorState;
 // the find bar and the status panel. The
 // boxes start disabled, as no script is open.
 struct MainForm {
-    void SetupUi(QMainWindow* window, const EditorState& state);
+    void SetupUi(QMainWindow* window, const ScriptDocument& document);
 
     // Where the picture stands within Panel1 on a screen of the given size.
     static QPoint PicturePlace(const QSize& screen);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/ViewOptions.h"
 
+#include "files/ScriptDocument.h"
 #include "files/SettingValues.h"
 #include "ui/CommentBox.h"
 #include "ui/Look.h"
@@ -20,10 +21,14 @@ constexpr int MostZoom = 20;
 
 } // namespace
 
-ViewOptions::ViewOptions(QObject* parent, SettingValues& settings, const MainMenuItems& items,
-                         ScriptBox* box, CommentBox* comment, QSplitter* split, MapPane* pane)
-    : QObject(parent), settings_(settings), items_(items), box_(box), comment_(comment),
-      split_(split), pane_(pane) {
+ViewOptions::ViewOptions(QObject* parent, SettingValues& settings, const ScriptDocument& document,
+                         const MainMenuItems& items, ScriptBox* box, CommentBox* comment,
+                         QSplitter* split, MapPane* pane)
+    : QObject(parent), settings_(settings), document_(document), items_(items), box_(box),
+      comment_(comment), split_(split), pane_(pane) {
+    // The map shows a script's walk, so only while one is open.
+    connect(&document_, &ScriptDocument::Opened, this, &ViewOptions::ShowMapPane);
+    connect(&document_, &ScriptDocument::Closed, this, &ViewOptions::ShowMapPane);
     connect(box_, &PlainTextBox::ZoomAsked, this, &ViewOptions::Zoom);
     connect(comment_, &CommentBox::ZoomAsked, this, &ViewOptions::Zoom);
     connect(split_, &QSplitter::splitterMoved, this,
@@ -97,7 +102,7 @@ void ViewOptions::ChooseFont(QWidget* parent) {
 }
 
 void ViewOptions::ShowMapPane() {
-    const bool shown = settings_.Flag(Setting::Map) && box_->isEnabled();
+    const bool shown = settings_.Flag(Setting::Map) && document_.IsOpen();
     if (shown == !pane_->isHidden())
         return;
     pane_->setVisible(shown);

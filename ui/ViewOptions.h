@@ -11,6 +11,7 @@ class QAction;
 class QFont;
 class QSplitter;
 class ScriptBox;
+class ScriptDocument;
 class SettingValues;
 struct MainMenuItems;
 
@@ -21,8 +22,9 @@ struct MainMenuItems;
 class ViewOptions : public QObject {
     Q_OBJECT
 public:
-    ViewOptions(QObject* parent, SettingValues& settings, const MainMenuItems& items,
-                ScriptBox* box, CommentBox* comment, QSplitter* split, MapPane* pane);
+    ViewOptions(QObject* parent, SettingValues& settings, const ScriptDocument& document,
+                const MainMenuItems& items, ScriptBox* box, CommentBox* comment, QSplitter* split,
+                MapPane* pane);
 
     // The map pane is shown while its item is checked and a script is open.
     void ShowMapPane();
@@ -44,6 +46,7 @@ private:
     QFont BoxFont() const;
 
     SettingValues& settings_;
+    const ScriptDocument& document_;
     const MainMenuItems& items_;
     ScriptBox* box_;
     CommentBox* comment_;

@@ -22,7 +22,7 @@ namespace {
 
 class FileCommandsTest : public testing::Test {
 protected:
-    FileCommandsTest() : commands(window, questions, state) {}
+    FileCommandsTest() : commands(window, questions, state, window.document) {}
 
     QString File(const char* name, const QByteArray& bytes) {
         const QString path = folder.Path(QString::fromLatin1(name));
@@ -71,13 +71,13 @@ TEST_F(FileCommandsTest, OpenLoadsTheFileAndEntersTheOpenState) {
     EXPECT_EQ(window.comment, QStringLiteral("up the tower"));
     EXPECT_EQ(window.script, QStringLiteral("move n\r\nmove go up\r\n"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [tower.vlk]"));
-    EXPECT_EQ(state.CurrentFile, path);
+    EXPECT_EQ(window.document.Path(), path);
     EXPECT_EQ(state.LastFolder, folder.Folder());
     EXPECT_EQ(state.RecentFiles.paths[0], path);
     EXPECT_EQ(window.shownRecent.paths[0], path);
-    EXPECT_TRUE(window.open);
+    EXPECT_TRUE(window.document.IsOpen());
     EXPECT_TRUE(window.focused);
-    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.document.IsModified());
 }
 
 TEST_F(FileCommandsTest, OpenWhileModifiedWritesTheOldFileOnYesOnly) {
@@ -103,7 +103,7 @@ TEST_F(FileCommandsTest, CancellingOpenWhileModifiedKeepsItModified) {
     Type(QStringLiteral("move e"));
     Answer({QString()});
     commands.Open();
-    EXPECT_TRUE(window.modified);
+    EXPECT_TRUE(window.document.IsModified());
     EXPECT_EQ(window.script, QStringLiteral("move e"));
     commands.SavePrompt();
     EXPECT_EQ(questions.asked.last(), Prompt);
@@ -134,9 +134,9 @@ TEST_F(FileCommandsTest, CancelAtThePromptCallsEveryCommandOff) {
         command();
         EXPECT_EQ(questions.asked.last(), Prompt);
         EXPECT_EQ(window.script, QStringLiteral("move s"));
-        EXPECT_TRUE(window.modified);
-        EXPECT_TRUE(window.open);
-        EXPECT_EQ(state.CurrentFile, path);
+        EXPECT_TRUE(window.document.IsModified());
+        EXPECT_TRUE(window.document.IsOpen());
+        EXPECT_EQ(window.document.Path(), path);
         EXPECT_EQ(ReadBytes(path), QByteArray("#a\r\nmove n"));
         EXPECT_FALSE(QFile::exists(fresh));
     }
@@ -147,6 +147,7 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
     OpenFile(path);
     Type(QStringLiteral("typed"));
     const EditorState before = state;
+    const QString beforePath = window.document.Path();
     for (const QString& unreadable :
          {folder.Path(QStringLiteral("missing.vlk")), folder.Folder()}) {
         Answer({unreadable, QStringLiteral("no")});
@@ -155,8 +156,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(window.script, QStringLiteral("typed"));
         EXPECT_EQ(window.comment, QStringLiteral("a"));
         EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
-        EXPECT_TRUE(window.modified);
-        EXPECT_EQ(state.CurrentFile, before.CurrentFile);
+        EXPECT_TRUE(window.document.IsModified());
+        EXPECT_EQ(window.document.Path(), beforePath);
         EXPECT_EQ(state.LastFolder, before.LastFolder);
         EXPECT_EQ(state.RecentFiles.paths, before.RecentFiles.paths);
     }
@@ -172,12 +173,12 @@ TEST_F(FileCommandsTest, AFileThatFailsLateChangesNothingAndOneLateInLatin1Opens
     Answer({nul, QStringLiteral("no")});
     EXPECT_EQ(FailureOf([this] { commands.Open(); }), Messages::HoldsNulByte(nul));
     EXPECT_EQ(window.script, QStringLiteral("typed"));
-    EXPECT_TRUE(window.open);
+    EXPECT_TRUE(window.document.IsOpen());
 
     const QString latin1 = File("latin1.vlk", "#b\xe9\r\n" + lines + "put \xe9");
     Answer({latin1, QStringLiteral("no")});
     commands.Open();
-    EXPECT_EQ(state.CurrentEncoding, TextEncoding::Latin1);
+    EXPECT_EQ(window.document.Encoding(), TextEncoding::Latin1);
     EXPECT_EQ(window.comment, QStringLiteral("b\u00e9"));
     EXPECT_TRUE(window.script.endsWith(QStringLiteral("move n\r\nput \u00e9")));
 }
@@ -195,12 +196,12 @@ TEST_F(FileCommandsTest, AFillThatFailsPartWayLeavesTheWindowWithoutAFile) {
         }
     };
     FailingWindow failing;
-    FileCommands failingCommands(failing, questions, state);
+    FileCommands failingCommands(failing, questions, state, failing.document);
     Answer({File("a.vlk", "#a\r\nmove n")});
     EXPECT_EQ(FailureOf([&] { failingCommands.Open(); }), QStringLiteral("the box is full"));
     EXPECT_TRUE(failing.script.isEmpty());
-    EXPECT_FALSE(failing.open);
-    EXPECT_FALSE(failing.modified);
+    EXPECT_FALSE(failing.document.IsOpen());
+    EXPECT_FALSE(failing.document.IsModified());
     EXPECT_EQ(failing.caption, QStringLiteral("Morvane's Script Velkar"));
 }
 
@@ -215,11 +216,11 @@ TEST_F(FileCommandsTest, NewReplacesAnExistingFileByOneHeaderLine) {
     EXPECT_EQ(window.script, QString());
     EXPECT_EQ(window.comment, QStringLiteral("old.vlk"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [old.vlk]"));
-    EXPECT_EQ(state.CurrentFile, path);
+    EXPECT_EQ(window.document.Path(), path);
     EXPECT_EQ(state.LastFolder, QStringLiteral("/before/"));
     EXPECT_EQ(state.RecentFiles.paths[0], path);
-    EXPECT_TRUE(window.open);
-    EXPECT_FALSE(window.modified);
+    EXPECT_TRUE(window.document.IsOpen());
+    EXPECT_FALSE(window.document.IsModified());
 }
 
 TEST_F(FileCommandsTest, ANewFileThatCannotBeWrittenLeavesTheEditorAsItWas) {
@@ -232,7 +233,7 @@ TEST_F(FileCommandsTest, ANewFileThatCannotBeWrittenLeavesTheEditorAsItWas) {
               QStringLiteral("Cannot create file ") + target);
     EXPECT_EQ(window.script, QStringLiteral("move n\r\nmove e"));
     EXPECT_EQ(window.comment, QStringLiteral("kept"));
-    EXPECT_EQ(state.CurrentFile, path);
+    EXPECT_EQ(window.document.Path(), path);
     // A later Save writes the script the user sees to the file it belongs to.
     commands.Save();
     EXPECT_EQ(ReadBytes(path), QByteArray("#kept\r\nmove n\r\nmove e"));
@@ -245,7 +246,7 @@ TEST_F(FileCommandsTest, SaveUsesTheCommentsFirstLineOrElseTheFileName) {
     commands.Save();
     EXPECT_EQ(ReadBytes(path), QByteArray("#walk.vlk\r\nmove n"));
     EXPECT_EQ(window.comment, QStringLiteral("walk.vlk"));
-    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.document.IsModified());
     EXPECT_FALSE(window.waitCursor);
     EXPECT_TRUE(window.focused);
 
@@ -273,7 +274,7 @@ TEST_F(FileCommandsTest, AFailedSaveKeepsTheScriptModifiedAndTakesTheHourglassAw
     const QString path = OpenFileThatCannotBeWritten();
     Answer({QStringLiteral("yes")}); // to saving it again where it was removed
     EXPECT_EQ(FailureOf([this] { commands.Save(); }), QStringLiteral("Cannot create file ") + path);
-    EXPECT_TRUE(window.modified);
+    EXPECT_TRUE(window.document.IsModified());
     EXPECT_FALSE(window.waitCursor);
 }
 
@@ -295,9 +296,9 @@ TEST_F(FileCommandsTest, AFailedPromptWriteEndsTheCommand) {
     Answer({QStringLiteral("yes"), QStringLiteral("yes")});
     EXPECT_EQ(FailureOf([this] { commands.Close(); }),
               QStringLiteral("Cannot create file ") + path);
-    EXPECT_TRUE(window.open);
+    EXPECT_TRUE(window.document.IsOpen());
     EXPECT_EQ(window.script, QStringLiteral("move s"));
-    EXPECT_TRUE(window.modified);
+    EXPECT_TRUE(window.document.IsModified());
 }
 
 TEST_F(FileCommandsTest, SaveAsMovesToTheNewFileAndItsFolder) {
@@ -312,10 +313,10 @@ TEST_F(FileCommandsTest, SaveAsMovesToTheNewFileAndItsFolder) {
     EXPECT_EQ(ReadBytes(target), QByteArray("#b.vlk\r\nmove n"));
     EXPECT_EQ(window.comment, QStringLiteral("b.vlk"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [b.vlk]"));
-    EXPECT_EQ(state.CurrentFile, target);
+    EXPECT_EQ(window.document.Path(), target);
     EXPECT_EQ(state.LastFolder, sub + QLatin1Char('/'));
     EXPECT_EQ(state.RecentFiles.paths[0], target);
-    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.document.IsModified());
 }
 
 TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheCurrentFile) {
@@ -327,7 +328,7 @@ TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheCurrentFile) {
     EXPECT_EQ(FailureOf([this] { commands.SaveAs(); }),
               QStringLiteral("Cannot create file ") + target);
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
-    EXPECT_EQ(state.CurrentFile, path);
+    EXPECT_EQ(window.document.Path(), path);
     EXPECT_EQ(state.LastFolder, before.LastFolder);
     EXPECT_EQ(state.RecentFiles.paths, before.RecentFiles.paths);
 }
@@ -338,8 +339,8 @@ TEST_F(FileCommandsTest, CloseReturnsToTheClosedState) {
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar"));
     EXPECT_EQ(window.script, QString());
     EXPECT_EQ(window.comment, QString());
-    EXPECT_FALSE(window.open);
-    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.document.IsOpen());
+    EXPECT_FALSE(window.document.IsModified());
     EXPECT_EQ(questions.asked.count(Prompt), 0);
 }
 
@@ -353,9 +354,9 @@ TEST_F(FileCommandsTest, ReopenReloadsFromDiskAfterThePromptAndKeepsTheListOrder
     commands.Reopen(1);
     EXPECT_EQ(questions.asked.last(), Prompt);
     EXPECT_EQ(window.script, QStringLiteral("move s"));
-    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.document.IsModified());
     commands.Reopen(2);
-    EXPECT_EQ(state.CurrentFile, a);
+    EXPECT_EQ(window.document.Path(), a);
     EXPECT_EQ(state.RecentFiles.paths[0], b);
     EXPECT_EQ(state.RecentFiles.paths[1], a);
 }
@@ -389,19 +390,19 @@ TEST_F(FileCommandsTest, AnotherProgramsChangeIsAskedAboutBeforeItIsOverwritten)
     commands.Save();
     EXPECT_EQ(questions.asked.last(), Changed);
     EXPECT_EQ(ReadBytes(path), theirs);
-    EXPECT_TRUE(window.modified);
+    EXPECT_TRUE(window.document.IsModified());
 
     // Through the prompt, No calls the command off and keeps the script.
     Answer({QStringLiteral("yes"), QStringLiteral("no")});
     commands.Close();
     EXPECT_EQ(questions.asked.last(), Changed);
-    EXPECT_TRUE(window.open);
+    EXPECT_TRUE(window.document.IsOpen());
     EXPECT_EQ(ReadBytes(path), theirs);
 
     Answer({QStringLiteral("yes")});
     commands.Save();
     EXPECT_EQ(ReadBytes(path), QByteArray("#a\r\nmove s"));
-    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.document.IsModified());
     commands.Save();
     EXPECT_EQ(questions.asked.count(Changed), 3);
 }
@@ -456,7 +457,7 @@ TEST_P(OddNames, AreWrittenAsGivenAndMakeOneHeaderLine) {
     commands.SaveAs();
     EXPECT_EQ(ReadWholeFile(target), "#" + odd.header + "\r\nmove n");
     EXPECT_EQ(::access((where + odd.name).constData(), F_OK), 0);
-    EXPECT_EQ(state.CurrentFile, target);
+    EXPECT_EQ(window.document.Path(), target);
     Answer({target});
     commands.New();
     EXPECT_EQ(ReadWholeFile(target), "#" + odd.header + "\r\n");
@@ -496,19 +497,19 @@ TEST_F(FileCommandsTest, ALatin1FileBecomesUtf8OnlyWhenTheUserSaysSo) {
     commands.Save();
     EXPECT_EQ(questions.asked.last(), question);
     EXPECT_EQ(ReadBytes(path), QByteArray("#caf\xE9\r\nmove n \xE9"));
-    EXPECT_TRUE(window.modified);
+    EXPECT_TRUE(window.document.IsModified());
 
     Answer({QStringLiteral("yes"), QStringLiteral("cancel")});
     EXPECT_FALSE(commands.SavePrompt());
     EXPECT_EQ(ReadBytes(path), QByteArray("#caf\xE9\r\nmove n \xE9"));
-    EXPECT_TRUE(window.modified);
+    EXPECT_TRUE(window.document.IsModified());
 
     Answer({QStringLiteral("yes")});
     commands.Save();
     EXPECT_EQ(ReadBytes(path), QByteArray("#caf\xC3\xA9\r\nmove n \xE2\x82\xAC"));
-    EXPECT_FALSE(window.modified);
+    EXPECT_FALSE(window.document.IsModified());
     EXPECT_EQ(window.shownEncoding, TextEncoding::Utf8);
-    EXPECT_EQ(state.CurrentEncoding, TextEncoding::Utf8);
+    EXPECT_EQ(window.document.Encoding(), TextEncoding::Utf8);
 
     commands.Close();
     EXPECT_EQ(window.shownEncoding, std::nullopt);

@@ -3,6 +3,7 @@
 
 #include "document/Utf8Script.h"
 #include "files/EditorWindow.h"
+#include "files/ScriptDocument.h"
 
 #include <QStringList>
 #include <deque>
@@ -37,11 +38,8 @@ public:
         comment = text;
         Changed();
     }
-    bool IsModified() const override { return modified; }
-    void SetModified(bool value) override { modified = value; }
-    void SetOpenState(bool value) override { open = value; }
     void SetCaption(const QString& text) override { caption = text; }
-    void FocusScript() override { focused = open; }
+    void FocusScript() override { focused = document.IsOpen(); }
     void SetWaitCursor(bool waiting) override { waitCursor = waiting; }
     void ShowRecentFiles(const RecentFileList& recent) override { shownRecent = recent; }
     void ShowEncoding(std::optional<TextEncoding> encoding) override { shownEncoding = encoding; }
@@ -52,10 +50,12 @@ public:
         return bytes;
     }
     // What the boxes' change notifications do.
-    void Changed() { modified = true; }
+    void Changed() { document.Changed(); }
 
     QString script, comment, caption = QStringLiteral("Morvane's Script Velkar");
-    bool modified = false, open = false, focused = false, waitCursor = false;
+    bool focused = false, waitCursor = false;
+    // The open script's state, which the commands keep.
+    ScriptDocument document;
     RecentFileList shownRecent;
     std::optional<TextEncoding> shownEncoding;
 };

@@ -2,7 +2,6 @@
 #include "ui/GuiEntries.h"
 
 #include "cli/CommandLine.h"
-#include "cli/MapOut.h"
 #include "cli/Said.h"
 #include "platform/FileName.h"
 #include "platform/Messages.h"
@@ -10,6 +9,7 @@
 #include "platform/RegistryKey.h"
 #include "platform/Translations.h"
 #include "ui/Main.h"
+#include "ui/MapOut.h"
 
 #include <QApplication>
 #include <QSettings>

@@ -31,6 +31,16 @@ draws_a_map() { # program
         fail "$1 draws no map: $(cat "$work/map.txt")"
 }
 draws_a_map "$prefix/bin/script-velkar"
+# The core is in the process once: the program holds it and exports it, and the module binds to
+# it rather than carrying a copy of its own.
+module=$(find "$prefix" -name libscript-velkar-gui.so)
+exported=$(nm -D --defined-only "$prefix/bin/script-velkar" |
+           awk '$2 == "T" && $3 ~ /^_Z/ {print $3}' | sort)
+copied=$(nm --defined-only "$module" | awk '$2 ~ /^[tT]$/ {print $3}' | sort |
+         comm -12 <(echo "$exported") -)
+[ -z "$copied" ] || fail "the module carries a copy of the core: $(head -3 <<< "$copied")"
+bound=$(nm -D --undefined-only "$module" | awk '{print $2}' | sort | comm -12 <(echo "$exported") -)
+[ -n "$bound" ] || fail "the module binds to none of the program's core"
 # Installed straight to a prefix, the MIME cache is made there; into a DESTDIR it is left to the
 # package.
 [ -s "$share/mime/mime.cache" ] || fail "cmake --install left the MIME cache out of date"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "cli/MapOut.h"
+#include "ui/MapOut.h"
 
 #include "cli/Said.h"
 #include "document/ScriptFile.h"

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/ReverseBytes.h"
 
+#include "document/LineWalk.h"
 #include "platform/FileName.h"
 #include "tools/ReverseScript.h"
 
@@ -22,29 +23,16 @@ bool Marked(QByteArrayView bytes) {
            bytes.startsWith("\xFE\xFF");
 }
 
-bool Break(char c) { return c == '\r' || c == '\n'; }
-
 // The lines of `text`, which starts where a line starts, from the last to the first, each given to
-// `visit`: a break is CR LF, a lone CR or a lone LF, as reading splits, and an empty last line,
-// after the last break, is none.
+// `visit`; an empty last line, after the last break, is none, as at a file's end.
 template <typename Visit> void EachLineBackwards(std::string_view text, Visit visit) {
-    // Where the break before `end` begins.
-    const auto breakStart = [&text](size_t last) {
-        return text[last] == '\n' && last > 0 && text[last - 1] == '\r' ? last - 1 : last;
-    };
-    size_t end = text.size();
-    if (end > 0 && Break(text[end - 1]))
-        end = breakStart(end - 1);
-    for (;;) {
-        size_t start = end;
-        while (start > 0 && !Break(text[start - 1]))
-            --start;
-        visit(text.substr(start, end - start));
-        if (start == 0)
-            return;
-        end = breakStart(start - 1);
-    }
+    for (const TextLine line : WalkLinesBackward(text))
+        if (!line.Last() || line.Length() > 0 || line.start == 0)
+            visit(text.substr(size_t(line.start), size_t(line.Length())));
 }
+
+// Where the line after the first break of `text` starts; its size when it holds no break.
+size_t AfterFirstBreak(std::string_view text) { return size_t(LineFrom(text, 0).Next()); }
 
 // Bytes gathered into pieces of a good size for a write.
 class Output {
@@ -105,22 +93,22 @@ ReversedFile::ReversedFile(const QString& path, qsizetype piece)
     // The header and the break after it, read a piece at first and more while no break shows.
     std::vector<char> buffer;
     std::string_view head;
-    size_t headerEnd = 0;
+    TextLine header;
     for (size_t reach = size_t(piece);; reach *= 2) {
         // One byte more, for the LF of a CR LF.
         buffer.resize(std::min(size_, reach + 1));
         if (!ReadAt(fd_.Fd(), buffer.data(), buffer.size(), 0))
             return;
         head = std::string_view(buffer.data(), buffer.size());
-        headerEnd = size_t(std::find_if(head.begin(), head.end(), Break) - head.begin());
-        if (headerEnd < head.size() - 1 || buffer.size() == size_)
+        header = LineFrom(head, 0);
+        if (header.end < qsizetype(head.size()) - 1 || buffer.size() == size_)
             break;
     }
     if (Marked(QByteArrayView(head.data(), qsizetype(head.size()))) || !head.starts_with('#') ||
-        headerEnd == head.size() || headerEnd < 2)
+        header.Last() || header.end < 2)
         return;
-    header_ = std::string(head.substr(0, headerEnd));
-    scriptStart_ = headerEnd + (head.substr(headerEnd).starts_with("\r\n") ? 2 : 1);
+    header_ = std::string(head.substr(0, size_t(header.end)));
+    scriptStart_ = size_t(header.Next());
     fits_ = scriptStart_ < size_ && Clean(header_);
 }
 
@@ -157,11 +145,7 @@ bool ReversedFile::Walk(const std::function<void(QByteArrayView)>* write) const 
                 lines = read;
                 break;
             }
-            const size_t first =
-                size_t(std::find_if(read.begin(), read.end(), Break) - read.begin());
-            const size_t whole = first == read.size()
-                                     ? first
-                                     : first + 1 + (read.substr(first).starts_with("\r\n") ? 1 : 0);
+            const size_t whole = AfterFirstBreak(read);
             // No whole line in the piece, a line longer than it: read further back.
             if (whole == read.size()) {
                 reach *= 2;

@@ -10,7 +10,7 @@
 
 // Reverse Script on a file's bytes, for the command line's `--apply reverse` alone: the bytes the
 // reading, the tool and the writing make of a file of UTF-8 lines with a "#" header, made from
-// the bytes themselves, the lines compared with the swap table and turned round as bytes. The
+// the bytes themselves, the lines compared with the grammar and turned round as bytes. The
 // file is read backwards a piece at a time and the bytes given out as they are made, so that it
 // is never held whole. Any other file (a mark, UTF-16, Latin-1, a NUL byte, no header, no line,
 // a large one) goes the whole way through the text instead.

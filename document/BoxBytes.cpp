@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/BoxBytes.h"
 
+#include "document/LineWalk.h"
 #include "document/Utf8Script.h"
 
 #include <QStringDecoder>
@@ -17,23 +18,17 @@ BoxBytes::BoxBytes(From from, std::function<void(QByteArrayView)> out)
     : from_(from), out_(std::move(out)), buffer_(out_ ? BufferSize : 0) {}
 
 bool BoxBytes::Take(QByteArrayView piece) {
+    if (piece.isEmpty())
+        return true;
     if (from_ == From::Utf8 && !piece.isValidUtf8())
         return false;
-    const char* at = piece.data();
-    const char* const end = at + piece.size();
-    while (at != end) {
-        if (*at == '\n' && std::exchange(afterCr_, false)) {
-            ++at; // the LF of a CR LF
-            continue;
-        }
-        afterCr_ = false;
-        const char* lineEnd = std::find_if(at, end, [](char c) { return c == '\n' || c == '\r'; });
-        TakeText(at, lineEnd);
-        at = lineEnd;
-        if (at == end)
+    // The LF of a CR LF whose CR ended the piece before.
+    if (std::exchange(afterCr_, false) && piece.startsWith('\n'))
+        piece = piece.sliced(1);
+    for (const TextLine line : WalkLines(piece)) {
+        TakeText(piece.data() + line.start, piece.data() + line.end);
+        if (line.Last())
             break;
-        afterCr_ = *at == '\r';
-        ++at;
         ++breaks_;
         lineUnits_ = 0;
         if (line_ == Line::Script) {
@@ -43,6 +38,7 @@ bool BoxBytes::Take(QByteArrayView piece) {
             line_ = Line::Script;
         }
     }
+    afterCr_ = piece.endsWith('\r');
     return true;
 }
 

@@ -3,6 +3,7 @@
 
 #include "document/BoxBytes.h"
 #include "document/BreakSplitter.h"
+#include "document/LineWalk.h"
 #include "document/Utf8Script.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
@@ -31,9 +32,12 @@ constexpr qsizetype PieceSize = 256 * 1024;
 // Only the bytes from `from` on are searched: the ones before hold no break, so that a long run
 // without one is not searched again for every piece read.
 qsizetype PieceEnd(QByteArrayView buffer, qsizetype from) {
-    for (qsizetype i = buffer.size() - 1; i >= from; --i) {
-        if (buffer[i] == '\n' || (buffer[i] == '\r' && i + 1 < buffer.size()))
-            return i + 1;
+    const QByteArrayView searched = buffer.sliced(from);
+    for (const TextLine line : WalkLinesBackward(searched)) {
+        // A CR at the very end may be the first half of a CR LF.
+        if (line.start == searched.size() && searched.endsWith('\r'))
+            continue;
+        return line.start == 0 ? 0 : from + line.start;
     }
     return 0;
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/TextCodec.h"
 
+#include "document/LineWalk.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
 
@@ -63,14 +64,7 @@ qsizetype Utf8Size(QStringView text) {
 // Where the slice that starts at `at` ends: after the first line break from SliceSize bytes on.
 qsizetype SliceEnd(QByteArrayView bytes, qsizetype at) {
     constexpr qsizetype SliceSize = 64 * 1024;
-    const qsizetype size = bytes.size();
-    for (qsizetype i = std::min(at + SliceSize, size); i < size; ++i) {
-        if (bytes[i] == '\n')
-            return i + 1;
-        if (bytes[i] == '\r')
-            return i + 1 < size && bytes[i + 1] == '\n' ? i + 2 : i + 1;
-    }
-    return size;
+    return LineFrom(bytes, std::min(at + SliceSize, bytes.size())).Next();
 }
 
 } // namespace

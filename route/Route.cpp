@@ -1,119 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route/Route.h"
 
+#include "document/CommandLookup.h"
+#include "document/LineWalk.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 #include <algorithm>
-#include <cstdint>
 #include <exception>
 #include <string_view>
 #include <thread>
-#include <type_traits>
 
 namespace {
 
-// Up to four characters as one number, the first in the lowest bits, so that a word of a line is
-// compared in one step rather than a character at a time. The same for UTF-16 and for UTF-8, as
-// every word of a step is ASCII.
-template <typename Char> constexpr uint64_t Key(std::string_view word) {
-    uint64_t key = 0;
-    for (size_t k = 0; k < word.size(); ++k)
-        key |= uint64_t(uint8_t(word[k])) << (8 * sizeof(Char) * k);
-    return key;
-}
-
-// The `count` characters from `c`, at most four, as Key makes them; the compiler joins the reads
-// of each case into one load.
-template <typename Char> uint64_t Load(const Char* c, qsizetype count) {
-    constexpr int bits = 8 * sizeof(Char);
-    const auto at = [c](int k) { return uint64_t(std::make_unsigned_t<Char>(c[k])); };
-    switch (count) {
-    case 4:
-        return at(0) | at(1) << bits | at(2) << 2 * bits | at(3) << 3 * bits;
-    case 3:
-        return at(0) | at(1) << bits | at(2) << 2 * bits;
-    case 2:
-        return at(0) | at(1) << bits;
-    case 1:
-        return at(0);
-    }
-    return 0;
-}
-
-template <typename Char>
-bool Has(const Char* chars, qsizetype size, qsizetype at, std::string_view word) {
-    return size - at >= qsizetype(word.size()) &&
-           Load(chars + at, qsizetype(word.size())) == Key<Char>(word);
-}
-
-// A direction by itself, the whole of the rest: n s e w, ne nw se sw, up, down. Small enough to
-// be returned in a register.
-struct Way {
-    signed char x, y, z;
-    bool known;
-};
-
-template <typename Char>
-[[gnu::always_inline]] inline Way DirectionOf(const Char* chars, qsizetype size, qsizetype at) {
-    const qsizetype rest = size - at;
-    if (rest > 4)
-        return {};
-    switch (Load(chars + at, rest)) {
-    case Key<Char>("n"):
-        return {0, 1, 0, true};
-    case Key<Char>("s"):
-        return {0, -1, 0, true};
-    case Key<Char>("e"):
-        return {1, 0, 0, true};
-    case Key<Char>("w"):
-        return {-1, 0, 0, true};
-    case Key<Char>("ne"):
-        return {1, 1, 0, true};
-    case Key<Char>("nw"):
-        return {-1, 1, 0, true};
-    case Key<Char>("se"):
-        return {1, -1, 0, true};
-    case Key<Char>("sw"):
-        return {-1, -1, 0, true};
-    case Key<Char>("up"):
-        return {0, 0, 1, true};
-    case Key<Char>("down"):
-        return {0, 0, -1, true};
-    }
-    return {};
-}
-
-// A step of the line, its line number left 0, or none: read by hand rather than looked up, since
-// the route of a long script costs a few comparisons a line. Inlined, so that the step stays in
-// registers rather than being returned through memory.
+// A step of the line, its line number left 0, or none: a command of the grammar, with "move" or
+// with "put". Inlined, so that the step stays in registers rather than being returned through
+// memory.
 template <typename Char>
 [[gnu::always_inline]] inline std::optional<Step> ReadStep(const Char* c, qsizetype size) {
-    if (size < 5)
+    const CommandForm* command = FindCommand(c, size);
+    if (!command)
         return std::nullopt;
-    StepKind kind;
-    qsizetype at;
-    if (Has(c, size, 0, "move") && c[4] == ' ') {
-        kind = StepKind::Move;
-        at = 5;
-    } else if (Has(c, size, 0, "put ")) {
-        kind = StepKind::Put;
-        at = 4;
-    } else {
+    return Step{0, command->kind, command->x, command->y, command->z};
+}
+
+// The same, for a line asked about alone.
+template <typename Char> std::optional<LineStep> LineStepOf(const Char* line, qsizetype size) {
+    const CommandForm* command = FindCommand(line, size);
+    if (!command)
         return std::nullopt;
-    }
-    if (Has(c, size, at, "snea") && Has(c, size, at + 4, "k ")) {
-        at += 6;
-        if (kind == StepKind::Move)
-            kind = StepKind::Sneak;
-    } else if (Has(c, size, at, "go ")) {
-        at += 3;
-        if (!Has(c, size, at, "up") && !Has(c, size, at, "down"))
-            return std::nullopt;
-    }
-    const Way way = DirectionOf(c, size, at);
-    if (!way.known)
-        return std::nullopt;
-    return Step{0, kind, way.x, way.y, way.z};
+    return LineStep{command->kind, Room{command->x, command->y, command->z}};
 }
 
 // Gathers the route line by line; `Text` is the view type of a line.
@@ -174,17 +90,11 @@ constexpr int HalvedFrom = 100'000;
 } // namespace
 
 std::optional<LineStep> StepOfLine(QStringView line) {
-    const std::optional<Step> step = ReadStep(line.utf16(), line.size());
-    if (!step)
-        return std::nullopt;
-    return LineStep{step->kind, step->By()};
+    return LineStepOf(line.utf16(), line.size());
 }
 
 std::optional<LineStep> StepOfUtf8Line(std::string_view line) {
-    const std::optional<Step> step = ReadStep(line.data(), qsizetype(line.size()));
-    if (!step)
-        return std::nullopt;
-    return LineStep{step->kind, step->By()};
+    return LineStepOf(line.data(), qsizetype(line.size()));
 }
 
 Route ReadRoute(const ScriptText& script) {
@@ -224,18 +134,12 @@ Route ReadRoute(const ScriptText& script) {
 
 Route ReadRouteOfText(std::string_view utf8) {
     RouteReader<std::string_view> reader(size_t(std::count(utf8.begin(), utf8.end(), '\n') + 1));
-    size_t start = 0;
     int lines = 0;
-    // Scintilla's line breaks: CR LF, CR or LF.
-    for (size_t at = 0; at <= utf8.size(); ++at) {
-        if (at < utf8.size() && utf8[at] != '\n' && utf8[at] != '\r')
-            continue;
-        if (at > start || at < utf8.size())
+    for (const TextLine line : WalkLines(utf8)) {
+        // An empty last line, after the last break, is not counted.
+        if (!line.Last() || line.Length() > 0)
             ++lines;
-        reader.Take(utf8.substr(start, at - start));
-        if (at + 1 < utf8.size() && utf8[at] == '\r' && utf8[at + 1] == '\n')
-            ++at;
-        start = at + 1;
+        reader.Take(utf8.substr(size_t(line.start), size_t(line.Length())));
     }
     return reader.Finish(lines, [](std::string_view text) {
         return QString::fromUtf8(text.data(), qsizetype(text.size()));

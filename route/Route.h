@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/Grammar.h"
 #include "document/ScriptText.h"
 
 #include <QString>
@@ -21,8 +22,6 @@ struct Room {
     Room operator+(const Room& other) const { return {x + other.x, y + other.y, z + other.z}; }
 };
 
-enum class StepKind : signed char { Move, Sneak, Put };
-
 // Eight bytes a step, since a long script has a million of them.
 struct Step {
     int line; // from 1
@@ -31,9 +30,8 @@ struct Step {
     Room By() const { return {x, y, z}; }
 };
 
-// A line that is a step: "move D", "move sneak D", "move go up", "move go down", or the same with
-// "put" for "move" (Turbo Scripting's puts lead where the moves did), D one of n s e w ne nw se sw
-// up down; its kind and the way it leads.
+// A line that is a step: a command of the grammar, or the same with "put" for "move" (Turbo
+// Scripting's puts lead where the moves did); its kind and the way it leads.
 struct LineStep {
     StepKind kind;
     Room by;

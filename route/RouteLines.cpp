@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route/RouteLines.h"
 
+#include "document/Grammar.h"
+#include "document/LineWalk.h"
+
 #include <algorithm>
 #include <array>
 
@@ -14,16 +17,24 @@ constexpr LineCode FirstStep = 2;
 // quarter of it, so that an edit costs a block's lines and a lookup the number of blocks.
 constexpr int BlockLines = 1024;
 
-constexpr std::array<Room, 10> Ways = {{{0, 1, 0},
-                                        {0, -1, 0},
-                                        {1, 0, 0},
-                                        {-1, 0, 0},
-                                        {1, 1, 0},
-                                        {-1, 1, 0},
-                                        {1, -1, 0},
-                                        {-1, -1, 0},
-                                        {0, 0, 1},
-                                        {0, 0, -1}}};
+// The ways the grammar's commands lead, each once, in the order of its rows.
+constexpr Room WayOf(const Command& command) { return {command.x, command.y, command.z}; }
+constexpr size_t WayCount() {
+    size_t count = 0;
+    for (const Command* row = std::begin(Commands); row != std::end(Commands); ++row)
+        count += std::none_of(std::begin(Commands), row, [row](const Command& before) {
+            return WayOf(before) == WayOf(*row);
+        });
+    return count;
+}
+constexpr std::array<Room, WayCount()> Ways = [] {
+    std::array<Room, WayCount()> ways{};
+    size_t count = 0;
+    for (const Command& command : Commands)
+        if (std::find(ways.begin(), ways.begin() + count, WayOf(command)) == ways.begin() + count)
+            ways[count++] = WayOf(command);
+    return ways;
+}();
 
 struct CodedStep {
     StepKind kind;
@@ -36,7 +47,7 @@ const std::array<CodedStep, 256>& StepsOfCodes() {
         std::array<CodedStep, 256> made{};
         for (int kind = 0; kind < 3; ++kind)
             for (size_t way = 0; way < Ways.size(); ++way)
-                made[size_t(FirstStep + kind * 10) + way] = {StepKind(kind), Ways[way]};
+                made[FirstStep + size_t(kind) * Ways.size() + way] = {StepKind(kind), Ways[way]};
         return made;
     }();
     return steps;
@@ -55,7 +66,7 @@ constexpr std::array<int8_t, 27> WayIndexes = [] {
 
 LineCode CodeOfStep(StepKind kind, const Room& by) {
     const int way = WayIndexes[size_t((by.x + 1) * 9 + (by.y + 1) * 3 + by.z + 1)];
-    return LineCode(FirstStep + int(kind) * 10 + way);
+    return LineCode(FirstStep + int(kind) * int(Ways.size()) + way);
 }
 
 // How many segments the block's steps make: a run of one kind of step is one.
@@ -184,16 +195,8 @@ LineCode LineCodeOf(std::string_view utf8) {
 
 std::vector<LineCode> LineCodesOf(std::string_view utf8) {
     std::vector<LineCode> codes;
-    size_t start = 0;
-    for (size_t at = 0; at < utf8.size(); ++at) {
-        if (utf8[at] != '\n' && utf8[at] != '\r')
-            continue;
-        codes.push_back(LineCodeOf(utf8.substr(start, at - start)));
-        if (utf8[at] == '\r' && at + 1 < utf8.size() && utf8[at + 1] == '\n')
-            ++at;
-        start = at + 1;
-    }
-    codes.push_back(LineCodeOf(utf8.substr(start)));
+    for (const TextLine line : WalkLines(utf8))
+        codes.push_back(LineCodeOf(utf8.substr(size_t(line.start), size_t(line.Length()))));
     return codes;
 }
 

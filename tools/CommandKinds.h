@@ -6,7 +6,7 @@
 // What the tools make of a line, for the script box to show.
 enum class CommandKind {
     Empty,
-    Movement, // a line of Reverse Script's table: it is turned round
+    Movement, // a command of the grammar: Reverse Script turns it round
     Put,      // the same with "put" for "move": a put with a direction
     Unknown,  // a line no tool knows, kept as it is by Reverse Script
 };

@@ -9,19 +9,11 @@
 #include <string_view>
 #include <vector>
 
-struct DirectionPair {
-    const char* line;
-    const char* replacement;
-};
-
-// The twelve "move" rows, compared in order, then the ten "move sneak" rows.
-extern const DirectionPair MoveSwaps[12];
-extern const DirectionPair SneakSwaps[10];
-
-// The way back: every known direction turned into its opposite, then the lines in reverse order.
+// The way back: every command of the grammar turned into its way back, then the lines in reverse
+// order.
 void ReverseScript(ScriptText& script, ProgressMeter& meter);
 
-// What the swap table turns a line of ASCII or UTF-8 bytes into, or none when no row matches it.
+// What the grammar turns a line of ASCII or UTF-8 bytes into, or none when no row matches it.
 std::optional<std::string_view> SwappedBytes(std::string_view line);
 
 // A line Reverse Script keeps as it was: its number in the reversed script (from 1), its text.
@@ -31,6 +23,6 @@ struct KeptLine {
     bool operator==(const KeptLine&) const = default;
 };
 
-// The lines of the script that Reverse Script will keep: not empty, and matched by no row of its
-// table; in the order they will stand in the reversed script.
+// The lines of the script that Reverse Script will keep: not empty, and matched by no row of the
+// grammar; in the order they will stand in the reversed script.
 std::vector<KeptLine> ReverseKeptLines(const ScriptText& script);

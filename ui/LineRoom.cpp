@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/LineRoom.h"
 
+#include "document/LineWalk.h"
 #include "document/Utf8Script.h"
 
 #include <Qsci/qsciscintillabase.h>
@@ -14,9 +15,7 @@ char CharAt(const QsciScintillaBase& box, qsizetype position) {
 }
 
 // Scintilla's space class: a space, and a control character other than a break.
-bool IsSpace(char c) { return c == ' ' || (uint8_t(c) < 0x20 && c != '\n' && c != '\r'); }
-
-bool IsBreak(char c) { return c == '\n' || c == '\r'; }
+bool IsSpace(char c) { return c == ' ' || (uint8_t(c) < 0x20 && !IsLineBreak(c)); }
 
 qsizetype Units(const QsciScintillaBase& box, qsizetype from, qsizetype to) {
     return box.SendScintilla(Sci::SCI_COUNTCODEUNITS, ulong(from), long(to));
@@ -35,17 +34,14 @@ std::optional<int> LineOverflow(const QsciScintillaBase& box, qsizetype capacity
         return std::nullopt;
     qsizetype units = Units(box, lineStart, from);
     int line = first;
-    for (qsizetype at = 0;;) {
-        const qsizetype lf = inserted.indexOf('\n', at);
-        const QByteArrayView piece = inserted.sliced(at, (lf < 0 ? inserted.size() : lf) - at);
-        units += Utf16Units(piece);
-        if (lf < 0)
+    for (const TextLine part : WalkLines(inserted)) {
+        units += Utf16Units(inserted.sliced(part.start, part.Length()));
+        if (part.Last())
             break;
         if (units > capacity)
             return line;
         units = 0;
         ++line;
-        at = lf + 1;
     }
     units += Units(box, to, lineEnd);
     return units > capacity ? std::optional(line) : std::nullopt;
@@ -55,19 +51,19 @@ qsizetype WordDeletionStart(const QsciScintillaBase& box, qsizetype caret) {
     qsizetype at = caret;
     while (at > 0 && IsSpace(CharAt(box, at - 1)))
         --at;
-    if (at == 0 || !IsBreak(CharAt(box, at - 1)))
+    if (at == 0 || !IsLineBreak(CharAt(box, at - 1)))
         return caret;
-    while (at > 0 && IsBreak(CharAt(box, at - 1)))
+    while (at > 0 && IsLineBreak(CharAt(box, at - 1)))
         --at;
     return at;
 }
 
 qsizetype WordDeletionEnd(const QsciScintillaBase& box, qsizetype caret) {
     const qsizetype length = box.SendScintilla(Sci::SCI_GETLENGTH);
-    if (caret >= length || !IsBreak(CharAt(box, caret)))
+    if (caret >= length || !IsLineBreak(CharAt(box, caret)))
         return caret;
     qsizetype at = caret;
-    while (at < length && IsBreak(CharAt(box, at)))
+    while (at < length && IsLineBreak(CharAt(box, at)))
         ++at;
     while (at < length && IsSpace(CharAt(box, at)))
         ++at;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "route/Route.h"
 
+#include "document/Grammar.h"
 #include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
 
@@ -128,13 +129,11 @@ TEST(Route, EachStepLeadsOneRoomOrFloor) {
     EXPECT_EQ(route.End(), (Room{1, 2, 1}));
 }
 
-// Scripts of the swap table's lines alone always lead back; one put among them never does, and
-// it is the line named.
+// Scripts of the grammar's lines alone always lead back; one put among them never does, and it
+// is the line named.
 TEST(Route, TheWayBackOfTableLinesLeadsHomeAndAPutLeadsItAstray) {
     QStringList table;
-    for (const DirectionPair& row : MoveSwaps)
-        table << QString::fromLatin1(row.line);
-    for (const DirectionPair& row : SneakSwaps)
+    for (const Command& row : Commands)
         table << QString::fromLatin1(row.line);
     std::mt19937 random(19);
     for (int run = 0; run < 200; ++run) {

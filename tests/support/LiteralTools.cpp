@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "LiteralTools.h"
 
+#include "document/Grammar.h"
 #include "tools/LineTool.h"
-#include "tools/ReverseScript.h"
 
 #include <QHash>
 
@@ -100,15 +100,11 @@ void Reverse(ScriptText& script, ProgressMeter& meter) {
     meter.Show();
     meter.SetMaximum(2 * n);
     for (int i = 0; i < script.Count(); ++i) {
-        for (const auto& table : {std::begin(MoveSwaps), std::begin(SneakSwaps)}) {
-            const auto end =
-                table == std::begin(MoveSwaps) ? std::end(MoveSwaps) : std::end(SneakSwaps);
-            for (auto row = table; row != end; ++row)
-                if (script.Line(i) == QLatin1String(row->line)) {
-                    script.Put(i, QString::fromLatin1(row->replacement));
-                    break;
-                }
-        }
+        for (const Command& row : Commands)
+            if (script.Line(i) == QLatin1String(row.line)) {
+                script.Put(i, QString::fromLatin1(row.back));
+                break;
+            }
         meter.SetPosition(i + 1);
     }
     const int lines = script.Count();

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "tools/ReverseScript.h"
 
+#include "document/Grammar.h"
+
 #include "Lines.h"
 #include "RecordingMeter.h"
 
@@ -26,13 +28,9 @@ TEST(ReverseScript, GivesTheWayBack) {
 
 TEST(ReverseScript, SwapsEveryRowOfTheTableAndNothingElse) {
     QStringList lines, expected;
-    for (const DirectionPair& row : MoveSwaps) {
-        lines << row.line;
-        expected.prepend(row.replacement);
-    }
-    for (const DirectionPair& row : SneakSwaps) {
-        lines << row.line;
-        expected.prepend(row.replacement);
+    for (const Command& row : Commands) {
+        lines << QString::fromLatin1(row.line);
+        expected.prepend(QString::fromLatin1(row.back));
     }
     for (const char* kept : {"Move n", "move n ", "move n fast", "put n", "move sneak go up", ""}) {
         lines << kept;

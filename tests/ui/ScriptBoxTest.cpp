@@ -29,6 +29,8 @@ private slots:
     void oneNotificationForEveryChange();
     void aToolIsOneUndoStepThatKeepsEveryCharacter();
     void onlyCrAndLfBreakALine();
+    void aCopiedLineComesBackAsOneLine_data();
+    void aCopiedLineComesBackAsOneLine();
     void contextMenuOffersThePlainBoxItems();
     void screenReaderOffsetsCountUtf16UnitsAndOneABreak();
 };
@@ -340,12 +342,35 @@ void ScriptBoxTest::onlyCrAndLfBreakALine() {
     box.SetScript(ScriptText(QStringLiteral("\uFEFFmove n\r\n")));
     QCOMPARE(box.Script().Runs(), QStringList({QStringLiteral("\uFEFFmove n"), QString()}));
     QCOMPARE(box.LineCount(), 1);
-    // Pasted breaks of every kind become the box's own.
+    // Pasted breaks of every kind become the box's own; a separator stays inside its line.
     box.SetScript(ScriptText());
     QApplication::clipboard()->setText(QStringLiteral("1\r2\n3\r\n4\u20285\u20296"));
     box.paste();
-    QCOMPARE(box.Script().Text(), QStringLiteral("1\r\n2\r\n3\r\n4\r\n5\r\n6"));
-    QCOMPARE(box.text(), QStringLiteral("1\n2\n3\n4\n5\n6"));
+    QCOMPARE(box.Script().Text(), QStringLiteral("1\r\n2\r\n3\r\n4\u20285\u20296"));
+    QCOMPARE(box.text(), QStringLiteral("1\n2\n3\n4\u20285\u20296"));
+}
+
+void ScriptBoxTest::aCopiedLineComesBackAsOneLine_data() {
+    QTest::addColumn<QString>("line");
+    QTest::newRow("line separator") << QStringLiteral("a\u2028b");
+    QTest::newRow("paragraph separator") << QStringLiteral("a\u2029b");
+    QTest::newRow("next line") << QStringLiteral("a\u0085b");
+}
+
+void ScriptBoxTest::aCopiedLineComesBackAsOneLine() {
+    QFETCH(QString, line);
+    ScriptBox box(nullptr);
+    box.SetScript(ScriptText(line));
+    box.selectAll();
+    box.copy();
+    // Pasted over itself, and into an empty box.
+    box.paste();
+    QCOMPARE(box.Script().Runs(), QStringList{line});
+    QCOMPARE(box.LineCount(), 1);
+    box.SetScript(ScriptText());
+    box.paste();
+    QCOMPARE(box.Script().Runs(), QStringList{line});
+    QCOMPARE(box.LineCount(), 1);
 }
 
 void ScriptBoxTest::contextMenuOffersThePlainBoxItems() {

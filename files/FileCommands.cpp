@@ -200,13 +200,17 @@ void FileCommands::OpenFile(const QString& path) {
     if (!SavePrompt())
         return;
     ReadInto(path);
+    StandOpened(path);
+    TellOfSaveLeftovers(path);
+}
+
+void FileCommands::StandOpened(const QString& path) {
     EnterOpenState(path);
     TakeFolderOf(path);
     if (RecordRecent(state_.RecentFiles, path))
         window_.ShowRecentFiles(state_.RecentFiles);
     window_.FocusScript();
     document_.Rest();
-    TellOfSaveLeftovers(path);
 }
 
 void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArray>& bytes,
@@ -226,12 +230,7 @@ void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArr
         ShowHead({QString(), TextEncoding::Utf8, 0});
         document_.SetStamp(was);
     }
-    EnterOpenState(path);
-    TakeFolderOf(path);
-    if (RecordRecent(state_.RecentFiles, path))
-        window_.ShowRecentFiles(state_.RecentFiles);
-    window_.FocusScript();
-    document_.Rest();
+    StandOpened(path);
 }
 
 void FileCommands::Reopen(int slot) {

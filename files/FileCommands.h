@@ -48,6 +48,9 @@ private:
     // New with the path chosen.
     void NewFile(const QString& path);
     void EnterOpenState(const QString& path);
+    // The script read into the boxes stands open under path, at rest: the folder and the recent
+    // files take it, the script box the focus.
+    void StandOpened(const QString& path);
     // The boxes emptied and the commands of the open state off, as after Close.
     void LeaveWithoutFile();
     // Reads the file into the boxes: anew, or as one undo step from what they hold.

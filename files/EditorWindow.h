@@ -3,7 +3,6 @@
 
 #include "document/ScriptText.h"
 #include "document/TextCodec.h"
-#include "files/RecentFiles.h"
 
 #include <QByteArrayView>
 #include <QString>
@@ -42,7 +41,6 @@ public:
     // Focuses the script box when it is enabled.
     virtual void FocusScript() = 0;
     virtual void SetWaitCursor(bool waiting) = 0;
-    virtual void ShowRecentFiles(const RecentFileList& recent) = 0;
     // The encoding the open file is read and written in; nothing while no file is open.
     virtual void ShowEncoding(std::optional<TextEncoding> encoding) = 0;
 };

@@ -2,7 +2,6 @@
 #include "files/FileCommands.h"
 
 #include "document/ScriptFile.h"
-#include "files/Settings.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/Messages.h"
@@ -30,9 +29,9 @@ private:
 
 } // namespace
 
-FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state,
-                           ScriptDocument& document)
-    : window_(window), questions_(questions), state_(state), document_(document) {}
+FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions,
+                           SettingValues& settings, ScriptDocument& document)
+    : window_(window), questions_(questions), settings_(settings), document_(document) {}
 
 QString FileCommands::Caption(const QString& path) {
     if (path.isEmpty())
@@ -85,7 +84,17 @@ void FileCommands::Write(const QString& header, const QString& target) {
     window_.ShowEncoding(encoding);
 }
 
-void FileCommands::TakeFolderOf(const QString& path) { SetLastFolder(state_, FolderOf(path)); }
+void FileCommands::TakeFolderOf(const QString& path) {
+    settings_.Set(Setting::Path, FolderOf(path));
+}
+
+QString FileCommands::LastFolder() const { return settings_.Text(Setting::Path); }
+
+void FileCommands::RecordRecentFile(const QString& path) {
+    RecentFileList recent = settings_.RecentFiles();
+    if (RecordRecent(recent, path))
+        settings_.SetRecentFiles(recent);
+}
 
 void FileCommands::TellOfSaveLeftovers(const QString& path) {
     for (const QString& note : SaveLeftoverNotes(path))
@@ -96,7 +105,7 @@ void FileCommands::New() {
     const std::optional<QString> path =
         //: The title of the save dialog of File > New, which names the new script.
         questions_.AskSavePath(QCoreApplication::translate("FileCommands", "New Script"),
-                               state_.LastFolder);
+                               LastFolder());
     if (path && SavePrompt())
         NewFile(*path);
 }
@@ -113,8 +122,7 @@ void FileCommands::NewFile(const QString& path) {
     document_.SetEncoding(encoding);
     window_.ShowEncoding(encoding);
     EnterOpenState(path);
-    if (RecordRecent(state_.RecentFiles, path))
-        window_.ShowRecentFiles(state_.RecentFiles);
+    RecordRecentFile(path);
     window_.FocusScript();
     document_.Rest();
 }
@@ -191,7 +199,7 @@ void FileCommands::EnterOpenState(const QString& path) {
 }
 
 void FileCommands::Open() {
-    const std::optional<QString> path = questions_.AskOpenPath(state_.LastFolder);
+    const std::optional<QString> path = questions_.AskOpenPath(LastFolder());
     if (path)
         OpenFile(*path);
 }
@@ -207,8 +215,7 @@ void FileCommands::OpenFile(const QString& path) {
 void FileCommands::StandOpened(const QString& path) {
     EnterOpenState(path);
     TakeFolderOf(path);
-    if (RecordRecent(state_.RecentFiles, path))
-        window_.ShowRecentFiles(state_.RecentFiles);
+    RecordRecentFile(path);
     window_.FocusScript();
     document_.Rest();
 }
@@ -234,7 +241,7 @@ void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArr
 }
 
 void FileCommands::Reopen(int slot) {
-    const QString path = state_.RecentFiles.paths.at(size_t(slot - 1));
+    const QString path = settings_.RecentFiles().paths.at(size_t(slot - 1));
     if (path.isEmpty() || !SavePrompt())
         return;
     ReadInto(path);
@@ -286,15 +293,14 @@ void FileCommands::SaveAs() {
     const std::optional<QString> path =
         //: The title of the save dialog of File > Save As.
         questions_.AskSavePath(QCoreApplication::translate("FileCommands", "Save Script As"),
-                               state_.LastFolder);
+                               LastFolder());
     if (path && ConfirmEncoding(*path)) {
         Write(HeaderFor(*path), *path);
         window_.SetCaption(Caption(*path));
         document_.Open(*path);
         document_.Rest();
         TakeFolderOf(*path);
-        if (RecordRecent(state_.RecentFiles, *path))
-            window_.ShowRecentFiles(state_.RecentFiles);
+        RecordRecentFile(*path);
     }
     window_.FocusScript();
 }

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include "files/EditorState.h"
 #include "files/EditorWindow.h"
 #include "files/ScriptDocument.h"
+#include "files/SettingValues.h"
 
 #include <QByteArray>
 #include <optional>
@@ -11,10 +11,11 @@
 struct ScriptFileHead;
 
 // New, Open, Reopen, Close, Save, Save As and the save prompt. Each step runs in the order the
-// user relies on; a failure ends the command where it happened, as a thrown Failure.
+// user relies on; a failure ends the command where it happened, as a thrown Failure. The folder
+// last used and the recent files are the settings' Path and Reopen values.
 class FileCommands {
 public:
-    FileCommands(EditorWindow& window, EditorQuestions& questions, EditorState& state,
+    FileCommands(EditorWindow& window, EditorQuestions& questions, SettingValues& settings,
                  ScriptDocument& document);
 
     void New();
@@ -70,11 +71,13 @@ private:
     // remembers the file as written.
     void Write(const QString& header, const QString& target);
     void TakeFolderOf(const QString& path);
+    QString LastFolder() const;
+    void RecordRecentFile(const QString& path);
     // Says where the old text is kept when the last save of the file did not finish.
     void TellOfSaveLeftovers(const QString& path);
 
     EditorWindow& window_;
     EditorQuestions& questions_;
-    EditorState& state_;
+    SettingValues& settings_;
     ScriptDocument& document_;
 };

@@ -3,6 +3,7 @@
 
 #include "files/EditorState.h"
 
+#include <QtGlobal>
 #include <functional>
 
 // The start-up modes of Options > Start-Up.

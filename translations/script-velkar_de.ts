@@ -1089,15 +1089,6 @@ Fehler bitte melden unter &lt;%1&gt;.
         <translation>Latin-1 mit BOM</translation>
     </message>
     <message>
-        <source>Shortened: 1 line</source>
-        <extracomment>The status bar after Tools &gt; Shorten Walk cut one line.</extracomment>
-        <translation>Gekürzt: 1 Zeile</translation>
-    </message>
-    <message>
-        <source>Shortened: %1 lines</source>
-        <translation>Gekürzt: %1 Zeilen</translation>
-    </message>
-    <message>
         <source>Unsaved changes will not outlive a crash in this run: %1</source>
         <extracomment>After the journal of unsaved changes could not be written; %1 says what failed.</extracomment>
         <translation>Ungespeicherte Änderungen überstehen in diesem Lauf keinen Absturz: %1</translation>
@@ -1109,6 +1100,18 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>%1%</source>
         <extracomment>The progress window&apos;s gauge; %1 is a whole number from 0 to 100.</extracomment>
         <translation>%1&#xa0;%</translation>
+    </message>
+</context>
+<context>
+    <name>ToolRun</name>
+    <message>
+        <source>Shortened: 1 line</source>
+        <extracomment>The status bar after Tools &gt; Shorten Walk cut one line.</extracomment>
+        <translation>Gekürzt: 1 Zeile</translation>
+    </message>
+    <message>
+        <source>Shortened: %1 lines</source>
+        <translation>Gekürzt: %1 Zeilen</translation>
     </message>
 </context>
 <context>

@@ -16,6 +16,16 @@ EditCommands::EditCommands(QMainWindow* window, const ScriptDocument& document, 
                            CommentBox* comment, const MainMenuItems& items)
     : QObject(window), window_(window), document_(document), script_(script), comment_(comment),
       items_(items) {
+    const std::pair<QAction*, void (EditCommands::*)()> handlers[] = {
+        {items_.Undo1, &EditCommands::Undo},
+        {items_.Redo1, &EditCommands::Redo},
+        {items_.Cut1, &EditCommands::Cut},
+        {items_.Copy1, &EditCommands::Copy},
+        {items_.Paste1, &EditCommands::Paste},
+        {items_.DeleteText1, &EditCommands::Delete},
+        {items_.SelectAll1, &EditCommands::SelectAll}};
+    for (const auto& [item, handler] : handlers)
+        connect(item, &QAction::triggered, this, handler);
     connect(&document_, &ScriptDocument::Opened, this, &EditCommands::Update);
     connect(&document_, &ScriptDocument::Closed, this, &EditCommands::Update);
     connect(script_, &ScriptBox::Changed, this, &EditCommands::Update);

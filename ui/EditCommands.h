@@ -9,9 +9,9 @@ class ScriptBox;
 class ScriptDocument;
 struct MainMenuItems;
 
-// Undo, Redo, Cut, Copy, Paste, Delete and Select All on the box that has the focus, the comment
-// box or the script box, and when each of them is enabled: they follow the focus, the boxes'
-// undo history and selection, and the clipboard.
+// The Edit menu's Undo, Redo, Cut, Copy, Paste, Delete and Select All on the box that has the
+// focus, the comment box or the script box, and when each of them is enabled: they follow the
+// focus, the boxes' undo history and selection, and the clipboard.
 class EditCommands : public QObject {
     Q_OBJECT
 public:

@@ -6,6 +6,7 @@
 #include <QDropEvent>
 #include <QMimeData>
 #include <QUrl>
+#include <QWidget>
 
 namespace {
 
@@ -21,8 +22,14 @@ QString DroppedFile(const QMimeData* source) {
 
 } // namespace
 
-FileDrops::FileDrops(QObject* parent, std::function<void(const QString&)> dropped)
-    : QObject(parent), dropped_(std::move(dropped)) {}
+FileDrops::FileDrops(QWidget* window, const QList<QObject*>& watched,
+                     std::function<void(const QString&)> dropped)
+    : QObject(window), dropped_(std::move(dropped)) {
+    window->setAcceptDrops(true);
+    window->installEventFilter(this);
+    for (QObject* widget : watched)
+        widget->installEventFilter(this);
+}
 
 bool FileDrops::eventFilter(QObject* watched, QEvent* event) {
     const QEvent::Type type = event->type();

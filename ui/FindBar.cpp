@@ -4,6 +4,7 @@
 #include "ui/Accessibility.h"
 #include "ui/ScriptBox.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGridLayout>
 #include <QKeyEvent>
@@ -85,6 +86,13 @@ FindBar::FindBar(QWidget* parent, ScriptBox* box) : QFrame(parent), box_(box) {
         emit Closed();
     });
     hide();
+}
+
+void FindBar::ConnectItems(QAction* find, QAction* replace, QAction* next, QAction* previous) {
+    connect(find, &QAction::triggered, this, [this] { Open(false); });
+    connect(replace, &QAction::triggered, this, [this] { Open(true); });
+    connect(next, &QAction::triggered, this, [this] { FindAgain(true); });
+    connect(previous, &QAction::triggered, this, [this] { FindAgain(false); });
 }
 
 void FindBar::Open(bool replacing) {

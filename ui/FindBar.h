@@ -5,6 +5,7 @@
 
 #include "ui/ScriptSearch.h"
 
+class QAction;
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -25,6 +26,8 @@ public:
     void FindAgain(bool forward);
     void ReplaceOne();
     void ReplaceAll();
+    // The Edit menu's Find, Replace, Find Next and Find Previous items act on the bar.
+    void ConnectItems(QAction* find, QAction* replace, QAction* next, QAction* previous);
 
 signals:
     // What the last search came to ("Not found", "Replaced: 3"), or an empty text when a

@@ -45,6 +45,8 @@ KeptReport::KeptReport(QObject* parent, const ScriptDocument& document, KeptPane
       previous_(previous) {
     // A script closed takes what was told of its kept lines with it.
     connect(&document_, &ScriptDocument::Closed, this, &KeptReport::Clear);
+    connect(next_, &QAction::triggered, this, [this] { GoToKeptLine(true); });
+    connect(previous_, &QAction::triggered, this, [this] { GoToKeptLine(false); });
     connect(box_, &ScriptBox::KeptChanged, this, &KeptReport::ShowWhatIsLeft);
     connect(box_, &ScriptBox::Changed, this, [this] {
         if (box_->Decorations().HoldsKept())

@@ -2,16 +2,19 @@
 #pragma once
 
 #include "files/EditorState.h"
-#include "files/EditorWindow.h"
 #include "files/FileCommands.h"
 #include "files/Recovery.h"
 #include "files/ScriptDocument.h"
 #include "files/SettingValues.h"
+#include "files/StartUp.h"
 #include "platform/RegistryKey.h"
 #include "tools/ScriptTools.h"
+#include "ui/FormSurface.h"
+#include "ui/Guarded.h"
 #include "ui/MainForm.h"
 #include "ui/MainMenu.h"
 #include "ui/QtQuestions.h"
+#include "ui/ToolRun.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -23,12 +26,11 @@ class KeptReport;
 class MapPane;
 class TFrmAbout;
 class TFrmMeter;
-class ViewOptions;
 
 // The editor's window: it owns the editor's state, the settings store, the file commands, the form
 // and the parts that act on it, and wires them. Its handlers are one-liners into the part that
-// owns each concern.
-class TFrmMain : public QMainWindow, public EditorWindow {
+// owns each concern; the parts that own the Edit and View items connect them themselves.
+class TFrmMain : public QMainWindow {
     Q_OBJECT
 public:
     // Without questions given, the window asks with Qt's dialogs; tests answer by script.
@@ -42,76 +44,38 @@ public:
     const SettingValues& Settings() const { return settings_; }
     TFrmMeter* Meter() const { return FrmMeter; }
     TFrmAbout* About() const { return FrmAbout; }
+    MapPane* Map() const { return form_.Map; }
+    ScriptText Script() const { return surface_->Script(); }
+    QString Comment() const { return surface_->Comment(); }
+    QString StatusText(int panel) const;
 
     static QPoint PicturePlace(const QSize& screen) { return MainForm::PicturePlace(screen); }
 
-    ScriptText Script() const override;
-    void SetScript(const ScriptText& script) override;
-    void FillScript(const BoxFill& fill, qsizetype expected) override;
-    void ReplaceScript(const ScriptText& script) override;
-    qsizetype ScriptSize() const override;
-    QByteArray ScriptBytes(qsizetype from, qsizetype length) const override;
-    void EditScript(qsizetype position, qsizetype removed, QByteArrayView inserted) override;
-    void BeginUndoStep() override;
-    void EndUndoStep() override;
-    QString Comment() const override;
-    void SetComment(const QString& text) override;
-    void SetCaption(const QString& caption) override;
-    void FocusScript() override;
-    void SetWaitCursor(bool waiting) override;
-    void ShowRecentFiles(const RecentFileList& recent) override;
-    void ShowEncoding(std::optional<TextEncoding> encoding) override;
-
-    QString StatusText(int panel) const;
-
     void New1Click();
     void Open1Click();
-    void Reopen1Click();
-    void Reopen2Click();
-    void Reopen3Click();
-    void Reopen4Click();
-    void Reopen5Click();
+    void Reopen1Click() { ReopenClick(1); }
+    void Reopen2Click() { ReopenClick(2); }
+    void Reopen3Click() { ReopenClick(3); }
+    void Reopen4Click() { ReopenClick(4); }
+    void Reopen5Click() { ReopenClick(5); }
     void Close1Click();
     void Save1Click();
     void SaveAs1Click();
-    void Exit1Click();
-    void NoDialog1Click();
-    void ShowOpenFileDialog1Click();
-    void ShowNewFileDialog1Click();
+    void Exit1Click() { close(); }
+    void NoDialog1Click() { ChooseStartUp(StartUpModes::NoDialog); }
+    void ShowOpenFileDialog1Click() { ChooseStartUp(StartUpModes::OpenFileDialog); }
+    void ShowNewFileDialog1Click() { ChooseStartUp(StartUpModes::NewFileDialog); }
     // Every item of the Tools menu: the tool as one undo step, its kept lines reported.
     void RunTool(ScriptTool tool);
+    void GoToLine1Click();
     void Contents1Click();
     void About1Click();
-    void Undo1Click();
-    void Redo1Click();
-    void Cut1Click();
-    void Copy1Click();
-    void Paste1Click();
-    void DeleteText1Click();
-    void SelectAll1Click();
-    void Find1Click();
-    void FindNext1Click();
-    void FindPrevious1Click();
-    void Replace1Click();
-    void GoToLine1Click();
-    void NextKeptLine1Click();
-    void PreviousKeptLine1Click();
-    void LineNumbers1Click();
-    void ShowCommands1Click();
-    void ShowSpaces1Click();
-    void Map1Click();
-    void HighlightLine1Click();
-    void ZoomIn1Click();
-    void ZoomOut1Click();
-    void ResetZoom1Click();
-    void Font1Click();
-    MapPane* Map() const { return form_.Map; }
     // The caret at the start of line k (from 1), scrolled into view, as Go to Line leaves it.
     void GoToLine(int line);
 
     void FormActivate();
     // Opens the file, made absolute, at the first activation instead of the start-up dialog.
-    void OpenAtStart(const QString& path);
+    void OpenAtStart(const QString& path) { fileAtStart_ = path; }
     // The end of the session or a signal to stop: the journal and the settings are written, the
     // edits kept in the journal for the next start, and the program ends without asking.
     void EndKeepingEdits();
@@ -124,22 +88,20 @@ protected:
 
 private:
     void WireParts();
-    void FocusOtherBox();
-    // The caret's line and column in the status bar, while a script is open.
-    void ShowCaret();
     void AcceptFileDrops();
     void ReopenClick(int slot);
     void FormCreate();
     void FormResize();
     bool FormCloseQuery();
     void MemScriptChange();
-    void MemCommentChange();
     // The boxes and the commands of the open state, and the picture.
     void ShowOpenState(bool open);
     void ShowModified(bool modified);
     void ChooseStartUp(qint32 mode);
+    // Writes the settings, unless the store could not be reached at start.
+    void WriteSettings();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
-    bool Guarded(const std::function<void()>& command);
+    bool Guarded(const std::function<void()>& command) { return ::Guarded(*questions_, command); }
     // Runs a command that may open a file, then offers the unsaved changes a stopped run left of
     // the file it opened.
     void Opening(const std::function<void()>& command);
@@ -150,16 +112,17 @@ private:
     RegistryKey registry_;
     QtQuestions qtQuestions_;
     EditorQuestions* questions_;
-    FileCommands commands_;
     MainMenuItems menu_;
     MainForm form_;
     KeptReport* keptReport_ = nullptr;
+    std::unique_ptr<FormSurface> surface_;
+    std::unique_ptr<FileCommands> commands_;
     JournalKeeper* journal_ = nullptr;
     std::unique_ptr<Recovery> recovery_;
+    EditCommands* editCommands_ = nullptr;
+    std::unique_ptr<ToolRun> toolRun_;
     // Set when the program ends with the edits kept in their journal.
     bool keepJournal_ = false;
-    EditCommands* editCommands_ = nullptr;
-    ViewOptions* viewOptions_ = nullptr;
     TFrmAbout* FrmAbout = nullptr;
     TFrmMeter* FrmMeter = nullptr;
     bool shown_ = false;

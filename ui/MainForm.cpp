@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/MainForm.h"
 
+#include "files/ScriptDocument.h"
 #include "ui/Accessibility.h"
 #include "ui/Artwork.h"
 #include "ui/CommentBox.h"
@@ -15,6 +16,7 @@
 #include <QFrame>
 #include <QMainWindow>
 #include <QPainter>
+#include <QShortcut>
 #include <QSplitter>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -119,6 +121,7 @@ void MainForm::SetupUi(QMainWindow* window, const ScriptDocument& document) {
     Panel3 =
         RaisedPanel(central, "Panel3", QCoreApplication::translate("TFrmMain", "Status panel"));
     sBar = new StatusPanels(Panel3);
+    sBar->Follow(MemScript, document);
     Panel3->layout()->addWidget(sBar);
     FitPanel(Panel3, sBar->sizeHint().height());
     Find = new FindBar(central, MemScript);
@@ -129,6 +132,22 @@ void MainForm::SetupUi(QMainWindow* window, const ScriptDocument& document) {
     layout->addWidget(Panel3);
     window->setCentralWidget(central);
     QWidget::setTabOrder(MemScript, MemComment);
+    SwitchBoxesByKey(window, document);
+}
+
+void MainForm::SwitchBoxesByKey(QMainWindow* window, const ScriptDocument& document) const {
+    // Tab types a tab in the script box, so Ctrl+Tab and Ctrl+Shift+Tab go from either box to
+    // the other.
+    const auto other = [this, &document] {
+        if (!document.IsOpen())
+            return;
+        QWidget* other = MemScript->hasFocus() ? static_cast<QWidget*>(MemComment) : MemScript;
+        other->setFocus(Qt::TabFocusReason);
+    };
+    for (const QKeyCombination key : {Qt::CTRL | Qt::Key_Tab, Qt::CTRL | Qt::SHIFT | Qt::Key_Tab,
+                                      Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab})
+        QObject::connect(new QShortcut(QKeySequence(key), window), &QShortcut::activated, window,
+                         other);
 }
 
 QPoint MainForm::PicturePlace(const QSize& screen) {

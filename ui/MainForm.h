@@ -23,6 +23,8 @@ class ScriptDocument;
 struct MainForm {
     void SetupUi(QMainWindow* window, const ScriptDocument& document);
 
+    // Ctrl+Tab and Ctrl+Shift+Tab from either box to the other while a script is open.
+    void SwitchBoxesByKey(QMainWindow* window, const ScriptDocument& document) const;
     // Where the picture stands within Panel1 on a screen of the given size.
     static QPoint PicturePlace(const QSize& screen);
 

@@ -9,6 +9,7 @@
 #include <QActionGroup>
 #include <QCoreApplication>
 #include <QMenu>
+#include <type_traits>
 
 namespace {
 
@@ -19,8 +20,6 @@ QString translate(const char* context, const char* text) {
 // Who enables an item: nobody, as it always acts; the open state; or the part that owns what it
 // acts on.
 enum class Enabled { Always, WhileOpen, ByOwner };
-
-using Handler = void (TFrmMain::*)();
 
 // Adds the rows of the menu, each item connected to its handler in the window.
 class MenuRows {
@@ -49,13 +48,16 @@ public:
         action->setObjectName(QString::fromLatin1(name));
         action->setStatusTip(tip);
         action->setShortcuts(shortcuts);
-        QObject::connect(action, &QAction::triggered, window_, handler);
+        // The part that owns what an item acts on connects it itself.
+        if constexpr (!std::is_null_pointer_v<Slot>)
+            QObject::connect(action, &QAction::triggered, window_, handler);
         Start(action, enabled);
         return action;
     }
 
+    template <typename Slot>
     QAction* Check(QMenu* menu, const char* name, const QString& caption, const QString& tip,
-                   const QList<QKeySequence>& shortcuts, Handler handler) {
+                   const QList<QKeySequence>& shortcuts, Slot handler) {
         QAction* action = Item(menu, name, caption, tip, shortcuts, handler);
         action->setCheckable(true);
         return action;
@@ -175,39 +177,39 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     m.Edit1 = edit->menuAction();
     m.Undo1 = rows.Item(edit, "Undo1", translate("EditMenu", "&Undo"),
                         translate("EditMenu", "Takes back the last change"),
-                        First(QKeySequence::Undo), &W::Undo1Click, Owned);
+                        First(QKeySequence::Undo), nullptr, Owned);
     m.Redo1 = rows.Item(edit, "Redo1", translate("EditMenu", "&Redo"),
                         translate("EditMenu", "Makes the change taken back again"),
-                        First(QKeySequence::Redo), &W::Redo1Click, Owned);
+                        First(QKeySequence::Redo), nullptr, Owned);
     m.Cut1 = rows.Item(edit, "Cut1", translate("EditMenu", "Cu&t"),
                        translate("EditMenu", "Moves the selected text to the clipboard"),
-                       First(QKeySequence::Cut), &W::Cut1Click, Owned);
+                       First(QKeySequence::Cut), nullptr, Owned);
     m.Copy1 = rows.Item(edit, "Copy1", translate("EditMenu", "&Copy"),
                         translate("EditMenu", "Copies the selected text to the clipboard"),
-                        First(QKeySequence::Copy), &W::Copy1Click, Owned);
+                        First(QKeySequence::Copy), nullptr, Owned);
     m.Paste1 = rows.Item(edit, "Paste1", translate("EditMenu", "&Paste"),
                          translate("EditMenu", "Puts the clipboard's text at the cursor"),
-                         First(QKeySequence::Paste), &W::Paste1Click, Owned);
+                         First(QKeySequence::Paste), nullptr, Owned);
     m.DeleteText1 = rows.Item(edit, "DeleteText1", translate("EditMenu", "&Delete"),
                               translate("EditMenu", "Deletes the selected text"),
-                              First(QKeySequence::Delete), &W::DeleteText1Click, Owned);
+                              First(QKeySequence::Delete), nullptr, Owned);
     m.SelectAll1 = rows.Item(edit, "SelectAll1", translate("EditMenu", "Select &All"),
                              translate("EditMenu", "Selects the whole text of the box"),
-                             First(QKeySequence::SelectAll), &W::SelectAll1Click, Owned);
+                             First(QKeySequence::SelectAll), nullptr, Owned);
     MenuRows::Separator(edit, "N6");
     m.Find1 = rows.Item(edit, "Find1", translate("EditMenu", "&Find..."),
                         translate("EditMenu", "Looks for a text in the script"),
-                        Key(Qt::CTRL | Qt::Key_F), &W::Find1Click, Open);
+                        Key(Qt::CTRL | Qt::Key_F), nullptr, Open);
     m.FindNext1 = rows.Item(edit, "FindNext1", translate("EditMenu", "Find &Next"),
                             translate("EditMenu", "Goes to the next place the text is found"),
-                            Key(Qt::Key_F3), &W::FindNext1Click, Open);
+                            Key(Qt::Key_F3), nullptr, Open);
     m.FindPrevious1 =
         rows.Item(edit, "FindPrevious1", translate("EditMenu", "Find Pr&evious"),
                   translate("EditMenu", "Goes to the place before where the text is found"),
-                  Key(Qt::SHIFT | Qt::Key_F3), &W::FindPrevious1Click, Open);
+                  Key(Qt::SHIFT | Qt::Key_F3), nullptr, Open);
     m.Replace1 = rows.Item(edit, "Replace1", translate("EditMenu", "Rep&lace..."),
                            translate("EditMenu", "Puts another text in place of what is found"),
-                           Key(Qt::CTRL | Qt::Key_H), &W::Replace1Click, Open);
+                           Key(Qt::CTRL | Qt::Key_H), nullptr, Open);
     m.GoToLine1 =
         rows.Item(edit, "GoToLine1", translate("EditMenu", "&Go to Line..."),
                   translate("EditMenu", "Puts the cursor on the line of the number given"),
@@ -218,50 +220,48 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     m.NextKeptLine1 =
         rows.Item(edit, "NextKeptLine1", translate("EditMenu", "Next &Kept Line"),
                   translate("EditMenu", "Goes to the next line Reverse Script kept as it was"),
-                  Key(Qt::Key_F8), &W::NextKeptLine1Click, Owned);
+                  Key(Qt::Key_F8), nullptr, Owned);
     //: Goes to the previous line that Reverse Script kept as it was.
     m.PreviousKeptLine1 = rows.Item(
         edit, "PreviousKeptLine1", translate("EditMenu", "Pre&vious Kept Line"),
         translate("EditMenu", "Goes to the line before that Reverse Script kept as it was"),
-        Key(Qt::SHIFT | Qt::Key_F8), &W::PreviousKeptLine1Click, Owned);
+        Key(Qt::SHIFT | Qt::Key_F8), nullptr, Owned);
 
     QMenu* view = rows.Submenu(bar, "View1", translate("MenuBar", "&View"),
                                translate("ViewMenu", "What the window shows of the script"));
-    m.LineNumbers1 = rows.Check(view, "LineNumbers1", translate("ViewMenu", "&Line Numbers"),
-                                translate("ViewMenu", "Shows each line's number beside it"), None,
-                                &W::LineNumbers1Click);
+    m.LineNumbers1 =
+        rows.Check(view, "LineNumbers1", translate("ViewMenu", "&Line Numbers"),
+                   translate("ViewMenu", "Shows each line's number beside it"), None, nullptr);
     //: Draws every line by what the tools make of it: movements, puts and lines no tool knows.
     m.ShowCommands1 = rows.Check(
         view, "ShowCommands1", translate("ViewMenu", "Show &Commands"),
         translate("ViewMenu", "Draws movements, puts and lines no tool knows each in a colour"),
-        None, &W::ShowCommands1Click);
+        None, nullptr);
     //: Makes spaces and tabs visible.
-    m.ShowSpaces1 = rows.Check(view, "ShowSpaces1", translate("ViewMenu", "Show &Spaces"),
-                               translate("ViewMenu", "Makes spaces and tabs visible"), None,
-                               &W::ShowSpaces1Click);
+    m.ShowSpaces1 =
+        rows.Check(view, "ShowSpaces1", translate("ViewMenu", "Show &Spaces"),
+                   translate("ViewMenu", "Makes spaces and tabs visible"), None, nullptr);
     //: Shows the map of the script's walk beside the script.
     m.Map1 = rows.Check(view, "Map1", translate("ViewMenu", "&Map"),
                         translate("ViewMenu", "Shows the map of the script's walk beside it"),
-                        Key(Qt::Key_F9), &W::Map1Click);
-    m.HighlightLine1 =
-        rows.Check(view, "HighlightLine1", translate("ViewMenu", "&Highlight Current Line"),
-                   translate("ViewMenu", "Gives the cursor's line a background of its own"), None,
-                   &W::HighlightLine1Click);
+                        Key(Qt::Key_F9), nullptr);
+    m.HighlightLine1 = rows.Check(
+        view, "HighlightLine1", translate("ViewMenu", "&Highlight Current Line"),
+        translate("ViewMenu", "Gives the cursor's line a background of its own"), None, nullptr);
     MenuRows::Separator(view, "N8");
-    m.ZoomIn1 =
-        rows.Item(view, "ZoomIn1", translate("ViewMenu", "Zoom &In"),
-                  translate("ViewMenu", "Makes the boxes' text larger"),
-                  {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)},
-                  &W::ZoomIn1Click);
+    m.ZoomIn1 = rows.Item(
+        view, "ZoomIn1", translate("ViewMenu", "Zoom &In"),
+        translate("ViewMenu", "Makes the boxes' text larger"),
+        {QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)}, nullptr);
     m.ZoomOut1 = rows.Item(view, "ZoomOut1", translate("ViewMenu", "Zoom &Out"),
                            translate("ViewMenu", "Makes the boxes' text smaller"),
-                           Key(Qt::CTRL | Qt::Key_Minus), &W::ZoomOut1Click);
+                           Key(Qt::CTRL | Qt::Key_Minus), nullptr);
     m.ResetZoom1 = rows.Item(view, "ResetZoom1", translate("ViewMenu", "&Reset Zoom"),
                              translate("ViewMenu", "Gives the boxes' text its font's own size"),
-                             Key(Qt::CTRL | Qt::Key_0), &W::ResetZoom1Click);
+                             Key(Qt::CTRL | Qt::Key_0), nullptr);
     m.Font1 = rows.Item(view, "Font1", translate("ViewMenu", "&Font..."),
                         translate("ViewMenu", "Chooses the boxes' fixed-pitch font and its size"),
-                        None, &W::Font1Click);
+                        None, nullptr);
 
     QMenu* options = rows.Submenu(bar, "Options1", translate("MenuBar", "&Options"),
                                   translate("OptionsMenu", "How the program starts"));

@@ -61,7 +61,8 @@ struct MainMenuItems {
 };
 
 // Builds MainMenu1: each item with its caption and access key, its status tip, its shortcuts, its
-// state at start and its handler in the window, in the menus' order with their separators; the
+// state at start and its handler in the window (the Edit, View, find and kept lines' items are
+// connected by the parts that own what they act on), in the menus' order with their separators; the
 // Tools menu's items as the tool table places them, each handled by the window's RunTool. No
 // script is open at start; Save, the Edit items and the kept lines' items start disabled and are
 // then enabled by the part that owns their state.

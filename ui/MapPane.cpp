@@ -3,6 +3,7 @@
 
 #include "ui/Accessibility.h"
 #include "ui/MapView.h"
+#include "ui/ScriptBox.h"
 
 #include <QLabel>
 #include <QVBoxLayout>
@@ -44,6 +45,10 @@ MapPane::MapPane(QWidget* parent, ScriptBox* box)
             &MapPane::Take);
     connect(&lines_, &QFutureWatcher<LinesRead>::finished, this, &MapPane::TakeLines);
     connect(view_, &MapView::LineClicked, this, &MapPane::LineClicked);
+    // The map follows the box's edits and its caret.
+    connect(box, &ScriptBox::LinesEdited, this, &MapPane::LinesEdited);
+    connect(box, &ScriptBox::Changed, this, &MapPane::ScriptChanged);
+    connect(box, &PlainTextBox::CaretPlaced, this, [this](int line, int) { MarkLine(line + 1); });
     connect(summary_, &QLabel::linkActivated, this, [this](const QString& link) {
         if (const int line = link.section(u':', 1).toInt(); line > 0)
             emit LineClicked(line);

@@ -2,8 +2,10 @@
 #include "ui/StatusPanels.h"
 
 #include "document/ScriptFile.h"
+#include "files/ScriptDocument.h"
 #include "ui/KeptPanel.h"
 #include "ui/KeptReport.h"
+#include "ui/ScriptBox.h"
 
 #include <QCoreApplication>
 #include <algorithm>
@@ -103,6 +105,19 @@ StatusPanels::StatusPanels(QWidget* parent) : QStatusBar(parent) {
     FixSize(encoding_, widest);
     addPermanentWidget(encoding_);
     ShowLineCount(0);
+}
+
+void StatusPanels::Follow(const ScriptBox* box, const ScriptDocument& document) {
+    const auto showCaret = [this, box, &document] {
+        int line = 0, index = 0;
+        box->getCursorPosition(&line, &index);
+        ShowCaret(document.IsOpen() ? line + 1 : 0, box->CaretColumn() + 1);
+    };
+    connect(box, &PlainTextBox::CaretPlaced, this, showCaret);
+    connect(&document, &ScriptDocument::Opened, this, showCaret);
+    connect(&document, &ScriptDocument::Closed, this, showCaret);
+    connect(box, &ScriptBox::Changed, this, [this, box] { ShowLineCount(box->LineCount()); });
+    connect(&document, &ScriptDocument::ModifiedChanged, this, &StatusPanels::ShowModified);
 }
 
 void StatusPanels::ShowCaret(int line, int column) {

@@ -9,6 +9,8 @@
 
 class KeptPanel;
 class QLabel;
+class ScriptBox;
+class ScriptDocument;
 
 // The window's status bar: its three panels show the script's line count, "Modified" while there
 // are changes not saved, and the kept lines' count; what the find bar says shows over them for a
@@ -17,6 +19,9 @@ class StatusPanels : public QStatusBar {
     Q_OBJECT
 public:
     explicit StatusPanels(QWidget* parent);
+
+    // Shows the box's line count and caret and the document's modified state as they change.
+    void Follow(const ScriptBox* box, const ScriptDocument& document);
 
     void ShowLineCount(qsizetype count);
     void ShowModified(bool modified);

@@ -34,6 +34,18 @@ ViewOptions::ViewOptions(QObject* parent, SettingValues& settings, const ScriptD
     connect(split_, &QSplitter::splitterMoved, this,
             [this] { settings_.Set(Setting::MapWidth, split_->sizes().value(1)); });
     connect(&settings_, &SettingValues::Changed, this, &ViewOptions::Show);
+    const std::pair<QAction*, Setting> checks[] = {{items_.LineNumbers1, Setting::LineNumbers},
+                                                   {items_.ShowCommands1, Setting::ShowCommands},
+                                                   {items_.ShowSpaces1, Setting::ShowSpaces},
+                                                   {items_.Map1, Setting::Map},
+                                                   {items_.HighlightLine1, Setting::HighlightLine}};
+    for (const auto& [item, setting] : checks)
+        connect(item, &QAction::triggered, this,
+                [this, setting = setting](bool on) { settings_.Set(setting, on); });
+    connect(items_.ZoomIn1, &QAction::triggered, this, [this] { Zoom(+1); });
+    connect(items_.ZoomOut1, &QAction::triggered, this, [this] { Zoom(-1); });
+    connect(items_.ResetZoom1, &QAction::triggered, this, &ViewOptions::ResetZoom);
+    connect(items_.Font1, &QAction::triggered, this, &ViewOptions::ChooseFont);
     for (std::size_t k = 0; k < SettingCount; ++k)
         Show(Setting(k));
 }
@@ -92,9 +104,9 @@ void ViewOptions::Zoom(int step) {
 
 void ViewOptions::ResetZoom() { settings_.Set(Setting::Zoom, 0); }
 
-void ViewOptions::ChooseFont(QWidget* parent) {
+void ViewOptions::ChooseFont() {
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, BoxFont(), parent,
+    const QFont font = QFontDialog::getFont(&chosen, BoxFont(), box_->window(),
                                             //: The title of View > Font's dialog.
                                             tr("Script Font"), QFontDialog::MonospacedFonts);
     if (chosen)
@@ -113,8 +125,4 @@ void ViewOptions::ShowMapPane() {
     const int width = mapWidth > 0 ? mapWidth : total / 3;
     split_->setSizes({std::max(1, total - width), width});
     pane_->Refresh();
-}
-
-void ViewOptions::Checked(const QAction* item, Setting setting) {
-    settings_.Set(setting, item->isChecked());
 }

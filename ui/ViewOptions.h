@@ -7,7 +7,6 @@
 
 class CommentBox;
 class MapPane;
-class QAction;
 class QFont;
 class QSplitter;
 class ScriptBox;
@@ -15,8 +14,8 @@ class ScriptDocument;
 class SettingValues;
 struct MainMenuItems;
 
-// The View menu's check items: what each shows in the script box or beside it (line numbers, the
-// commands drawn by kind, visible spaces, the map pane at its width, the caret's line
+// The View menu's items: what each check item shows in the script box or beside it (line numbers,
+// the commands drawn by kind, visible spaces, the map pane at its width, the caret's line
 // highlighted), and the boxes' zoom and font, kept in the editor's settings and shown as each of
 // them changes.
 class ViewOptions : public QObject {
@@ -29,15 +28,12 @@ public:
     // The map pane is shown while its item is checked and a script is open.
     void ShowMapPane();
 
-    // An item as the user just checked or unchecked it, kept in its setting.
-    void Checked(const QAction* item, Setting setting);
-
     // The boxes' text a step larger (+1) or smaller (-1), or at its font's size, kept in the
     // settings.
     void Zoom(int step);
     void ResetZoom();
     // Asks for the boxes' font among the fixed-pitch ones, kept in the settings.
-    void ChooseFont(QWidget* parent);
+    void ChooseFont();
 
 private:
     // The item, the box or the pane that shows the setting, as the settings hold it now.

@@ -22,7 +22,7 @@ namespace {
 
 class FileCommandsTest : public testing::Test {
 protected:
-    FileCommandsTest() : commands(window, questions, state, window.document) {}
+    FileCommandsTest() : commands(window, questions, settings, window.document) {}
 
     QString File(const char* name, const QByteArray& bytes) {
         const QString path = folder.Path(QString::fromLatin1(name));
@@ -57,7 +57,7 @@ protected:
     TempFolder folder;
     FakeWindow window;
     ScriptedQuestions questions;
-    EditorState state;
+    SettingValues settings;
     FileCommands commands;
 };
 
@@ -65,16 +65,15 @@ const QString Prompt = QStringLiteral("Save your changes?");
 
 TEST_F(FileCommandsTest, OpenLoadsTheFileAndEntersTheOpenState) {
     const QString path = File("tower.vlk", "#up the tower\r\nmove n\r\nmove go up\r\n");
-    state.LastFolder = QStringLiteral("/start/");
+    settings.Set(Setting::Path, QStringLiteral("/start/"));
     OpenFile(path);
     EXPECT_EQ(questions.asked, QStringList{QStringLiteral("open in /start/")});
     EXPECT_EQ(window.comment, QStringLiteral("up the tower"));
     EXPECT_EQ(window.script, QStringLiteral("move n\r\nmove go up\r\n"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [tower.vlk]"));
     EXPECT_EQ(window.document.Path(), path);
-    EXPECT_EQ(state.LastFolder, folder.Folder());
-    EXPECT_EQ(state.RecentFiles.paths[0], path);
-    EXPECT_EQ(window.shownRecent.paths[0], path);
+    EXPECT_EQ(settings.Text(Setting::Path), folder.Folder());
+    EXPECT_EQ(settings.RecentFiles().paths[0], path);
     EXPECT_TRUE(window.document.IsOpen());
     EXPECT_TRUE(window.focused);
     EXPECT_FALSE(window.document.IsModified());
@@ -146,7 +145,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
     const QString path = File("a.vlk", "#a\r\nmove n");
     OpenFile(path);
     Type(QStringLiteral("typed"));
-    const EditorState before = state;
+    const RecentFileList before = settings.RecentFiles();
+    const QString beforeFolder = settings.Text(Setting::Path);
     const QString beforePath = window.document.Path();
     for (const QString& unreadable :
          {folder.Path(QStringLiteral("missing.vlk")), folder.Folder()}) {
@@ -158,8 +158,8 @@ TEST_F(FileCommandsTest, AFileThatCannotBeReadChangesNothing) {
         EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
         EXPECT_TRUE(window.document.IsModified());
         EXPECT_EQ(window.document.Path(), beforePath);
-        EXPECT_EQ(state.LastFolder, before.LastFolder);
-        EXPECT_EQ(state.RecentFiles.paths, before.RecentFiles.paths);
+        EXPECT_EQ(settings.Text(Setting::Path), beforeFolder);
+        EXPECT_EQ(settings.RecentFiles().paths, before.paths);
     }
 }
 
@@ -196,7 +196,7 @@ TEST_F(FileCommandsTest, AFillThatFailsPartWayLeavesTheWindowWithoutAFile) {
         }
     };
     FailingWindow failing;
-    FileCommands failingCommands(failing, questions, state, failing.document);
+    FileCommands failingCommands(failing, questions, settings, failing.document);
     Answer({File("a.vlk", "#a\r\nmove n")});
     EXPECT_EQ(FailureOf([&] { failingCommands.Open(); }), QStringLiteral("the box is full"));
     EXPECT_TRUE(failing.script.isEmpty());
@@ -207,7 +207,7 @@ TEST_F(FileCommandsTest, AFillThatFailsPartWayLeavesTheWindowWithoutAFile) {
 
 TEST_F(FileCommandsTest, NewReplacesAnExistingFileByOneHeaderLine) {
     const QString path = File("old.vlk", "#old\r\nmove n\r\nmove s\r\n");
-    state.LastFolder = QStringLiteral("/before/");
+    settings.Set(Setting::Path, QStringLiteral("/before/"));
     window.script = QStringLiteral("something");
     Answer({path});
     commands.New();
@@ -217,8 +217,8 @@ TEST_F(FileCommandsTest, NewReplacesAnExistingFileByOneHeaderLine) {
     EXPECT_EQ(window.comment, QStringLiteral("old.vlk"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [old.vlk]"));
     EXPECT_EQ(window.document.Path(), path);
-    EXPECT_EQ(state.LastFolder, QStringLiteral("/before/"));
-    EXPECT_EQ(state.RecentFiles.paths[0], path);
+    EXPECT_EQ(settings.Text(Setting::Path), QStringLiteral("/before/"));
+    EXPECT_EQ(settings.RecentFiles().paths[0], path);
     EXPECT_TRUE(window.document.IsOpen());
     EXPECT_FALSE(window.document.IsModified());
 }
@@ -314,23 +314,24 @@ TEST_F(FileCommandsTest, SaveAsMovesToTheNewFileAndItsFolder) {
     EXPECT_EQ(window.comment, QStringLiteral("b.vlk"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [b.vlk]"));
     EXPECT_EQ(window.document.Path(), target);
-    EXPECT_EQ(state.LastFolder, sub + QLatin1Char('/'));
-    EXPECT_EQ(state.RecentFiles.paths[0], target);
+    EXPECT_EQ(settings.Text(Setting::Path), sub + QLatin1Char('/'));
+    EXPECT_EQ(settings.RecentFiles().paths[0], target);
     EXPECT_FALSE(window.document.IsModified());
 }
 
 TEST_F(FileCommandsTest, AFailedSaveAsKeepsTheCurrentFile) {
     const QString path = File("a.vlk", "#a\r\nmove n");
     OpenFile(path);
-    const EditorState before = state;
+    const RecentFileList before = settings.RecentFiles();
+    const QString beforeFolder = settings.Text(Setting::Path);
     const QString target = folder.Path(QStringLiteral("no/such/b.vlk"));
     Answer({target});
     EXPECT_EQ(FailureOf([this] { commands.SaveAs(); }),
               QStringLiteral("Cannot create file ") + target);
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [a.vlk]"));
     EXPECT_EQ(window.document.Path(), path);
-    EXPECT_EQ(state.LastFolder, before.LastFolder);
-    EXPECT_EQ(state.RecentFiles.paths, before.RecentFiles.paths);
+    EXPECT_EQ(settings.Text(Setting::Path), beforeFolder);
+    EXPECT_EQ(settings.RecentFiles().paths, before.paths);
 }
 
 TEST_F(FileCommandsTest, CloseReturnsToTheClosedState) {
@@ -357,8 +358,8 @@ TEST_F(FileCommandsTest, ReopenReloadsFromDiskAfterThePromptAndKeepsTheListOrder
     EXPECT_FALSE(window.document.IsModified());
     commands.Reopen(2);
     EXPECT_EQ(window.document.Path(), a);
-    EXPECT_EQ(state.RecentFiles.paths[0], b);
-    EXPECT_EQ(state.RecentFiles.paths[1], a);
+    EXPECT_EQ(settings.RecentFiles().paths[0], b);
+    EXPECT_EQ(settings.RecentFiles().paths[1], a);
 }
 
 TEST_F(FileCommandsTest, ReopenOfAFileThatIsGoneReportsItAndKeepsTheList) {
@@ -366,7 +367,7 @@ TEST_F(FileCommandsTest, ReopenOfAFileThatIsGoneReportsItAndKeepsTheList) {
     OpenFile(a);
     QFile::remove(a);
     EXPECT_EQ(FailureOf([this] { commands.Reopen(1); }), QStringLiteral("Cannot open file ") + a);
-    EXPECT_EQ(state.RecentFiles.paths[0], a);
+    EXPECT_EQ(settings.RecentFiles().paths[0], a);
 }
 
 const QString Changed =

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "files/Settings.h"
+#include "files/SettingValues.h"
 
 #include "FailureOf.h"
 #include "FileFailures.h"
@@ -17,10 +17,17 @@ namespace {
 
 const QByteArray Key = "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\n";
 
-// One run of the editor: its settings and the state its file commands keep.
+// One run of the editor: its settings, which its file commands keep the folder and the recent
+// files in.
 struct EditorRun {
     SettingValues settings;
-    EditorState state;
+    QString Folder() const { return settings.Text(Setting::Path); }
+    QString Recent(int slot) const { return settings.RecentFiles().paths[size_t(slot)]; }
+    void Record(const QString& path) {
+        RecentFileList recent = settings.RecentFiles();
+        RecordRecent(recent, path);
+        settings.SetRecentFiles(recent);
+    }
 };
 
 // The names of the values that stay as stored, in the rows' order.
@@ -40,11 +47,11 @@ protected:
     }
     QString ReadFailure(EditorRun& run) {
         RegistryKey key(path);
-        return FailureOf([&] { ReadSettings(key, run.settings, run.state); });
+        return FailureOf([&] { run.settings.Read(key); });
     }
     void Exit(EditorRun& run) {
         RegistryKey key(path);
-        WriteSettings(key, run.settings, run.state);
+        run.settings.Write(key);
     }
     TempFolder folder;
     QString path = folder.Path(QStringLiteral("Brightfold/Script Velkar.reg"));
@@ -55,20 +62,20 @@ TEST_F(SettingsTest, ReadsTheFolderTheModeAndTheRecentFiles) {
           "\"Reopen1\"=\"/home/ann/a.vlk\"\n\"Reopen2\"=\"/home/ann/b.cmd\"\n");
     EditorRun run;
     EXPECT_EQ(ReadFailure(run), QString());
-    EXPECT_EQ(run.state.LastFolder, QStringLiteral("/home/ann/"));
+    EXPECT_EQ(run.Folder(), QStringLiteral("/home/ann/"));
     EXPECT_EQ(run.settings.Number(Setting::StartUp), 2);
-    EXPECT_EQ(run.state.RecentFiles.paths[0], QStringLiteral("/home/ann/a.vlk"));
-    EXPECT_EQ(run.state.RecentFiles.paths[1], QStringLiteral("/home/ann/b.cmd"));
-    EXPECT_EQ(run.state.RecentFiles.paths[2], QString());
+    EXPECT_EQ(run.Recent(0), QStringLiteral("/home/ann/a.vlk"));
+    EXPECT_EQ(run.Recent(1), QStringLiteral("/home/ann/b.cmd"));
+    EXPECT_EQ(run.Recent(2), QString());
 }
 
 TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
     Store("\"Path\"=dword:00000001\n\"StartUp\"=dword:00000002\n\"Reopen1\"=\"/a.vlk\"\n");
     EditorRun run;
     EXPECT_EQ(ReadFailure(run), QStringLiteral("Invalid data type for 'Path'"));
-    EXPECT_EQ(run.state.LastFolder, QString());
+    EXPECT_EQ(run.Folder(), QString());
     EXPECT_EQ(run.settings.Number(Setting::StartUp), 0);
-    EXPECT_EQ(run.state.RecentFiles.paths[0], QString());
+    EXPECT_EQ(run.Recent(0), QString());
     EXPECT_EQ(UnreadNames(run.settings),
               QStringList({"Path", "StartUp", "LineNumbers", "ShowCommands", "ShowSpaces", "Map",
                            "HighlightLine", "MapWidth", "Zoom", "Font", "Reopen1", "Reopen2",
@@ -80,7 +87,7 @@ TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) 
     EditorRun run;
     EXPECT_EQ(ReadFailure(run), QString());
     EXPECT_EQ(run.settings.Number(Setting::StartUp), 0);
-    EXPECT_EQ(run.state.RecentFiles.paths[0], QStringLiteral("/a.vlk"));
+    EXPECT_EQ(run.Recent(0), QStringLiteral("/a.vlk"));
 
     Store("\"StartUp\"=dword:00000007\n");
     EditorRun seven;
@@ -114,7 +121,7 @@ TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
 TEST_F(SettingsTest, AValueThatCannotBeWrittenNamesIt) {
     Store("");
     EditorRun run;
-    run.state.LastFolder = QStringLiteral("/home/ann/a/long/folder/name/");
+    run.settings.Set(Setting::Path, QStringLiteral("/home/ann/a/long/folder/name/"));
     const QString message = RunWithFileSizeLimit(120, [&] { Exit(run); });
     EXPECT_EQ(message, QStringLiteral("Failed to set data for 'Path'"));
 }
@@ -129,8 +136,8 @@ TEST_F(SettingsTest, AStoreInAFolderThatCannotBeWrittenIsReadAndFailsToBeWritten
     ASSERT_TRUE(disk.RemountReadOnly());
     EditorRun run;
     EXPECT_EQ(ReadFailure(run), QString());
-    EXPECT_EQ(run.state.LastFolder, QStringLiteral("/home/ann/"));
-    EXPECT_EQ(run.state.RecentFiles.paths[0], QStringLiteral("/home/ann/a.vlk"));
+    EXPECT_EQ(run.Folder(), QStringLiteral("/home/ann/"));
+    EXPECT_EQ(run.Recent(0), QStringLiteral("/home/ann/a.vlk"));
     try {
         Exit(run);
         ADD_FAILURE() << "written to a read-only folder";
@@ -164,10 +171,10 @@ TEST_F(SettingsTest, AStoreThatCannotBeReachedSaysWhereAndWhy) {
         c.make();
         EditorRun run;
         RegistryKey key(c.store);
-        EXPECT_EQ(FailureOf([&] { ReadSettings(key, run.settings, run.state); }),
+        EXPECT_EQ(FailureOf([&] { run.settings.Read(key); }),
                   QStringLiteral("Cannot read the settings in %1: %2").arg(c.store, c.reason))
             << c.name;
-        EXPECT_EQ(FailureOf([&] { WriteSettings(key, run.settings, run.state); }),
+        EXPECT_EQ(FailureOf([&] { run.settings.Write(key); }),
                   QStringLiteral("Cannot read the settings in %1: %2").arg(c.store, c.reason))
             << c.name;
         QFile::remove(folder.Path(QStringLiteral("Brightfold")));
@@ -207,8 +214,8 @@ TEST_F(SettingsTest, WhatCouldNotBeReadIsKeptUnlessSet) {
         {"a path of another type set in this run",
          badPath,
          [](EditorRun& run) {
-             SetLastFolder(run.state, QStringLiteral("/new/"));
-             RecordRecent(run.state.RecentFiles, QStringLiteral("/new/c.vlk"));
+             run.settings.Set(Setting::Path, QStringLiteral("/new/"));
+             run.Record(QStringLiteral("/new/c.vlk"));
          },
          {{"Path", "\"/new/\""},
           {"StartUp", "dword:00000002"},
@@ -247,9 +254,9 @@ TEST_F(SettingsTest, TwoCopiesKeepEachOthersRecentFiles) {
         EditorRun first, second;
         ReadFailure(first);
         ReadFailure(second);
-        RecordRecent(first.state.RecentFiles, QStringLiteral("/first.vlk"));
-        RecordRecent(second.state.RecentFiles, QStringLiteral("/second-a.vlk"));
-        RecordRecent(second.state.RecentFiles, QStringLiteral("/second-b.vlk"));
+        first.Record(QStringLiteral("/first.vlk"));
+        second.Record(QStringLiteral("/second-a.vlk"));
+        second.Record(QStringLiteral("/second-b.vlk"));
         EditorRun& early = firstClosesFirst ? first : second;
         EditorRun& late = firstClosesFirst ? second : first;
         Exit(early);
@@ -259,8 +266,8 @@ TEST_F(SettingsTest, TwoCopiesKeepEachOthersRecentFiles) {
         const QStringList mine = firstClosesFirst
                                      ? QStringList{"/second-b.vlk", "/second-a.vlk", "/first.vlk"}
                                      : QStringList{"/first.vlk", "/second-b.vlk", "/second-a.vlk"};
-        const QStringList read(after.state.RecentFiles.paths.begin(),
-                               after.state.RecentFiles.paths.end());
+        const RecentFileList recent = after.settings.RecentFiles();
+        const QStringList read(recent.paths.begin(), recent.paths.end());
         EXPECT_EQ(read, mine + QStringList({"/old.vlk", ""})) << firstClosesFirst;
     }
 }

@@ -41,7 +41,6 @@ public:
     void SetCaption(const QString& text) override { caption = text; }
     void FocusScript() override { focused = document.IsOpen(); }
     void SetWaitCursor(bool waiting) override { waitCursor = waiting; }
-    void ShowRecentFiles(const RecentFileList& recent) override { shownRecent = recent; }
     void ShowEncoding(std::optional<TextEncoding> encoding) override { shownEncoding = encoding; }
 
     QByteArray Utf8() const {
@@ -56,7 +55,6 @@ public:
     bool focused = false, waitCursor = false;
     // The open script's state, which the commands keep.
     ScriptDocument document;
-    RecentFileList shownRecent;
     std::optional<TextEncoding> shownEncoding;
 };
 

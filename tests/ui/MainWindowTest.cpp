@@ -468,7 +468,7 @@ void MainWindowTest::lineCountFollowsTheBlocks() {
     const std::pair<const char*, int> cases[] = {
         {"", 0}, {"a\r\n", 1}, {"a\r\nb", 2}, {"\r\n", 1}, {"a\r\n\r\n", 2}};
     for (const auto& [text, count] : cases) {
-        w.main.SetScript(ScriptText(QString::fromLatin1(text)));
+        Script(w.main)->SetScript(ScriptText(QString::fromLatin1(text)));
         QCOMPARE(w.main.StatusText(0), QStringLiteral("Lines: %1").arg(count));
     }
 }

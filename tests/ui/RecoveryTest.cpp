@@ -6,6 +6,7 @@
 #include "files/Journal.h"
 #include "platform/FileStamp.h"
 #include "platform/JournalFile.h"
+#include "ui/About.h"
 #include "ui/CommentBox.h"
 #include "ui/JournalKeeper.h"
 
@@ -311,9 +312,11 @@ void RecoveryTest::laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript() {
     w.questions.answers.push_back(QStringLiteral("cancel"));
     QTRY_COMPARE(w.questions.asked.size(), 1);
     OpenBytes(w, folder->Path(QStringLiteral("other.vlk")), "#o\r\nmove e");
-    // Each tool's end activates the window again, which must not ask again.
+    // Each tool's end and the About box's activate the window again, which must not ask again.
     MenuItem(w.main, "ReverseScript1")->trigger();
     MenuItem(w.main, "ReverseScript1")->trigger();
+    QTimer::singleShot(0, w.main.About(), [&w] { w.main.About()->accept(); });
+    w.main.About1Click();
     QCoreApplication::processEvents();
     QCOMPARE(w.questions.asked.size(), 2); // and the open dialog
     // Opening the script it belongs to asks again.

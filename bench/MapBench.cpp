@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "BenchScripts.h"
+#include "map/MapFile.h"
 #include "map/MapFrame.h"
 #include "map/MapLook.h"
 #include "map/MapPainter.h"
@@ -15,7 +16,7 @@
 
 // The map's parts on a walk that wanders at random over many floors, where few segments share a
 // pixel: reading the route whole, as the command line does, keeping the lines in blocks, following
-// a key, and drawing the map.
+// a key, drawing the map, and writing the SVG of --map.
 namespace {
 
 std::string WanderingText(int lines) {
@@ -90,10 +91,20 @@ void DrawTheMap(benchmark::State& state) {
     }
 }
 
+// The page of --map as an SVG, of the wandering walk (0) or the climbing one (1).
+void WriteTheSvg(benchmark::State& state) {
+    RouteLines lines;
+    lines.Replace(0, 1, LineCodesOf(Walk(state)));
+    const MapScene scene(lines.Blocks(), QString());
+    for (auto _ : state)
+        benchmark::DoNotOptimize(MapFile::Svg(scene, QStringLiteral("walk.vlk")));
+}
+
 BENCHMARK(ReadTheRoute)->Unit(benchmark::kMillisecond);
 BENCHMARK(KeepTheLines)->Unit(benchmark::kMillisecond);
 BENCHMARK(FollowAKey)->Unit(benchmark::kMillisecond);
 BENCHMARK(DrawTheMap)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(WriteTheSvg)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

@@ -1,9 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "map/MapFile.h"
 
+#include "map/MapCanvas.h"
 #include "map/MapFrame.h"
 #include "map/MapLook.h"
 #include "map/MapPainter.h"
+#include "map/PainterCanvas.h"
+#include "map/SvgCanvas.h"
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 
@@ -11,7 +14,6 @@
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QPainter>
-#include <QSvgGenerator>
 #include <algorithm>
 
 namespace {
@@ -45,25 +47,6 @@ QSize MapSize(const MapScene& scene) {
     return {side(scene.Bounds().width()), side(scene.Bounds().height())};
 }
 
-// The text without the characters XML cannot hold (control characters but tab and line breaks,
-// lone surrogates, U+FFFE and U+FFFF).
-QString XmlChars(const QString& text) {
-    QString kept;
-    kept.reserve(text.size());
-    for (qsizetype k = 0; k < text.size(); ++k) {
-        const char16_t unit = text[k].unicode();
-        if (QChar::isHighSurrogate(unit) && k + 1 < text.size() && text[k + 1].isLowSurrogate()) {
-            kept += text.mid(k++, 2);
-            continue;
-        }
-        const bool allowed = unit == u'\t' || unit == u'\n' || unit == u'\r' ||
-                             (unit >= 0x20 && !QChar::isSurrogate(unit) && unit < 0xFFFE);
-        if (allowed)
-            kept += QChar(unit);
-    }
-    return kept;
-}
-
 } // namespace
 
 QSize MapFile::PageSize(const MapScene& scene) {
@@ -78,33 +61,33 @@ QSize MapFile::PageSize(const MapScene& scene) {
                        FooterHeight(scene, width)};
 }
 
-void MapFile::DrawPage(QPainter& painter, const MapScene& scene, const QString& title,
+void MapFile::DrawPage(MapCanvas& canvas, const MapScene& scene, const QString& title,
                        const QSize& page) {
     const MapLook::Colours colours = MapLook::ColoursOn(MapLook::FilePaper);
-    painter.fillRect(QRect(QPoint(), page), Qt::white);
-    painter.setPen(colours.ink);
-    painter.setFont(PageFont(TitlePixels, true));
+    canvas.Fill(QRect(QPoint(), page), Qt::white);
+    canvas.SetPen(colours.ink);
+    canvas.SetFont(PageFont(TitlePixels, true));
     const int titleLine = TextLine(TitlePixels);
-    painter.drawText(QRect(Margin, Margin, page.width() - 2 * Margin, titleLine),
-                     Qt::AlignLeft | Qt::AlignVCenter, title);
+    canvas.Text(QRect(Margin, Margin, page.width() - 2 * Margin, titleLine), Qt::AlignLeft, title);
 
     const int footer = FooterHeight(scene, page.width());
     const QRectF area(Margin, Margin + titleLine + Margin / 2, page.width() - 2 * Margin,
                       page.height() - footer - (Margin + titleLine + Margin / 2));
-    MapPainter::DrawMap(painter, scene, MapFrame(scene.Bounds(), area), colours);
-    painter.setPen(QPen(colours.grid, 1));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawRect(area);
+    MapPainter::DrawMap(canvas, scene, MapFrame(scene.Bounds(), area), colours);
+    // The frame's line on whole pixels, just inside the map's area.
+    canvas.SetPen(QPen(colours.grid, 1));
+    canvas.SetBrush(Qt::NoBrush);
+    canvas.Rect(area.adjusted(0.5, 0.5, -0.5, -0.5), 0);
 
     const QSizeF legend = MapPainter::LegendSize(scene, area.width());
     const QRectF legendPlace(QPointF(Margin, area.bottom() + Margin), legend);
-    MapPainter::DrawLegend(painter, scene, legendPlace, colours);
-    painter.setPen(colours.ink);
-    painter.setFont(PageFont(TextPixels, false));
+    MapPainter::DrawLegend(canvas, scene, legendPlace, colours);
+    canvas.SetPen(colours.ink);
+    canvas.SetFont(PageFont(TextPixels, false));
     int y = int(legendPlace.bottom()) + Margin;
     for (const QString& line : WhereItEnds(scene.End(), scene.Back(), scene.linesBefore)) {
-        painter.drawText(QRect(Margin, y, page.width() - 2 * Margin, TextLine(TextPixels)),
-                         Qt::AlignLeft | Qt::AlignVCenter, XmlChars(line));
+        canvas.Text(QRect(Margin, y, page.width() - 2 * Margin, TextLine(TextPixels)),
+                    Qt::AlignLeft, line);
         y += TextLine(TextPixels);
     }
 }
@@ -113,20 +96,11 @@ QByteArray MapFile::Svg(const MapScene& scene, const QString& title) {
     QBuffer buffer;
     buffer.open(QIODevice::WriteOnly);
     const QSize page = PageSize(scene);
-    QSvgGenerator svg;
-    svg.setOutputDevice(&buffer);
-    svg.setSize(page);
-    svg.setViewBox(QRect(QPoint(), page));
-    // The generator writes its title and description into the file as they are: they are made
-    // well-formed here. What is drawn it escapes itself, but keeps every character.
-    const QString shown = XmlChars(title);
-    svg.setTitle(shown.toHtmlEscaped());
-    svg.setDescription(
-        XmlChars(WhereItEnds(scene.End(), scene.Back(), scene.linesBefore).join(QLatin1Char('\n')))
-            .toHtmlEscaped());
-    QPainter painter(&svg);
-    DrawPage(painter, scene, shown, page);
-    painter.end();
+    SvgCanvas canvas(
+        &buffer, page, title,
+        WhereItEnds(scene.End(), scene.Back(), scene.linesBefore).join(QLatin1Char('\n')));
+    DrawPage(canvas, scene, title, page);
+    canvas.Finish();
     return buffer.data();
 }
 
@@ -134,7 +108,10 @@ QImage MapFile::Png(const MapScene& scene, const QString& title) {
     const QSize page = PageSize(scene);
     QImage image(page, QImage::Format_RGB32);
     QPainter painter(&image);
-    DrawPage(painter, scene, title, page);
+    {
+        PainterCanvas canvas(painter);
+        DrawPage(canvas, scene, title, page);
+    }
     painter.end();
     return image;
 }

@@ -8,14 +8,14 @@
 #include <QSize>
 #include <QString>
 
-class QPainter;
+class MapCanvas;
 
 // A map as a page of its own: the title, the map, the legend, and where the walk and its way
 // back end.
 namespace MapFile {
 
 QSize PageSize(const MapScene& scene);
-void DrawPage(QPainter& painter, const MapScene& scene, const QString& title, const QSize& page);
+void DrawPage(MapCanvas& canvas, const MapScene& scene, const QString& title, const QSize& page);
 
 QByteArray Svg(const MapScene& scene, const QString& title);
 QImage Png(const MapScene& scene, const QString& title);

@@ -2,12 +2,12 @@
 #include "map/MapPainter.h"
 
 #include "map/KeySet.h"
+#include "map/MapCanvas.h"
 #include "map/MapLook.h"
+#include "map/PainterCanvas.h"
 
 #include <QCoreApplication>
-#include <QPainter>
-#include <QPainterPath>
-#include <QPen>
+#include <QFontMetricsF>
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -65,9 +65,9 @@ public:
         }
         lines_.emplace_back(from, to);
     }
-    void Draw(QPainter& painter, const QPen& pen) const {
-        painter.setPen(pen);
-        painter.drawLines(lines_.data(), int(lines_.size()));
+    void Draw(MapCanvas& canvas, const QPen& pen) const {
+        canvas.SetPen(pen);
+        canvas.Lines(lines_.data(), lines_.size());
     }
 
 private:
@@ -76,7 +76,7 @@ private:
     std::vector<QLineF> lines_;
 };
 
-void DrawGrid(QPainter& painter, const MapFrame& frame, const MapLook::Colours& colours) {
+void DrawGrid(MapCanvas& canvas, const MapFrame& frame, const MapLook::Colours& colours) {
     const QRectF area = frame.Area();
     const QPointF low = frame.RoomAt(area.bottomLeft());
     const QPointF high = frame.RoomAt(area.topRight());
@@ -84,46 +84,47 @@ void DrawGrid(QPainter& painter, const MapFrame& frame, const MapLook::Colours& 
     double every = 1;
     while (frame.RoomSize() * every < 8)
         every *= every == 1 ? 5 : 2;
-    painter.setPen(QPen(colours.grid, 1));
+    canvas.SetPen(QPen(colours.grid, 1));
     std::vector<QLineF> lines;
     for (double x = std::ceil(low.x() / every) * every; x <= high.x(); x += every)
         lines.emplace_back(frame.At(x, 0).x(), area.top(), frame.At(x, 0).x(), area.bottom());
     for (double y = std::ceil(low.y() / every) * every; y <= high.y(); y += every)
         lines.emplace_back(area.left(), frame.At(0, y).y(), area.right(), frame.At(0, y).y());
-    painter.drawLines(lines.data(), int(lines.size()));
+    canvas.Lines(lines.data(), lines.size());
 }
 
-// A badge with the floor's number where the walk first reaches it.
-void DrawFloorNumber(QPainter& painter, QPointF at, int floor, const MapLook::Colours& colours) {
-    const QString text = QString::number(floor);
-    QFont font = painter.font();
+QFont FloorNumberFont() {
+    QFont font;
     font.setPixelSize(11);
     font.setBold(true);
-    painter.setFont(font);
-    const QRectF box(at + QPointF(6, -20), QSizeF(painter.fontMetrics().horizontalAdvance(text) + 8,
-                                                  painter.fontMetrics().height() + 2));
-    painter.setPen(QPen(colours.ink, 1));
-    painter.setBrush(colours.FloorShade(floor));
-    painter.drawRoundedRect(box, 3, 3);
-    painter.drawText(box, Qt::AlignCenter, text);
+    return font;
 }
 
-QPainterPath Arrow(QPointF at, double size, bool up) {
+// A badge with the floor's number where the walk first reaches it, in the floor numbers' font.
+void DrawFloorNumber(MapCanvas& canvas, const QFontMetricsF& metrics, QPointF at, int floor,
+                     const MapLook::Colours& colours) {
+    const QString text = QString::number(floor);
+    const QRectF box(at + QPointF(6, -20),
+                     QSizeF(metrics.horizontalAdvance(text) + 8, metrics.height() + 2));
+    canvas.SetPen(QPen(colours.ink, 1));
+    canvas.SetBrush(colours.FloorShade(floor));
+    canvas.Rect(box, 3);
+    canvas.Text(box, Qt::AlignCenter, text);
+}
+
+void DrawArrow(MapCanvas& canvas, QPointF at, double size, bool up) {
     const double tip = up ? -size : size;
-    QPainterPath arrow;
-    arrow.moveTo(at + QPointF(0, tip));
-    arrow.lineTo(at + QPointF(size * 0.9, -tip * 0.6));
-    arrow.lineTo(at + QPointF(-size * 0.9, -tip * 0.6));
-    arrow.closeSubpath();
-    return arrow;
+    const QPointF corners[] = {at + QPointF(0, tip), at + QPointF(size * 0.9, -tip * 0.6),
+                               at + QPointF(-size * 0.9, -tip * 0.6)};
+    canvas.Polygon(corners, 3);
 }
 
 // A mark in its colour, ringed in the paper's so that it stands out from the lines under it.
-void DrawMark(QPainter& painter, QPointF at, const QColor& colour, const QColor& paper,
+void DrawMark(MapCanvas& canvas, QPointF at, const QColor& colour, const QColor& paper,
               double radius) {
-    painter.setPen(QPen(paper, 2));
-    painter.setBrush(colour);
-    painter.drawEllipse(at, radius, radius);
+    canvas.SetPen(QPen(paper, 2));
+    canvas.SetBrush(colour);
+    canvas.Ellipse(at, radius);
 }
 
 double MarkRadius(const MapFrame& frame) { return std::clamp(frame.RoomSize() / 4, 4.0, 9.0); }
@@ -137,20 +138,20 @@ QPen WayBackPen(double width, const MapLook::Colours& colours) {
 }
 
 // Where the way back ends: a ring, as it may end on the start's or the end's mark.
-void DrawWayBackEnd(QPainter& painter, QPointF at, const MapLook::Colours& colours, double radius) {
-    painter.setPen(QPen(colours.back, 2.5));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(at, radius + 3, radius + 3);
+void DrawWayBackEnd(MapCanvas& canvas, QPointF at, const MapLook::Colours& colours, double radius) {
+    canvas.SetPen(QPen(colours.back, 2.5));
+    canvas.SetBrush(Qt::NoBrush);
+    canvas.Ellipse(at, radius + 3);
 }
 
 // The kept step where the way back leaves the walk: a diamond.
-void DrawAstray(QPainter& painter, QPointF at, const MapLook::Colours& colours, double radius) {
+void DrawAstray(MapCanvas& canvas, QPointF at, const MapLook::Colours& colours, double radius) {
     const double r = radius + 1;
     const QPointF corners[] = {at + QPointF(0, -r), at + QPointF(r, 0), at + QPointF(0, r),
                                at + QPointF(-r, 0)};
-    painter.setPen(QPen(colours.paper, 2));
-    painter.setBrush(colours.back);
-    painter.drawPolygon(corners, 4);
+    canvas.SetPen(QPen(colours.paper, 2));
+    canvas.SetBrush(colours.back);
+    canvas.Polygon(corners, 4);
 }
 
 // The astray step's mark is this near the pixel.
@@ -162,24 +163,28 @@ bool NearAstray(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
     return QPointF::dotProduct(off, off) <= reach * reach;
 }
 
-// The legend's entries, each drawn in a square of the legend's line height, then its name.
+// The legend's entries, each drawn in a box of the legend's line height, then its name. Their
+// lines are paths, apart from the lines of the map.
 struct LegendEntry {
     QString name;
-    std::function<void(QPainter&, const QRectF&)> sample;
+    std::function<void(MapCanvas&, const QRectF&)> sample;
 };
+
+void DrawSampleLine(MapCanvas& canvas, const QRectF& box, const QPen& pen) {
+    canvas.SetPen(pen);
+    const QPointF ends[] = {{box.left(), box.center().y()}, {box.right(), box.center().y()}};
+    canvas.Polyline(ends, 2);
+}
 
 std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Colours& colours) {
     const auto line = [&colours](StepKind kind) {
-        return [kind, &colours](QPainter& painter, const QRectF& box) {
-            QPainterPath path;
-            path.moveTo(box.left(), box.center().y());
-            path.lineTo(box.right(), box.center().y());
-            painter.strokePath(path, KindPen(kind, 2.5, colours));
+        return [kind, &colours](MapCanvas& canvas, const QRectF& box) {
+            DrawSampleLine(canvas, box, KindPen(kind, 2.5, colours));
         };
     };
     const auto mark = [&colours](const QColor& colour) {
-        return [colour, &colours](QPainter& painter, const QRectF& box) {
-            DrawMark(painter, box.center(), colour, colours.paper, 5);
+        return [colour, &colours](MapCanvas& canvas, const QRectF& box) {
+            DrawMark(canvas, box.center(), colour, colours.paper, 5);
         };
     };
     std::vector<LegendEntry> entries = {
@@ -195,32 +200,30 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Col
         {QCoreApplication::translate("MapLegend", "End"), mark(colours.end)},
         //: The map's legend: the walk of the script Reverse Script would make.
         {QCoreApplication::translate("MapLegend", "Way back"),
-         [&colours](QPainter& painter, const QRectF& box) {
-             painter.setPen(WayBackPen(2.5, colours));
-             painter.drawLine(QPointF(box.left(), box.center().y()),
-                              QPointF(box.right(), box.center().y()));
+         [&colours](MapCanvas& canvas, const QRectF& box) {
+             DrawSampleLine(canvas, box, WayBackPen(2.5, colours));
          }},
         //: The map's legend: where the way back ends.
         {QCoreApplication::translate("MapLegend", "Way back ends"),
-         [&colours](QPainter& painter, const QRectF& box) {
-             DrawWayBackEnd(painter, box.center(), colours, 2);
+         [&colours](MapCanvas& canvas, const QRectF& box) {
+             DrawWayBackEnd(canvas, box.center(), colours, 2);
          }},
     };
     if (scene.Back().astrayLine > 0)
         //: The map's legend: the step Reverse Script keeps as it was, where the way back leaves
         //: the walk.
         entries.push_back({QCoreApplication::translate("MapLegend", "Kept step"),
-                           [&colours](QPainter& painter, const QRectF& box) {
-                               DrawAstray(painter, box.center(), colours, 4);
+                           [&colours](MapCanvas& canvas, const QRectF& box) {
+                               DrawAstray(canvas, box.center(), colours, 4);
                            }});
     if (scene.Floors().size() < 2)
         return entries;
     //: The map's legend: a step to the floor above or below.
     entries.push_back({QCoreApplication::translate("MapLegend", "Up or down"),
-                       [&colours](QPainter& painter, const QRectF& box) {
-                           painter.setPen(QPen(colours.ink, 1));
-                           painter.setBrush(colours.move);
-                           painter.drawPath(Arrow(box.center(), 5, true));
+                       [&colours](MapCanvas& canvas, const QRectF& box) {
+                           canvas.SetPen(QPen(colours.ink, 1));
+                           canvas.SetBrush(colours.move);
+                           DrawArrow(canvas, box.center(), 5, true);
                        }});
     // A walk up a tall tower lists its lowest floors and how many there are in all.
     constexpr size_t FloorsListed = 6;
@@ -230,17 +233,17 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Col
         entries.push_back(
             //: The map's legend: the shade of one floor; %1 is its number, 0 where the walk starts.
             {QCoreApplication::translate("MapLegend", "Floor %1").arg(floor),
-             [floor, &colours](QPainter& painter, const QRectF& box) {
-                 painter.setPen(QPen(colours.ink, 1));
-                 painter.setBrush(colours.FloorShade(floor));
-                 painter.drawRoundedRect(box.adjusted(1, 2, -1, -2), 2, 2);
+             [floor, &colours](MapCanvas& canvas, const QRectF& box) {
+                 canvas.SetPen(QPen(colours.ink, 1));
+                 canvas.SetBrush(colours.FloorShade(floor));
+                 canvas.Rect(box.adjusted(1, 2, -1, -2), 2);
              }});
     }
     if (scene.Floors().size() > listed)
         //: The map's legend, after the first five floors; %1 is more than five.
         entries.push_back({QCoreApplication::translate("MapLegend", "%1 floors in all")
                                .arg(scene.Floors().size()),
-                           [](QPainter&, const QRectF&) {}});
+                           [](MapCanvas&, const QRectF&) {}});
     return entries;
 }
 
@@ -273,11 +276,16 @@ QSizeF LayOut(const std::vector<LegendEntry>& entries, double width,
 
 void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame,
                          const MapLook::Colours& colours) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(frame.Area());
-    painter.fillRect(frame.Area(), colours.paper);
-    DrawGrid(painter, frame, colours);
+    PainterCanvas canvas(painter);
+    DrawMap(canvas, scene, frame, colours);
+}
+
+void MapPainter::DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFrame& frame,
+                         const MapLook::Colours& colours) {
+    canvas.Save();
+    canvas.Clip(frame.Area());
+    canvas.Fill(frame.Area(), colours.paper);
+    DrawGrid(canvas, frame, colours);
 
     // Beyond a few thousand steps, segments that fall on the same pixels are drawn once.
     const bool dense = scene.Steps() > 4096;
@@ -343,10 +351,10 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
     });
     const double shade = std::clamp(frame.RoomSize() * 0.55, width + 6, 40.0);
     for (int k = 0; k < MapLook::FloorShades; ++k)
-        floorShades[size_t(k)].Draw(painter, QPen(colours.shades[size_t(k)], shade, Qt::SolidLine,
-                                                  Qt::RoundCap, Qt::RoundJoin));
+        floorShades[size_t(k)].Draw(canvas, QPen(colours.shades[size_t(k)], shade, Qt::SolidLine,
+                                                 Qt::RoundCap, Qt::RoundJoin));
     for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
-        kinds[size_t(kind)].Draw(painter, KindPen(kind, width, colours));
+        kinds[size_t(kind)].Draw(canvas, KindPen(kind, width, colours));
     LineBatch back(dense);
     const auto backStretch = [&](const Segment& stretch) {
         if (!stretch.ChangesFloor())
@@ -361,28 +369,31 @@ void MapPainter::DrawMap(QPainter& painter, const MapScene& scene, const MapFram
         else if (part.block.steps > 0)
             back.Add(frame.At(part.backEntry), frame.At(part.backEntry + part.block.back));
     });
-    back.Draw(painter, WayBackPen(width, colours));
-    painter.setPen(QPen(colours.ink, 1));
-    painter.setBrush(colours.move);
+    back.Draw(canvas, WayBackPen(width, colours));
+    canvas.SetPen(QPen(colours.ink, 1));
+    canvas.SetBrush(colours.move);
     const double arrow = std::clamp(frame.RoomSize() / 5, 3.5, 8.0);
     for (const QPointF& at : ups)
-        painter.drawPath(Arrow(at, arrow, true));
+        DrawArrow(canvas, at, arrow, true);
     for (const QPointF& at : downs)
-        painter.drawPath(Arrow(at, arrow, false));
+        DrawArrow(canvas, at, arrow, false);
     // Numbers only where there is more than one floor to tell apart.
     if (scene.Floors().size() > 1) {
-        DrawFloorNumber(painter, frame.At(Room{}), 0, colours);
+        const QFont font = FloorNumberFont();
+        const QFontMetricsF metrics(font);
+        canvas.SetFont(font);
+        DrawFloorNumber(canvas, metrics, frame.At(Room{}), 0, colours);
         for (const auto& [at, floor] : floorNumbers)
-            DrawFloorNumber(painter, at, floor, colours);
+            DrawFloorNumber(canvas, metrics, at, floor, colours);
     }
-    DrawMark(painter, frame.At(Room{}), colours.start, colours.paper, MarkRadius(frame));
+    DrawMark(canvas, frame.At(Room{}), colours.start, colours.paper, MarkRadius(frame));
     if (!scene.Empty()) {
-        DrawMark(painter, frame.At(scene.End()), colours.end, colours.paper, MarkRadius(frame));
-        DrawWayBackEnd(painter, frame.At(scene.Back().end), colours, MarkRadius(frame));
+        DrawMark(canvas, frame.At(scene.End()), colours.end, colours.paper, MarkRadius(frame));
+        DrawWayBackEnd(canvas, frame.At(scene.Back().end), colours, MarkRadius(frame));
     }
     if (scene.Back().astrayLine > 0)
-        DrawAstray(painter, frame.At(scene.Back().astrayFrom), colours, MarkRadius(frame));
-    painter.restore();
+        DrawAstray(canvas, frame.At(scene.Back().astrayFrom), colours, MarkRadius(frame));
+    canvas.Restore();
 }
 
 void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const MapFrame& frame,
@@ -390,18 +401,17 @@ void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const M
     if (step < 0 || step >= scene.Steps())
         return;
     const auto [from, to] = scene.StepRooms(step);
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.setClipRect(frame.Area());
+    PainterCanvas canvas(painter);
+    canvas.Clip(frame.Area());
     const double width = LineWidth(frame);
     QColor glow = colours.highlight;
     glow.setAlpha(170);
-    painter.setPen(QPen(glow, width + 8, Qt::SolidLine, Qt::RoundCap));
-    painter.drawLine(frame.At(from), frame.At(to));
-    painter.setPen(QPen(colours.ink, 2));
-    painter.setBrush(Qt::NoBrush);
-    painter.drawEllipse(frame.At(to), MarkRadius(frame) + 2, MarkRadius(frame) + 2);
-    painter.restore();
+    canvas.SetPen(QPen(glow, width + 8, Qt::SolidLine, Qt::RoundCap));
+    const QLineF line(frame.At(from), frame.At(to));
+    canvas.Lines(&line, 1);
+    canvas.SetPen(QPen(colours.ink, 2));
+    canvas.SetBrush(Qt::NoBrush);
+    canvas.Ellipse(frame.At(to), MarkRadius(frame) + 2);
 }
 
 int MapPainter::LineNear(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
@@ -448,21 +458,26 @@ QStringList MapPainter::LegendNames(const MapScene& scene) {
 
 void MapPainter::DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place,
                             const MapLook::Colours& colours) {
-    painter.save();
-    painter.setRenderHint(QPainter::Antialiasing);
+    PainterCanvas canvas(painter);
+    DrawLegend(canvas, scene, place, colours);
+}
+
+void MapPainter::DrawLegend(MapCanvas& canvas, const MapScene& scene, const QRectF& place,
+                            const MapLook::Colours& colours) {
+    canvas.Save();
     QColor paper = colours.paper;
     paper.setAlpha(235);
-    painter.setPen(QPen(colours.grid, 1));
-    painter.setBrush(paper);
-    painter.drawRoundedRect(place, 4, 4);
-    painter.setFont(LegendFont());
-    painter.translate(place.topLeft());
+    canvas.SetPen(QPen(colours.grid, 1));
+    canvas.SetBrush(paper);
+    canvas.Rect(place, 4);
+    canvas.SetFont(LegendFont());
+    canvas.Translate(place.topLeft());
     LayOut(LegendEntries(scene, colours), place.width(),
-           [&painter, &colours](const LegendEntry& entry, const QRectF& box) {
-               entry.sample(painter, box.adjusted(2, 0, -2, 0));
-               painter.setPen(colours.ink);
-               painter.drawText(QRectF(box.right() + 4, box.top(), 400, box.height()),
-                                Qt::AlignVCenter | Qt::AlignLeft, entry.name);
+           [&canvas, &colours](const LegendEntry& entry, const QRectF& box) {
+               entry.sample(canvas, box.adjusted(2, 0, -2, 0));
+               canvas.SetPen(colours.ink);
+               canvas.Text(QRectF(box.right() + 4, box.top(), 400, box.height()), Qt::AlignLeft,
+                           entry.name);
            });
-    painter.restore();
+    canvas.Restore();
 }

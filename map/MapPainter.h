@@ -8,15 +8,19 @@
 #include <QSizeF>
 #include <QStringList>
 
+class MapCanvas;
 class QPainter;
 
-// Draws a map on any painter: the window's pane, an SVG or a PNG.
+// Draws a map on a canvas: the SVG of --map, or through a painter (the forms that take one) the
+// window's pane and the PNG.
 namespace MapPainter {
 
 // The paper, the grid, each floor's shade and number, the route's segments in the colour and
 // line of their kind, floor changes as arrows, the start and the end, and the way back: its path
 // dashed, where it ends, and the kept step where it leaves the walk. A segment whose ends
 // fall on pixels already drawn for its kind is left out, so that a long script costs what shows.
+void DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFrame& frame,
+             const MapLook::Colours& colours);
 void DrawMap(QPainter& painter, const MapScene& scene, const MapFrame& frame,
              const MapLook::Colours& colours);
 // Step k marked over the map.
@@ -32,6 +36,8 @@ int LineNear(const MapScene& scene, const MapFrame& frame, QPointF pixel);
 QSizeF LegendSize(const MapScene& scene, double width);
 // What the legend names, in its order: its layout follows these and its width alone.
 QStringList LegendNames(const MapScene& scene);
+void DrawLegend(MapCanvas& canvas, const MapScene& scene, const QRectF& place,
+                const MapLook::Colours& colours);
 void DrawLegend(QPainter& painter, const MapScene& scene, const QRectF& place,
                 const MapLook::Colours& colours);
 

@@ -1,0 +1,103 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
+# Lays out the Windows program's self-contained folder: the programs, the graphical module, Qt's
+# windows platform and windowsvista style, every DLL they import that Windows has not (found by
+# following their imports), Qt's own translations, qt.conf and the licence. Also writes the
+# installer's lists of the files to install and to remove. Run by the windows-folder target:
+#   cmake -D CONFIG=deploy-Release.cmake -P DeployWindows.cmake
+cmake_minimum_required(VERSION 3.25)
+include(${CONFIG})
+
+file(REMOVE_RECURSE ${FOLDER})
+file(COPY ${PROGRAMS} ${MODULE} DESTINATION ${FOLDER})
+file(COPY ${PLATFORM_PLUGIN} DESTINATION ${FOLDER}/platforms)
+file(COPY ${STYLE_PLUGIN} DESTINATION ${FOLDER}/styles)
+file(COPY ${TRANSLATIONS} DESTINATION ${FOLDER}/translations)
+configure_file(${LICENSE} ${FOLDER}/LICENSE.txt COPYONLY)
+# Qt takes its plugins from the program's folder and its translations from translations/.
+file(WRITE ${FOLDER}/qt.conf "[Paths]\nPrefix = .\nPlugins = .\nTranslations = translations\n")
+
+# DLL names are case-blind on Windows: each known DLL under its name in lower case, the first
+# folder of SEARCH that has it winning.
+foreach(folder IN LISTS SEARCH)
+    file(GLOB dlls ${folder}/*.dll)
+    foreach(dll IN LISTS dlls)
+        get_filename_component(name ${dll} NAME)
+        string(TOLOWER ${name} name)
+        if(NOT DEFINED found_${name})
+            set(found_${name} ${dll})
+        endif()
+    endforeach()
+endforeach()
+file(GLOB system RELATIVE ${SYSTEM} ${SYSTEM}/*.dll)
+string(TOLOWER "${system}" system)
+
+set(queue)
+foreach(binary IN LISTS PROGRAMS MODULE)
+    get_filename_component(name ${binary} NAME)
+    list(APPEND queue ${FOLDER}/${name})
+endforeach()
+get_filename_component(platform_name ${PLATFORM_PLUGIN} NAME)
+get_filename_component(style_name ${STYLE_PLUGIN} NAME)
+list(APPEND queue ${FOLDER}/platforms/${platform_name} ${FOLDER}/styles/${style_name})
+set(copied)
+while(queue)
+    list(POP_FRONT queue binary)
+    execute_process(COMMAND ${OBJDUMP} -p ${binary} OUTPUT_VARIABLE dump
+                    COMMAND_ERROR_IS_FATAL ANY)
+    string(REGEX MATCHALL "DLL Name: [^\n]+" imports "${dump}")
+    foreach(import IN LISTS imports)
+        string(REGEX REPLACE "^DLL Name: " "" name "${import}")
+        string(STRIP "${name}" name)
+        string(TOLOWER "${name}" name)
+        # api-ms-win- and ext-ms-win- names are API sets, which Windows' loader resolves itself.
+        if(name IN_LIST copied OR name IN_LIST system OR name MATCHES "^(api|ext)-ms-win-")
+            continue()
+        endif()
+        if(NOT DEFINED found_${name})
+            get_filename_component(by ${binary} NAME)
+            message(FATAL_ERROR "${by} imports ${name}, which is neither in ${SEARCH} nor Windows' own")
+        endif()
+        file(COPY ${found_${name}} DESTINATION ${FOLDER})
+        get_filename_component(copy ${found_${name}} NAME)
+        list(APPEND queue ${FOLDER}/${copy})
+        list(APPEND copied ${name})
+    endforeach()
+endwhile()
+
+# Without their symbol tables, which only a debugger reads: a tenth of libstdc++'s size.
+file(GLOB_RECURSE binaries ${FOLDER}/*.dll ${FOLDER}/*.exe ${FOLDER}/*.com)
+execute_process(COMMAND ${STRIP} --strip-unneeded ${binaries} COMMAND_ERROR_IS_FATAL ANY)
+
+# The installer's lists: each file installed under its folder, and removed by name again, the
+# folders last and only when empty, so that nothing the user put there goes.
+file(GLOB_RECURSE files RELATIVE ${FOLDER} ${FOLDER}/*)
+list(SORT files)
+set(install "")
+set(remove "")
+set(folders)
+set(current "-")
+foreach(file IN LISTS files)
+    get_filename_component(folder ${file} DIRECTORY)
+    string(REPLACE "/" "\\" windows_file "${file}")
+    string(REPLACE "/" "\\" windows_folder "${folder}")
+    if(NOT folder STREQUAL current)
+        set(current "${folder}")
+        if(folder)
+            string(APPEND install "SetOutPath \"$INSTDIR\\${windows_folder}\"\n")
+            list(APPEND folders "${windows_folder}")
+        else()
+            string(APPEND install "SetOutPath \"$INSTDIR\"\n")
+        endif()
+    endif()
+    string(APPEND install "File \"${FOLDER}/${file}\"\n")
+    string(APPEND remove "Delete \"$INSTDIR\\${windows_file}\"\n")
+endforeach()
+list(REMOVE_DUPLICATES folders)
+list(SORT folders ORDER DESCENDING)
+foreach(folder IN LISTS folders)
+    string(APPEND remove "RMDir \"$INSTDIR\\${folder}\"\n")
+endforeach()
+file(WRITE ${FILES_NSH} "${install}")
+file(WRITE ${UNFILES_NSH} "${remove}")
+list(LENGTH copied count)
+message(STATUS "${FOLDER}: the program and ${count} DLLs it needs")

@@ -7,28 +7,14 @@
 #include "platform/AtomicFile.h"
 #include "platform/Failure.h"
 #include "platform/Messages.h"
+#include "platform/StandardStreams.h"
 #include "tools/ToolStep.h"
 
 #include <QTextStream>
-#include <cerrno>
-
-#include <unistd.h>
 
 namespace {
 
 const QString StandardStream = QStringLiteral("-");
-
-void WriteStandardOutput(QByteArrayView bytes) {
-    for (qsizetype done = 0; done < bytes.size();) {
-        const ssize_t written =
-            ::write(STDOUT_FILENO, bytes.constData() + done, size_t(bytes.size() - done));
-        if (written > 0)
-            done += written;
-        else if (written == 0 || errno != EINTR)
-            throw Failure(Messages::StreamWriteError(),
-                          SystemReason(written == 0 ? ENOSPC : errno));
-    }
-}
 
 } // namespace
 
@@ -54,8 +40,8 @@ int ApplyTools(const CommandLine& line, QTextStream& errors) {
                 return 0;
             }
         }
-        ScriptFile file =
-            fromInput ? ReadScriptStream(STDIN_FILENO, StandardStream) : ReadScriptFile(line.file);
+        ScriptFile file = fromInput ? ReadScriptStream(StandardInputDescriptor, StandardStream)
+                                    : ReadScriptFile(line.file);
         const QString header = SaveHeader(file.comment, target);
         SilentMeter meter;
         // The kept lines of the last way back made, numbered in the script it gave.

@@ -2,19 +2,15 @@
 #include "cli/ReverseBytes.h"
 
 #include "document/LineWalk.h"
-#include "platform/FileName.h"
+#include "platform/Failure.h"
+#include "platform/FileRead.h"
 #include "tools/ReverseScript.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cstring>
 #include <optional>
 #include <string_view>
 #include <vector>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace {
 
@@ -61,18 +57,30 @@ private:
     size_t used_ = 0;
 };
 
-bool ReadAt(int fd, char* into, size_t count, off_t at) {
+bool ReadAt(QFile& file, char* into, size_t count, qint64 at) {
+    if (!file.seek(at))
+        return false;
     while (count > 0) {
-        const ssize_t got = ::pread(fd, into, count, at);
-        if (got < 0 && errno == EINTR)
-            continue;
+        const qint64 got = file.read(into, qint64(count));
         if (got <= 0)
             return false;
         into += got;
         count -= size_t(got);
-        at += got;
     }
     return true;
+}
+
+// The file opened for reading when it is a regular file that holds something and not more than
+// is reversed here; its size, else 0. What keeps it from opening is told by the whole way.
+size_t OpenToReverse(const QString& path, QFile& file) {
+    try {
+        const OpenedFile opened = OpenFileToRead(path, file);
+        if (!opened.regular || opened.size > BytesReversedUpTo)
+            return 0;
+        return size_t(opened.size);
+    } catch (const Failure&) {
+        return 0;
+    }
 }
 
 bool Clean(std::string_view bytes) {
@@ -82,14 +90,10 @@ bool Clean(std::string_view bytes) {
 
 } // namespace
 
-ReversedFile::ReversedFile(const QString& path, qsizetype piece)
-    : fd_(::open(EncodeFileName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC)),
-      piece_(piece) {
-    struct stat status {};
-    if (!fd_.Valid() || ::fstat(fd_.Fd(), &status) != 0 || !S_ISREG(status.st_mode) ||
-        status.st_size > BytesReversedUpTo || status.st_size == 0)
+ReversedFile::ReversedFile(const QString& path, qsizetype piece) : piece_(piece) {
+    size_ = OpenToReverse(path, file_);
+    if (size_ == 0)
         return;
-    size_ = size_t(status.st_size);
     // The header and the break after it, read a piece at first and more while no break shows.
     std::vector<char> buffer;
     std::string_view head;
@@ -97,7 +101,7 @@ ReversedFile::ReversedFile(const QString& path, qsizetype piece)
     for (size_t reach = size_t(piece);; reach *= 2) {
         // One byte more, for the LF of a CR LF.
         buffer.resize(std::min(size_, reach + 1));
-        if (!ReadAt(fd_.Fd(), buffer.data(), buffer.size(), 0))
+        if (!ReadAt(file_, buffer.data(), buffer.size(), 0))
             return;
         head = std::string_view(buffer.data(), buffer.size());
         header = LineFrom(head, 0);
@@ -138,7 +142,7 @@ bool ReversedFile::Walk(const std::function<void(QByteArrayView)>* write) const 
         for (;;) {
             from = end - std::min(end - scriptStart_, reach);
             buffer.resize(end - from);
-            if (!ReadAt(fd_.Fd(), buffer.data(), buffer.size(), off_t(from)))
+            if (!ReadAt(file_, buffer.data(), buffer.size(), qint64(from)))
                 return false;
             const std::string_view read(buffer.data(), buffer.size());
             if (from == scriptStart_) {

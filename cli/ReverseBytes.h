@@ -2,11 +2,10 @@
 #pragma once
 
 #include <QByteArrayView>
+#include <QFile>
 #include <QString>
 #include <functional>
 #include <string>
-
-#include "platform/Descriptor.h"
 
 // Reverse Script on a file's bytes, for the command line's `--apply reverse` alone: the bytes the
 // reading, the tool and the writing make of a file of UTF-8 lines with a "#" header, made from
@@ -30,7 +29,8 @@ public:
 private:
     bool Walk(const std::function<void(QByteArrayView)>* write) const;
 
-    Descriptor fd_;
+    // Read at the places a walk needs, which moves its position alone.
+    mutable QFile file_;
     qsizetype piece_;
     size_t size_ = 0;
     std::string header_;

@@ -4,17 +4,16 @@
 #include "cli/Said.h"
 #include "document/ScriptFile.h"
 #include "platform/Failure.h"
+#include "platform/StandardStreams.h"
 #include "route/Route.h"
 
 #include <QTextStream>
-
-#include <unistd.h>
 
 int WhereTheWalkEnds(const CommandLine& line, QTextStream& out, QTextStream& errors) {
     try {
         SaySaveLeftovers(errors, line.file);
         const ScriptFile file = line.file == QLatin1String("-")
-                                    ? ReadScriptStream(STDIN_FILENO, line.file)
+                                    ? ReadScriptStream(StandardInputDescriptor, line.file)
                                     : ReadScriptFile(line.file);
         const Route route = ReadRoute(file.script);
         const WayBack back = ReadWayBack(route);

@@ -6,37 +6,16 @@
 #include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/GuiModule.h"
+#include "platform/StandardStreams.h"
 #include "platform/Translations.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
-#include <cerrno>
-#include <csignal>
-#include <cstdio>
-
-#include <fcntl.h>
-#include <unistd.h>
 
 namespace {
 
-// A standard stream the program was started without keeps its place, opened the other way round
-// on /dev/null, so that no file opened later takes it and using the stream fails as it would
-// have: reading standard input is then an error, never an empty script.
-void HoldClosedStandardStreams() {
-    for (int fd : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) {
-        if (::fcntl(fd, F_GETFD) != -1 || errno != EBADF)
-            continue;
-        const int held = ::open("/dev/null", fd == STDIN_FILENO ? O_WRONLY : O_RDONLY);
-        if (held >= 0 && held != fd) {
-            ::dup2(held, fd);
-            ::close(held);
-        }
-    }
-}
-
 // Prints the help or the version.
 int Print(const QString& text, QTextStream& errors) {
-    QTextStream out(stdout);
+    StandardText out(StandardText::Stream::Output);
     return PrintOut(out, text, errors) ? 0 : 1;
 }
 
@@ -48,7 +27,7 @@ int RunFromGuiModule(const char* entry, int argc, char* argv[]) {
     } catch (const Failure& failure) {
         QCoreApplication app(argc, argv);
         const Translations translations;
-        QTextStream errors(stderr);
+        StandardText errors(StandardText::Stream::Error);
         SayFailure(errors, failure);
         return 1;
     }
@@ -61,8 +40,8 @@ int RunWithoutWindow(const QStringList& arguments, int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
     const Translations translations;
     const CommandLine line = ReadCommandLine(arguments);
-    QTextStream out(stdout);
-    QTextStream errors(stderr);
+    StandardText out(StandardText::Stream::Output);
+    StandardText errors(StandardText::Stream::Error);
     switch (line.action) {
     case CommandLine::Action::Help:
         return Print(line.text, errors);
@@ -81,10 +60,7 @@ int RunWithoutWindow(const QStringList& arguments, int argc, char* argv[]) {
 } // namespace
 
 int main(int argc, char* argv[]) {
-    HoldClosedStandardStreams();
-    // A file size limit then makes a write fail with its reason, which the saves handle, rather
-    // than end the program in the middle of one.
-    std::signal(SIGXFSZ, SIG_IGN);
+    PrepareStandardStreams();
     // Taken before Qt takes its own options out; a file name keeps its bytes, UTF-8 or not.
     const QStringList arguments = ProgramArguments(argc, argv);
     switch (ReadCommandLine(arguments).action) {

@@ -128,10 +128,14 @@ template <typename Char> constexpr std::array<Slot, 1 << SlotBits> Slots() {
     return made;
 }
 // Hidden, as are the tables below, so that a shared library reads them without looking up where
-// they are.
+// they are. A Windows DLL binds nothing it does not import, so there they are as they are.
+#ifdef _WIN32
+#define VELKAR_TABLE_HIDDEN
+#else
+#define VELKAR_TABLE_HIDDEN [[gnu::visibility("hidden")]]
+#endif
 template <typename Char>
-inline constexpr std::array<Slot, 1 << SlotBits> SlotsOf
-    [[gnu::visibility("hidden")]] = Slots<Char>();
+inline constexpr std::array<Slot, 1 << SlotBits> SlotsOf VELKAR_TABLE_HIDDEN = Slots<Char>();
 
 // Each row's line in the characters of the text, to be handed on as it is.
 template <typename Char> struct Spelling {
@@ -147,8 +151,7 @@ template <typename Char> constexpr std::array<Spelling<Char>, CommandCount> Spel
     }
     return spellings;
 }
-template <typename Char>
-inline constexpr auto SpellingsOf [[gnu::visibility("hidden")]] = Spellings<Char>();
+template <typename Char> inline constexpr auto SpellingsOf VELKAR_TABLE_HIDDEN = Spellings<Char>();
 
 constexpr std::array<int, CommandCount> Backs() {
     std::array<int, CommandCount> backs{};
@@ -156,7 +159,7 @@ constexpr std::array<int, CommandCount> Backs() {
         backs[size_t(row)] = RowOfLine(Commands[row].back);
     return backs;
 }
-inline constexpr std::array<int, CommandCount> BacksOf [[gnu::visibility("hidden")]] = Backs();
+inline constexpr std::array<int, CommandCount> BacksOf VELKAR_TABLE_HIDDEN = Backs();
 
 } // namespace CommandIndex
 

@@ -18,10 +18,6 @@
 #include <cerrno>
 #include <memory>
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 namespace {
 
 // How much of a file is read at a time, so that a large one is never held whole as bytes.
@@ -155,22 +151,12 @@ ScriptText StreamScript(int fd, const QString& name, TextEncoding& encoding, qsi
 namespace {
 
 // The file opened for reading; a larger file than can fit is refused before it is read.
-int OpenScriptFile(const QString& path, QFile& file, qsizetype capacity) {
-    const int fd = ::open(EncodeFileName(path).constData(), O_RDONLY | O_NOCTTY | O_CLOEXEC);
-    if (fd < 0)
-        throw FileFailure(Messages::CannotOpenFile(path), path, errno);
-    if (!file.open(fd, QIODevice::ReadOnly | QIODevice::Unbuffered, QFileDevice::AutoCloseHandle)) {
-        ::close(fd);
-        throw ReadError(path, file);
-    }
-    struct stat status {};
-    if (::fstat(fd, &status) != 0)
-        throw FileFailure(Messages::CannotOpenFile(path), path, errno);
-    if (S_ISDIR(status.st_mode))
+void OpenScriptFile(const QString& path, QFile& file, qsizetype capacity) {
+    const OpenedFile opened = OpenFileToRead(path, file);
+    if (opened.folder)
         throw FileFailure(Messages::CannotOpenFile(path), path, EISDIR);
-    if (S_ISREG(status.st_mode) && status.st_size > ByteLimit(capacity))
+    if (opened.regular && opened.size > ByteLimit(capacity))
         throw ExceedsCapacity(capacity, path);
-    return fd;
 }
 
 // The UTF-16 form whose mark the file begins with; read from its start again after.

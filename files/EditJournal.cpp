@@ -5,13 +5,12 @@
 #include "platform/FileRead.h"
 #include "platform/JournalFile.h"
 
+#include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QSysInfo>
 #include <future>
-
-#include <unistd.h>
 
 EditJournal::EditJournal(QString folder, std::function<void(const Failure&)> failed)
     : folder_(std::move(folder)), failed_(std::move(failed)), worker_([this] { Work(); }) {
@@ -98,7 +97,7 @@ void EditJournal::Sync() {
                                                      .toHex()
                                                      .left(16)) +
                              QStringLiteral("-%1-%2.journal")
-                                 .arg(::getpid())
+                                 .arg(QCoreApplication::applicationPid())
                                  .arg(QDateTime::currentMSecsSinceEpoch());
         Post([this, path = script_, stamp = stamp_, name] { Begin(path, stamp, name); });
     }
@@ -111,7 +110,8 @@ void EditJournal::Sync() {
 void EditJournal::Begin(const QString& path, const FileStamp& stamp, const QString& name) {
     if (broken_)
         return;
-    Journal::Identity identity{path, stamp, {}, qint64(::getpid()), QSysInfo::machineHostName()};
+    Journal::Identity identity{
+        path, stamp, {}, QCoreApplication::applicationPid(), QSysInfo::machineHostName()};
     // The bytes the edits began from, as long as the file is still the one the script was read
     // from; a script not saved yet began from nothing.
     QByteArray base;
@@ -151,10 +151,4 @@ QString EditJournal::Path() const {
     return file_ ? file_->Path() : QString();
 }
 
-QString JournalFolder() {
-    QString state = qEnvironmentVariable("XDG_STATE_HOME");
-    // A relative path is no base directory, as the XDG rules say.
-    if (state.isEmpty() || QDir::isRelativePath(state))
-        state = QDir::homePath() + QStringLiteral("/.local/state");
-    return state + QStringLiteral("/script-velkar");
-}
+QString JournalFolder() { return UserJournalFolder(); }

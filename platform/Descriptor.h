@@ -1,37 +1,41 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <unistd.h>
+#include <cstdint>
 
-// An open file descriptor, closed however the scope ends.
+// An open file of the system, closed however the scope ends: a descriptor on POSIX, a HANDLE on
+// Windows. Both systems mark "none" with -1 (INVALID_HANDLE_VALUE is -1 as a pointer).
 class Descriptor {
 public:
-    explicit Descriptor(int fd = -1) : fd_(fd) {}
-    ~Descriptor() {
-        if (fd_ >= 0)
-            ::close(fd_);
-    }
+    using Native = std::intptr_t;
+
+    explicit Descriptor(Native native = -1) : native_(native) {}
+    ~Descriptor() { Close(native_); }
     Descriptor(const Descriptor&) = delete;
     Descriptor& operator=(const Descriptor&) = delete;
-    Descriptor(Descriptor&& other) noexcept : fd_(other.fd_) { other.fd_ = -1; }
+    Descriptor(Descriptor&& other) noexcept : native_(other.Release()) {}
     Descriptor& operator=(Descriptor&& other) noexcept {
         if (this != &other) {
-            if (fd_ >= 0)
-                ::close(fd_);
-            fd_ = other.fd_;
-            other.fd_ = -1;
+            Close(native_);
+            native_ = other.Release();
         }
         return *this;
     }
-    int Fd() const { return fd_; }
-    bool Valid() const { return fd_ >= 0; }
-    // Gives the descriptor to the caller, who closes it.
-    int Release() {
-        const int fd = fd_;
-        fd_ = -1;
-        return fd;
+    // The POSIX descriptor.
+    int Fd() const { return int(native_); }
+    // The Windows HANDLE.
+    void* Handle() const { return reinterpret_cast<void*>(native_); }
+    bool Valid() const { return native_ != -1; }
+    // Gives the file to the caller, who closes it.
+    Native Release() {
+        const Native native = native_;
+        native_ = -1;
+        return native;
     }
 
 private:
-    int fd_;
+    // The system's own close, for a valid one.
+    static void Close(Native native);
+
+    Native native_;
 };

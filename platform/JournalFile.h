@@ -16,7 +16,9 @@
 // Journals are kept only in a folder that is the user's own: a real folder, not a link, owned by
 // the user, that neither the group nor others may write (the user's own folder has those bits
 // taken away). Any other folder fails with the reason, so that no one else can plant a journal
-// or take one away.
+// or take one away. On Windows, where the folder's access list keeps others out, the folder and
+// the journals must be no link (no reparse point), the journals regular files; the lock is
+// LockFileEx's, on a byte past any journal's end, so that what a journal holds stays readable.
 class JournalFile {
 public:
     // Makes the file, which must not exist yet, and its folder; fails with the reason.
@@ -63,3 +65,7 @@ void CheckJournalFolder(const QString& folder);
 
 // Whether a running copy of the editor holds the journal at path.
 bool JournalHeld(const QString& path);
+
+// The folder of the user's journals: $XDG_STATE_HOME/script-velkar, by default
+// ~/.local/state/script-velkar; on Windows %LOCALAPPDATA%\Script Velkar\journal.
+QString UserJournalFolder();

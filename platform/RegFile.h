@@ -1,27 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "platform/RegValue.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <optional>
 #include <vector>
-
-// Registry value types, with the numbers of the textual registry syntax.
-namespace RegType {
-inline constexpr quint32 String = 1;
-inline constexpr quint32 ExpandString = 2;
-inline constexpr quint32 Binary = 3;
-inline constexpr quint32 Dword = 4;
-} // namespace RegType
-
-struct RegValue {
-    QString name;
-    quint32 type = RegType::String;
-    QByteArray data; // the value's bytes as the registry holds them (strings in UTF-16LE)
-
-    bool operator==(const RegValue&) const = default;
-};
 
 // A file in the textual registry syntax. Every line it does not understand, every comment and
 // every other key is kept as it stands, so rewriting changes only the values that were set.

@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
-#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -11,21 +10,27 @@
 // save that replaces the file writes the new bytes to an unnamed file, gives it the hidden name
 // ".NAME.velkar-new" beside the file, and renames that over the file; a kill between the two
 // leaves the new bytes under that name. Only regular files of the user's own, never links, are
-// taken for what a save left.
+// taken for what a save left. On Windows the new bytes are written under that name, and the
+// system's replace moves them over the file while it keeps the old bytes under the backup's name
+// beside it, which goes once the replace is done; a regular file that is no link (no reparse
+// point) is taken, whose it is being the folder's access list's to tell.
 
 // The first name for the backup of the file at path: "NAME.velkar-backup" beside it, or a name
-// made from the file's whole path under the cache's "script-velkar/backups".
+// made from the file's whole path under the cache's backups folder ("script-velkar/backups" in
+// the user's cache, on Windows "Script Velkar\backups" in %LOCALAPPDATA%).
 QString SaveBackupPath(const QString& path, bool besideTheFile);
 // The first hidden name for the new bytes of a save of the file at path.
 QString SaveNewCopyPath(const QString& path);
-// A file name made of the name with a prefix and a suffix, within the longest name a folder
-// holds: a long name keeps its start and gets a hash of the whole, so that it stays its own.
-QByteArray NameBeside(const QByteArray& prefix, const QByteArray& name, const QByteArray& suffix);
-// The n-th name a save tries after `first` is taken: first, first-2, first-3 ...
-QByteArray Numbered(const QByteArray& first, int number);
-// The cache folder for backups, made with mode 0700 when missing, opened as a descriptor. A link
-// or another user's folder there is refused: a Failure with the folder and the reason.
-int OpenBackupCache();
+
+// What saves of a file left, as each platform finds it.
+struct SaveLeftoverFiles {
+    QStringList backups;
+    QStringList newCopies;
+};
+// The backups in both places and the new copies beside the file, each in the order a save takes
+// their names; a new copy that holds what the file now holds goes when `tidy` is set, since
+// nothing of it is lost.
+SaveLeftoverFiles FindSaveLeftovers(const QString& path, bool tidy);
 
 // The backups that saves of that file left behind, in both places; empty when there are none.
 QStringList LeftSaveBackups(const QString& path);

@@ -4,15 +4,31 @@
 #include <QCoreApplication>
 #include <QLibraryInfo>
 
+namespace {
+
+// Where Qt's own translations are: beside the program in a folder of their own, as the Windows
+// program is laid out, else where Qt was installed.
+QStringList QtFolders() {
+    const QString installed = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
+#ifdef Q_OS_WIN
+    return {QCoreApplication::applicationDirPath() + QStringLiteral("/translations"), installed};
+#else
+    return {installed};
+#endif
+}
+
+} // namespace
+
 Translations::Translations(const QLocale& locale) {
     // The program's own are built in, under the resource prefix the build gives them.
     if (!Install(locale, QStringLiteral("script-velkar"), QStringLiteral(":/i18n")))
         return;
     language_ = installed_.back()->language();
     const QLocale chosen(language_);
-    const QString qtFolder = QLibraryInfo::path(QLibraryInfo::TranslationsPath);
     for (const QString& name : {QStringLiteral("qtbase"), QStringLiteral("qscintilla")})
-        Install(chosen, name, qtFolder);
+        for (const QString& folder : QtFolders())
+            if (Install(chosen, name, folder))
+                break;
 }
 
 Translations::~Translations() {

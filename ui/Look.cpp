@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Look.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QScreen>
 #include <QStyle>
@@ -18,12 +19,24 @@ QFont PixelFont(const char* family, QFont::StyleHint hint) {
 
 } // namespace
 
-QFont SansFont() { return PixelFont("MS Sans Serif", QFont::SansSerif); }
+QFont SansFont() {
+#ifdef Q_OS_WIN
+    // Windows keeps "MS Sans Serif" as a bitmap face of a few sizes that does not scale: the
+    // system's own dialog font, as Qt takes it from the system, stands for it at the design's size.
+    QFont font = QFontDatabase::systemFont(QFontDatabase::GeneralFont);
+    font.setPixelSize(11);
+    font.setStyleHint(QFont::SansSerif);
+    return font;
+#else
+    return PixelFont("MS Sans Serif", QFont::SansSerif);
+#endif
+}
 
 QFont CourierFont(bool italic) {
     QFont font = PixelFont("Courier", QFont::TypeWriter);
-    // Courier's metric twin first: fontconfig gives it as a hinted face (Liberation Mono), where
-    // plain Courier resolves to a thin Type 1 one.
+    // Courier's metric twin first: Windows has it as a scalable face where Courier is a bitmap
+    // one, and fontconfig gives it as a hinted face (Liberation Mono) where plain Courier
+    // resolves to a thin Type 1 one.
     font.setFamilies({QStringLiteral("Courier New"), QStringLiteral("Courier")});
     font.setItalic(italic);
     return font;

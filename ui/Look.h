@@ -7,7 +7,7 @@
 class QWidget;
 
 // The fonts the windows were designed with; fontconfig picks the nearest installed face.
-QFont SansFont();               // "MS Sans Serif", 11 pixels
+QFont SansFont();               // "MS Sans Serif", 11 pixels; on Windows its dialogs' font
 QFont CourierFont(bool italic); // "Courier", 11 pixels, by its metric twin "Courier New"
 // The points a font of the given size in points or pixels has on the widget's screen.
 qreal PointsOf(const QFont& font, const QWidget* widget);

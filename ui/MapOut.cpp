@@ -5,18 +5,17 @@
 #include "document/ScriptFile.h"
 #include "map/MapFile.h"
 #include "platform/Failure.h"
+#include "platform/StandardStreams.h"
 
 #include <QCoreApplication>
 #include <QTextStream>
-
-#include <unistd.h>
 
 int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
     try {
         SaySaveLeftovers(errors, line.file);
         const bool standardInput = line.file == QLatin1String("-");
-        const ScriptFile file =
-            standardInput ? ReadScriptStream(STDIN_FILENO, line.file) : ReadScriptFile(line.file);
+        const ScriptFile file = standardInput ? ReadScriptStream(StandardInputDescriptor, line.file)
+                                              : ReadScriptFile(line.file);
         const QString title =
             //: The map's title when the script was read from standard input.
             standardInput ? QCoreApplication::translate("MapOut", "Standard input")

@@ -137,7 +137,7 @@ void PlainTextBox::FitCaretJumps() {
     // Typing past the right edge scrolls the text ten characters on, as a plain edit box does,
     // rather than one at every key, each of which would draw the whole box again. Scintilla jumps
     // by three times the slop.
-    const long ten = SendScintilla(SCI_TEXTWIDTH, ulong(STYLE_DEFAULT), "0000000000");
+    const long ten = SendScintilla(SCI_TEXTWIDTH, uintptr_t(STYLE_DEFAULT), "0000000000");
     SendScintilla(SCI_SETXCARETPOLICY, ulong(CARET_SLOP | CARET_EVEN | CARET_JUMPS), ten / 3);
 }
 

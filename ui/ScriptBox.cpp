@@ -25,7 +25,7 @@ ScriptText ScriptBox::Script() const {
 void ScriptBox::FillWith(const Fill& fill) {
     SendScintilla(SCI_CLEARALL);
     fill([this](QByteArrayView chunk) {
-        SendScintilla(SCI_APPENDTEXT, ulong(chunk.size()), chunk.data());
+        SendScintilla(SCI_APPENDTEXT, uintptr_t(chunk.size()), chunk.data());
     });
 }
 
@@ -60,7 +60,7 @@ void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
     try {
         fill([&](QByteArrayView chunk) {
             begin();
-            SendScintilla(SCI_APPENDTEXT, ulong(chunk.size()), chunk.data());
+            SendScintilla(SCI_APPENDTEXT, uintptr_t(chunk.size()), chunk.data());
         });
     } catch (...) {
         if (begun)

@@ -220,5 +220,5 @@ void ScriptBoxAccessible::replaceText(int startOffset, int endOffset, const QStr
     if (!box->Allows(from, to, utf8))
         return;
     box->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, ulong(from), long(to));
-    box->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, ulong(utf8.size()), utf8.constData());
+    box->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, uintptr_t(utf8.size()), utf8.constData());
 }

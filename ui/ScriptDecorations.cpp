@@ -219,7 +219,7 @@ void ScriptDecorations::MarkCommandsOnScreen() {
             continue; // an empty line has nothing to draw
         // The line comes with its break, which is no part of its kind.
         text.resize(box_->SendScintilla(Sci::SCI_LINELENGTH, ulong(line)));
-        box_->SendScintilla(Sci::SCI_GETLINE, ulong(line), text.data());
+        box_->SendScintilla(Sci::SCI_GETLINE, uintptr_t(line), text.data());
         text.truncate(stop - start);
         const CommandKind kind = KindOfLine(text);
         const int colour = CommandIndicator(kind);

@@ -29,7 +29,7 @@ Match Search(ScriptBox& box, const SearchTerms& terms, long from, long to) {
     for (;;) {
         box.SendScintilla(Base::SCI_SETTARGETRANGE, ulong(from), to);
         const long start =
-            box.SendScintilla(Base::SCI_SEARCHINTARGET, ulong(needle.size()), needle.constData());
+            box.SendScintilla(Base::SCI_SEARCHINTARGET, uintptr_t(needle.size()), needle.constData());
         if (start < 0)
             return {};
         const Match match{start, long(box.SendScintilla(Base::SCI_GETTARGETEND))};
@@ -100,7 +100,7 @@ bool ReplaceInBox(ScriptBox& box, const SearchTerms& terms) {
         if (!box.Allows(selected.start, selected.end, replacement))
             return true;
         box.SendScintilla(Base::SCI_SETTARGETRANGE, ulong(selected.start), selected.end);
-        box.SendScintilla(Base::SCI_REPLACETARGET, ulong(replacement.size()),
+        box.SendScintilla(Base::SCI_REPLACETARGET, uintptr_t(replacement.size()),
                           replacement.constData());
         box.SendScintilla(Base::SCI_GOTOPOS, ulong(selected.start + replacement.size()));
     }
@@ -118,7 +118,7 @@ std::optional<int> ReplaceAllInBox(ScriptBox& box, const SearchTerms& terms) {
         if (found.start < 0)
             break;
         box.SendScintilla(Base::SCI_SETTARGETRANGE, ulong(found.start), found.end);
-        box.SendScintilla(Base::SCI_REPLACETARGET, ulong(replacement.size()),
+        box.SendScintilla(Base::SCI_REPLACETARGET, uintptr_t(replacement.size()),
                           replacement.constData());
         from = found.start + long(replacement.size());
         ++count;

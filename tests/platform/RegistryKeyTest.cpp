@@ -4,6 +4,7 @@
 #include "FailureOf.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
+#include "platform/RegFile.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,4 +8,7 @@
 // Setting the ACL sets the group's mode bits from its mask: the caller sets the mode first.
 // Returns 0, or the errno of the first that could not be read or set. A file system without
 // extended attributes (ENOTSUP) has none to copy.
+// Windows needs no such copy: ReplaceFileW gives the new file the old one's access list,
+// attributes and streams, a file written in place keeps its own, and a new one takes what its
+// folder gives every new file.
 int CopyAttributes(int from, int to);

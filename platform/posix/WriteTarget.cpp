@@ -72,7 +72,8 @@ bool ReadLink(int link, QByteArray& text) {
 // one that may only be searched is still written.
 WriteTarget Named(Descriptor folder, const QByteArray& name) {
     Descriptor readable(::openat(folder.Fd(), ".", O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    return {readable.Valid() ? std::move(readable) : std::move(folder), name, Descriptor()};
+    return {readable.Valid() ? std::move(readable) : std::move(folder), DecodeFileName(name),
+            Descriptor()};
 }
 
 // The file a link of /proc stands for, opened to take bytes: through the program's own
@@ -140,7 +141,7 @@ WriteTarget FindWriteTarget(const QString& path) {
             Descriptor stream = StreamOf(folder.Fd(), part, kind);
             if (!stream.Valid())
                 throw CreateError(path, errno);
-            return {Descriptor(), part, std::move(stream)};
+            return {Descriptor(), DecodeFileName(part), std::move(stream)};
         }
         if (++links > MostLinks)
             return stop(ELOOP);

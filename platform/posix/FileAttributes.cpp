@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "platform/FileAttributes.h"
+#include "platform/posix/FileAttributes.h"
 
 #include <QByteArray>
 #include <QList>

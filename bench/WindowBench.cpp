@@ -173,6 +173,20 @@ void UndoATool(benchmark::State& state) {
     }
 }
 
+// Tools > Reverse Script and its Undo with the caret far down the script, until each is drawn: the
+// caret kept on its line and column, and the view, weighed against the same from its first line.
+void ReverseAndUndoWithTheCaretFarDown(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    window.box->setCursorPosition(int(state.range(0)) * 9 / 10, 4);
+    for (auto _ : state) {
+        window.reverse->trigger();
+        WindowFixture::Settle();
+        QTest::keyClick(window.box, Qt::Key_Z, Qt::ControlModifier);
+        WindowFixture::Settle();
+    }
+}
+
 // A key typed at the end (0) or the start (1) of the script, until it is drawn; with a screen
 // reader's view of the box (range 2 = 1) or without, with View > Show Commands (range 3 = 1) or
 // without.
@@ -322,6 +336,7 @@ BENCHMARK(UndoATool)
     ->ArgsProduct({{Million}, {0, 1}})
     ->ArgNames({"lines", "map"})
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(ReverseAndUndoWithTheCaretFarDown)->Arg(Million)->Unit(benchmark::kMillisecond);
 BENCHMARK(TypeAKey)
     ->ArgsProduct({{Million}, {0, 1}, {0, 1}, {0, 1}})
     ->ArgNames({"lines", "at_start", "reader", "commands"})

@@ -253,7 +253,15 @@ void FileCommands::Reopen(int slot) {
 }
 
 void FileCommands::Reload() {
-    ReadInto(document_.Path(), Fill::AsUndoStep);
+    // The script and the comment read again are one undo step, which takes both back.
+    window_.BeginUndoStep();
+    try {
+        ReadInto(document_.Path(), Fill::AsUndoStep);
+    } catch (...) {
+        window_.EndUndoStep();
+        throw;
+    }
+    window_.EndUndoStep();
     document_.Rest();
     window_.FocusScript();
 }

@@ -4,8 +4,10 @@
 #include "ui/Look.h"
 #include "ui/MenuChords.h"
 #include "ui/PastedText.h"
+#include "ui/ScriptBox.h"
 
 #include <QDropEvent>
+#include <QFocusEvent>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -14,6 +16,33 @@
 #include <algorithm>
 
 CommentBox::CommentBox(QWidget* parent) : QLineEdit(parent) {}
+
+void CommentBox::ShareStepsWith(ScriptBox* script) {
+    script_ = script;
+    script_->TieComment(this);
+}
+
+void CommentBox::undo() {
+    if (!QLineEdit::isUndoAvailable() && script_ && script_->NextUndoTakesComment())
+        script_->undo();
+    else
+        QLineEdit::undo();
+}
+
+void CommentBox::redo() {
+    if (!QLineEdit::isRedoAvailable() && script_ && script_->NextRedoTakesComment())
+        script_->redo();
+    else
+        QLineEdit::redo();
+}
+
+bool CommentBox::isUndoAvailable() const {
+    return QLineEdit::isUndoAvailable() || (script_ && script_->NextUndoTakesComment());
+}
+
+bool CommentBox::isRedoAvailable() const {
+    return QLineEdit::isRedoAvailable() || (script_ && script_->NextRedoTakesComment());
+}
 
 void CommentBox::SetTextSize(QFont font, int zoom) {
     font.setPointSizeF(std::max(1.0, PointsOf(font, this) + zoom));
@@ -52,7 +81,28 @@ void CommentBox::keyPressEvent(QKeyEvent* event) {
         event->accept();
         return;
     }
+    // Undo and Redo reach the steps shared with the script box too.
+    const bool undoKey = event->matches(QKeySequence::Undo);
+    if (undoKey || event->matches(QKeySequence::Redo)) {
+        if (undoKey && !isReadOnly())
+            undo();
+        else if (!isReadOnly())
+            redo();
+        event->accept();
+        return;
+    }
     QLineEdit::keyPressEvent(event);
+}
+
+void CommentBox::focusOutEvent(QFocusEvent* event) {
+    // A menu opened by its key takes the focus to the menu bar: the selection stays for the Edit
+    // items to act on, as it does for a menu opened by the mouse.
+    if (event->reason() == Qt::MenuBarFocusReason) {
+        QFocusEvent toMenu(event->type(), Qt::PopupFocusReason);
+        QLineEdit::focusOutEvent(&toMenu);
+        return;
+    }
+    QLineEdit::focusOutEvent(event);
 }
 
 void CommentBox::mouseReleaseEvent(QMouseEvent* event) {

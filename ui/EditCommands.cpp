@@ -10,6 +10,7 @@
 #include <QClipboard>
 #include <QMainWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMimeData>
 
 EditCommands::EditCommands(QMainWindow* window, const ScriptDocument& document, ScriptBox* script,
@@ -37,7 +38,10 @@ EditCommands::EditCommands(QMainWindow* window, const ScriptDocument& document, 
     connect(QGuiApplication::clipboard(), &QClipboard::dataChanged, this,
             &EditCommands::ClipboardChanged);
     connect(items_.Edit1->menu(), &QMenu::aboutToShow, this, &EditCommands::ClipboardChanged);
-    connect(qApp, &QApplication::focusChanged, this, &EditCommands::Update);
+    connect(qApp, &QApplication::focusChanged, this, &EditCommands::FocusMoved);
+    // A step shared by both boxes, as Reload's, is the comment box's to undo too.
+    comment_->ShareStepsWith(script_);
+    connect(script_, &ScriptBox::CommentStepMoved, this, &EditCommands::Update);
     // The comment box's own menu would paste line breaks: its menu is the Edit items, which act
     // on it once the click has given it the focus.
     auto separator = [this] {
@@ -50,7 +54,18 @@ EditCommands::EditCommands(QMainWindow* window, const ScriptDocument& document, 
                           items_.Paste1, items_.DeleteText1, separator(), items_.SelectAll1});
 }
 
-bool EditCommands::CommentFocused() const { return window_->focusWidget() == comment_; }
+bool EditCommands::CommentFocused() const {
+    QWidget* focused = window_->focusWidget();
+    if (qobject_cast<QMenuBar*>(focused))
+        focused = beforeMenuBar_;
+    return focused == comment_;
+}
+
+void EditCommands::FocusMoved(QWidget* from, QWidget* to) {
+    if (qobject_cast<QMenuBar*>(to))
+        beforeMenuBar_ = from;
+    Update();
+}
 
 template <typename Act> void EditCommands::OnFocusedBox(Act act) {
     if (CommentFocused())

@@ -2,8 +2,10 @@
 #pragma once
 
 #include <QObject>
+#include <QPointer>
 
 class QMainWindow;
+class QWidget;
 class CommentBox;
 class ScriptBox;
 class ScriptDocument;
@@ -30,8 +32,10 @@ public:
     void Update();
 
 private:
-    // The window's focus widget stays the box while a menu is open or the window is inactive.
+    // The window's focus widget stays the box while a menu is open or the window is inactive; a
+    // menu opened by its key takes it to the menu bar, and the box that had it counts then.
     bool CommentFocused() const;
+    void FocusMoved(QWidget* from, QWidget* to);
     template <typename Act> void OnFocusedBox(Act act);
     void ClipboardChanged();
 
@@ -40,5 +44,6 @@ private:
     ScriptBox* script_;
     CommentBox* comment_;
     const MainMenuItems& items_;
+    QPointer<QWidget> beforeMenuBar_;
     bool clipboardText_ = false;
 };

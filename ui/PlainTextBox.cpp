@@ -87,6 +87,15 @@ bool IsCtrlChord(const QKeyEvent* event) {
            modifiers == (Qt::ControlModifier | Qt::ShiftModifier);
 }
 
+// Whether the text begins with a printable character, one beyond the 16-bit range too.
+bool StartsPrintable(const QString& text) {
+    if (text.isEmpty())
+        return false;
+    if (text.size() > 1 && text[0].isHighSurrogate() && text[1].isLowSurrogate())
+        return QChar::isPrint(QChar::surrogateToUcs4(text[0], text[1]));
+    return text[0].isPrint();
+}
+
 // Mouse modifiers that would make Scintilla select a rectangle or add a caret.
 constexpr Qt::KeyboardModifiers ChordModifiers =
     Qt::AltModifier | Qt::ControlModifier | Qt::MetaModifier;
@@ -123,10 +132,14 @@ PlainTextBox::PlainTextBox(QWidget* parent) : QsciScintilla(parent) {
     connect(this, &QsciScintillaBase::SCN_MODIFIED, this,
             [this](int position, int type, const char* text, int length, int, int, int, int,
                    int token, int) {
-                if (type & SC_MOD_CONTAINER)
-                    StepTaken(token);
-                else
+                if (type & SC_MOD_CONTAINER) {
+                    // A step of the container's own may be all an undo takes, as it moves the
+                    // undo history and its save point.
+                    ChangePending();
+                    StepTaken(token, type & SC_PERFORMED_UNDO);
+                } else {
                     TextAboutToChange(position, type, text, length);
+                }
             });
     connect(this, &QsciScintillaBase::SCN_UPDATEUI, this, &PlainTextBox::CaretMoved);
     connect(this, &QsciScintillaBase::SCN_ZOOM, this, &PlainTextBox::FitCaretJumps);
@@ -166,7 +179,7 @@ void PlainTextBox::AboutToChange(int, bool, const char*, int) {}
 
 void PlainTextBox::ChangesMade() {}
 
-void PlainTextBox::StepTaken(int) {}
+void PlainTextBox::StepTaken(int, bool) {}
 
 void PlainTextBox::ChangedByCall() {
     changePending_ = true;
@@ -256,14 +269,20 @@ QString PlainTextBox::TextBetween(qsizetype from, qsizetype to) const {
     return text;
 }
 
-void PlainTextBox::TextAboutToChange(int position, int type, const char* text, int length) {
+void PlainTextBox::ChangePending() {
     changePending_ = true;
-    AboutToChange(position, type & SC_MOD_BEFOREDELETE, text, length);
+    // A change may move the caret's line while it keeps its byte position: it is told anew.
+    caretTold_ = -1;
     if (!flushQueued_) {
         // Nothing may go untold when the change came from a call rather than an event.
         flushQueued_ = true;
         QMetaObject::invokeMethod(this, &PlainTextBox::FlushChange, Qt::QueuedConnection);
     }
+}
+
+void PlainTextBox::TextAboutToChange(int position, int type, const char* text, int length) {
+    ChangePending();
+    AboutToChange(position, type & SC_MOD_BEFOREDELETE, text, length);
     if (!QAccessible::isActive())
         return;
     ResolvePendingInsert();
@@ -294,7 +313,10 @@ void PlainTextBox::FlushChange() {
     if (QAccessible::isActive())
         ResolvePendingInsert();
     ChangesMade();
+    editCaret_ = SendScintilla(SCI_GETCURRENTPOS);
     emit Changed();
+    // Where the change left the caret, shown with it rather than at the next drawing.
+    TellCaret();
 }
 
 void PlainTextBox::TellCaret() {
@@ -328,6 +350,23 @@ void PlainTextBox::CloseUndoStep() {
     SendScintilla(SCI_ENDUNDOACTION);
 }
 
+void PlainTextBox::StepAtJump() {
+    // Scintilla joins a deletion to the last one at the same position, wherever the caret went
+    // between them; a plain box, as gedit, starts a new step once the caret moved away.
+    if (SendScintilla(SCI_GETCURRENTPOS) != editCaret_)
+        CloseUndoStep();
+}
+
+void PlainTextBox::undo() {
+    QsciScintilla::undo();
+    FlushChange();
+}
+
+void PlainTextBox::redo() {
+    QsciScintilla::redo();
+    FlushChange();
+}
+
 bool PlainTextBox::event(QEvent* event) {
     // The plain box's keys are the box's own, ahead of any shortcut of the window.
     if (event->type() == QEvent::ShortcutOverride) {
@@ -353,6 +392,7 @@ bool PlainTextBox::viewportEvent(QEvent* event) {
 }
 
 void PlainTextBox::keyPressEvent(QKeyEvent* event) {
+    StepAtJump();
     if (IsEnter(event)) {
         // Every Enter is a line break, and starts a new undo step as it does in a plain box.
         CloseUndoStep();
@@ -373,11 +413,21 @@ void PlainTextBox::keyPressEvent(QKeyEvent* event) {
         // A Ctrl key the box has no use for types nothing, as in any Qt text box, and neither
         // does an Alt key no menu took.
         event->ignore();
-    } else if (!KeyFits(event)) {
+    } else if (!KeyFits(event) || TypeWholeText(event)) {
         event->accept();
     } else {
         QsciScintilla::keyPressEvent(event);
     }
+}
+
+bool PlainTextBox::TypeWholeText(const QKeyEvent* event) {
+    const QString text = event->text();
+    if (text.isEmpty() || text.front().isPrint() || !StartsPrintable(text))
+        return false;
+    QInputMethodEvent typed;
+    typed.setCommitString(text);
+    QsciScintilla::inputMethodEvent(&typed);
+    return true;
 }
 
 bool PlainTextBox::KeyFits(const QKeyEvent* event) {
@@ -386,9 +436,10 @@ bool PlainTextBox::KeyFits(const QKeyEvent* event) {
     const qsizetype caret = SendScintilla(SCI_GETCURRENTPOS);
     const auto bound = boundKeys_.constFind(event->keyCombination().toCombined());
     if (bound == boundKeys_.cend()) {
-        // Scintilla types a key's text when it begins with a printable character.
+        // A key's text is typed when it begins with a printable character, one beyond the
+        // 16-bit range too.
         const QString text = event->text();
-        return text.isEmpty() || !text.front().isPrint() || Allows(start, end, text.toUtf8());
+        return !StartsPrintable(text) || Allows(start, end, text.toUtf8());
     }
     switch (bound.value()) {
     case SCI_DELETEBACK:
@@ -453,6 +504,8 @@ void PlainTextBox::TellRefusal() {
 }
 
 void PlainTextBox::inputMethodEvent(QInputMethodEvent* event) {
+    if (!event->commitString().isEmpty())
+        StepAtJump();
     // What an input method commits is typed text; what it shows while composing is not kept.
     if (!event->commitString().isEmpty() &&
         !Allows(SendScintilla(SCI_GETSELECTIONSTART), SendScintilla(SCI_GETSELECTIONEND),
@@ -495,6 +548,11 @@ void PlainTextBox::dropEvent(QDropEvent* event) {
     QsciScintilla::dropEvent(event);
     dropping_ = false;
     dropAt_ = -1;
+    // Scintilla forgets where a drag would drop only when it leaves the box or ends a drag of the
+    // box's own: after a drop from another program it would draw the caret and its line's band
+    // there for good, wherever the caret goes.
+    QDragLeaveEvent over;
+    QsciScintilla::dragLeaveEvent(&over);
 }
 
 bool PlainTextBox::canInsertFromMimeData(const QMimeData* source) const {

@@ -14,7 +14,10 @@ class QMimeData;
 // style. It holds UTF-8 with LF breaks; only CR, LF and CR LF break a line, so U+2028, U+2029 and
 // the like stay inside their line. It tells of every change once, after the event that made it,
 // and tells a screen reader of each as a Qt text box does. Ctrl and the wheel ask for a zoom
-// rather than Scintilla's own. No edit of the user's makes a line longer than it may be.
+// rather than Scintilla's own. No edit of the user's makes a line longer than it may be. Every
+// character a key carries is typed, one beyond the 16-bit range too; what is typed after the caret
+// moved away from the last edit starts an undo step of its own; a drop from another program
+// leaves the caret drawn where it is.
 class PlainTextBox : public QsciScintilla {
     Q_OBJECT
 public:
@@ -47,7 +50,8 @@ signals:
     // Ctrl and the wheel: zoom in (+1) or out (-1).
     void ZoomAsked(int step);
     // The caret moved, to this line and index from 0: told once the event that moved it is through,
-    // so that what shows it is drawn with the text, and else when the box is drawn, after a call.
+    // so that what shows it is drawn with the text, or the change that moved it is told, and else
+    // when the box is drawn, after a call.
     void CaretPlaced(int line, int index);
     // An edit was not made, as it would have made this line (from 0) longer than a line may be.
     void LineRefused(int line);
@@ -56,6 +60,9 @@ public slots:
     void cut() override;
     void paste() override;
     void removeSelectedText() override;
+    // Told at once, as the Edit items call them outside the box's own events.
+    void undo() override;
+    void redo() override;
 
 protected:
     // A change about to be made: text about to be inserted at a position, or the length about to
@@ -64,7 +71,7 @@ protected:
     // The changes since the last event are through, just before Changed is sent.
     virtual void ChangesMade();
     // A step of the container's own (SCI_ADDUNDOACTION) was undone or redone, with its token.
-    virtual void StepTaken(int token);
+    virtual void StepTaken(int token, bool undone);
     // Sends what is pending since the last event: the change notification and what a screen
     // reader is told of the change.
     void FlushChange();
@@ -95,6 +102,7 @@ private:
     void TakeColours();
     // How far the text scrolls when the caret passes an edge, in characters of the font shown.
     void FitCaretJumps();
+    void ChangePending();
     void TextAboutToChange(int position, int type, const char* text, int length);
     void ResolvePendingInsert();
     void CaretMoved();
@@ -108,6 +116,12 @@ private:
     bool SelectionMayGo();
     // A paste or a drop refused while Scintilla asked whether it may insert, told after.
     void TellRefusal();
+    // A key or an input method about to type: when the caret left the place the last edit put
+    // it, what is typed starts an undo step of its own.
+    void StepAtJump();
+    // Text a key carries that Scintilla would drop, as it weighs its first UTF-16 unit alone:
+    // typed as an input method commits it.
+    bool TypeWholeText(const QKeyEvent* event);
 
     // The keys of a plain box, each with the message of what it does.
     QHash<int, int> boundKeys_;
@@ -118,6 +132,8 @@ private:
     qsizetype insertLength_ = 0;
     int caretOffset_ = -1;
     qsizetype caretTold_ = -1;
+    // Where the last edit left the caret.
+    qsizetype editCaret_ = -1;
     mutable bool utf16Index_ = false;
     qsizetype lineCapacity_ = std::numeric_limits<qsizetype>::max();
     // Where a drag over the box would drop, while one is, and whether it is being dropped.

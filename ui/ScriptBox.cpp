@@ -53,7 +53,8 @@ void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
         quiet_ = false;
         SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
         SendScintilla(SCI_EMPTYUNDOBUFFER);
-        toolViews_.clear();
+        marks_.clear();
+        SetCommentStep(CommentStep::None);
         SendScintilla(SCI_GOTOPOS, 0L);
         ChangedByCall();
     };
@@ -74,14 +75,12 @@ void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
 void ScriptBox::ReplaceScript(const ScriptText& script, Step step) {
     // Inside one undo action the replacement keeps the undo history, and the whole of it is one
     // step.
-    View before = CurrentView();
-    before.tool = step == Step::Tool;
-    toolViews_.push_back(before);
-    const long token = long(toolViews_.size());
+    const View before = CurrentView();
+    marks_.push_back({step == Step::Tool ? Mark::Kind::Tool : Mark::Kind::Text, {}});
+    const long token = long(marks_.size());
     SendScintilla(SCI_BEGINUNDOACTION);
-    // Undone, a step meets its end's mark first; redone, its start's.
-    if (before.tool)
-        SendScintilla(SCI_ADDUNDOACTION, ulong(-token), 0L);
+    // Undone, a step meets its end's mark first; redone, its start's: the first keeps the view.
+    SendScintilla(SCI_ADDUNDOACTION, ulong(-token), 0L);
     quiet_ = true;
     FillWith([&script](const auto& put) { EncodeUtf8Script(script, put); });
     quiet_ = false;
@@ -109,11 +108,47 @@ void ScriptBox::EditBytes(qsizetype position, qsizetype removed, QByteArrayView 
     SendScintilla(SCI_REPLACETARGET, long(inserted.size()), inserted.data());
 }
 
-void ScriptBox::BeginUndoStep() { SendScintilla(SCI_BEGINUNDOACTION); }
+void ScriptBox::BeginUndoStep() {
+    if (stepDepth_++ == 0 && comment_) {
+        commentBefore_ = comment_->text();
+        commentMarked_ = false;
+    }
+    SendScintilla(SCI_BEGINUNDOACTION);
+}
 
 void ScriptBox::EndUndoStep() {
     SendScintilla(SCI_ENDUNDOACTION);
     FlushChange();
+    if (--stepDepth_ == 0)
+        SetCommentStep(std::exchange(commentMarked_, false) ? CommentStep::Undo
+                                                            : CommentStep::None);
+}
+
+void ScriptBox::TieComment(QLineEdit* comment) {
+    comment_ = comment;
+    connect(comment_, &QLineEdit::textChanged, this, &ScriptBox::CommentChanged);
+}
+
+void ScriptBox::CommentChanged() {
+    if (stepDepth_ == 0 || commentMarked_ || comment_->text() == commentBefore_)
+        return;
+    // Its mark goes into the step being made, to be crossed when the step is undone or redone.
+    commentMarked_ = true;
+    marks_.push_back({Mark::Kind::Comment, commentBefore_});
+    SendScintilla(SCI_ADDUNDOACTION, ulong(marks_.size()), 0L);
+}
+
+void ScriptBox::CrossCommentMark(int step) {
+    // The box takes the text the mark holds, and the mark the text it had, for the way back.
+    Mark& mark = marks_[size_t(step)];
+    QString now = comment_->text();
+    comment_->setText(mark.comment);
+    mark.comment = std::move(now);
+}
+
+void ScriptBox::SetCommentStep(CommentStep step) {
+    if (std::exchange(commentStep_, step) != step)
+        emit CommentStepMoved();
 }
 
 int ScriptBox::LineCount() const {
@@ -138,14 +173,6 @@ int ScriptBox::BoxLines() const { return int(SendScintilla(SCI_GETLINECOUNT)); }
 
 qsizetype ScriptBox::Caret() const { return SendScintilla(SCI_GETCURRENTPOS); }
 
-void ScriptBox::PutCaretNear(qsizetype position) {
-    const qsizetype length = SendScintilla(SCI_GETLENGTH);
-    qsizetype at = std::min(position, length);
-    if (at < length)
-        at = SendScintilla(SCI_POSITIONBEFORE, SendScintilla(SCI_POSITIONAFTER, ulong(at)));
-    SendScintilla(SCI_GOTOPOS, ulong(at));
-}
-
 void ScriptBox::GoToLine(int line) {
     SendScintilla(SCI_GOTOLINE, ulong(line));
     ShowCaretLineInMiddle();
@@ -162,30 +189,46 @@ void ScriptBox::ShowCaretLineInMiddle() {
 }
 
 ScriptBox::View ScriptBox::CurrentView() const {
-    return {Caret(), long(SendScintilla(SCI_GETFIRSTVISIBLELINE))};
+    const qsizetype caret = Caret();
+    return {long(SendScintilla(SCI_LINEFROMPOSITION, ulong(caret))),
+            long(SendScintilla(SCI_GETCOLUMN, ulong(caret))),
+            long(SendScintilla(SCI_GETFIRSTVISIBLELINE)), long(SendScintilla(SCI_GETXOFFSET))};
 }
 
 void ScriptBox::Restore(const View& view) {
-    PutCaretNear(view.caret);
+    // The same column, or the line's end where it is shorter now; the last line where the text
+    // has fewer.
+    const long line = std::min(view.line, long(BoxLines()) - 1);
+    SendScintilla(SCI_GOTOPOS, SendScintilla(SCI_FINDCOLUMN, ulong(line), view.column));
     SendScintilla(SCI_SETFIRSTVISIBLELINE, ulong(view.firstLine));
+    SendScintilla(SCI_SETXOFFSET, ulong(view.xOffset));
 }
 
-void ScriptBox::StepTaken(int token) {
+void ScriptBox::StepTaken(int token, bool undone) {
     const std::size_t step = std::size_t(std::abs(token));
-    if (step == 0 || step > toolViews_.size())
+    if (step == 0 || step > marks_.size())
         return;
-    if (token > 0) {
-        restoring_ = token;
-        // A tool's step undone or redone ends what was told of the lines the last tool kept.
-        EndKeptReport();
+    const Mark::Kind kind = marks_[step - 1].kind;
+    if (kind == Mark::Kind::Comment) {
+        CrossCommentMark(int(step - 1));
+        commentCrossed_ = undone ? CommentStep::Redo : CommentStep::Undo;
+        return;
     }
-    if (!toolViews_[step - 1].tool)
+    // A whole-text step undone or redone ends what was told of the lines the last tool kept.
+    if (token > 0)
+        EndKeptReport();
+    if (!std::exchange(stepOpen_, !stepOpen_)) {
+        // The first of its marks: the view as the undo or redo found it, and a tool's edits of
+        // the whole text told to no journal.
+        if (!viewBefore_)
+            viewBefore_ = CurrentView();
+        stepQuiet_ = kind == Mark::Kind::Tool;
         return;
-    // The first of its marks quiets the edits of the whole text; the second ends the step, undone
-    // when that is its start's.
-    stepQuiet_ = !stepQuiet_;
-    if (!stepQuiet_)
-        stepUndone_ = token < 0;
+    }
+    restoreView_ = true;
+    stepQuiet_ = false;
+    if (kind == Mark::Kind::Tool)
+        stepUndone_ = undone;
 }
 
 void ScriptBox::EndKeptReport() {
@@ -197,17 +240,23 @@ void ScriptBox::EndKeptReport() {
 
 void ScriptBox::ShowLineNumbers(bool shown) {
     lineNumbers_ = shown;
+    ShowMargin();
+}
+
+void ScriptBox::ShowMargin() {
+    // The box is disabled while no script is open: an empty window shows no number.
+    marginShown_ = lineNumbers_ && !testAttribute(Qt::WA_ForceDisabled);
     numberDigits_ = 0;
     setMarginType(0, NumberMargin);
-    setMarginLineNumbers(0, shown);
-    if (shown)
+    setMarginLineNumbers(0, marginShown_);
+    if (marginShown_)
         FitLineNumbers();
     else
         setMarginWidth(0, 0);
 }
 
 void ScriptBox::FitLineNumbers() {
-    if (!lineNumbers_)
+    if (!marginShown_)
         return;
     const int digits = int(QString::number(std::max(LineCount(), 1)).size());
     if (digits == numberDigits_)
@@ -296,11 +345,17 @@ void ScriptBox::ChangesMade() {
     FitLineNumbers();
     if (decorations_.KeptChecked())
         emit KeptChanged();
-    // Undo and Redo leave the caret where the step began; a tool's step goes back to its view.
-    if (restoring_ > 0)
-        Restore(toolViews_[size_t(std::exchange(restoring_, 0) - 1)]);
+    // Undo and Redo leave the caret where the step began; a whole-text step keeps the caret's
+    // line and column and the view as they found them.
+    if (std::exchange(restoreView_, false) && viewBefore_)
+        Restore(*viewBefore_);
+    viewBefore_.reset();
     if (const std::optional<bool> undone = std::exchange(stepUndone_, std::nullopt))
         emit ToolStepTaken(*undone);
+    // Any other change than the crossing of a comment's mark leaves steps between the comment
+    // and its mark.
+    if (stepDepth_ == 0)
+        SetCommentStep(std::exchange(commentCrossed_, CommentStep::None));
     // The lines now on screen marked before the paint the change asks for, so that those it
     // marks afresh are drawn with it rather than once more after it.
     decorations_.MarkOnScreen();
@@ -318,4 +373,6 @@ void ScriptBox::changeEvent(QEvent* event) {
         decorations_.TakeColours(palette());
     if (event->type() == QEvent::PaletteChange && caretLine_)
         TakeCaretLineColour();
+    if (event->type() == QEvent::EnabledChange && lineNumbers_)
+        ShowMargin();
 }

@@ -5,13 +5,15 @@
 #include "ui/PlainTextBox.h"
 #include "ui/ScriptDecorations.h"
 
+#include <QLineEdit>
 #include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
 // The script box: the script in and out of a plain text box, a tool's result put in as one undo
-// step, the caret, going to a line, the line-number margin, and what it draws over the script.
+// step, steps shared with the comment box, the caret, going to a line, the line-number margin,
+// and what it draws over the script.
 class ScriptBox : public PlainTextBox {
     Q_OBJECT
 public:
@@ -27,9 +29,9 @@ public:
     using Fill = std::function<void(const std::function<void(QByteArrayView)>& put)>;
     void FillScript(const Fill& fill, qsizetype expected);
     // Puts the script in place of all the box holds as one undo step and one notification. The
-    // caret and the first line on screen stay where they were, as they are again when the step
-    // is undone or redone. A tool's step, undone or redone, is told as such by ToolStepTaken
-    // rather than as edits of the whole text.
+    // caret keeps its line and column, as far as the line reaches, and the view stays put, as they
+    // do when the step is undone or redone. A tool's step, undone or redone, is told as such by
+    // ToolStepTaken rather than as edits of the whole text.
     enum class Step { Plain, Tool };
     void ReplaceScript(const ScriptText& script, Step step = Step::Plain);
     // The hash of the box's text, as the journal records it.
@@ -43,9 +45,16 @@ public:
     qsizetype ByteCount() const;
     QByteArray BytesFrom(qsizetype from, qsizetype length) const;
     void EditBytes(qsizetype position, qsizetype removed, QByteArrayView inserted);
-    // The edits between the two are one undo step.
+    // The edits between the two are one undo step, and so is a change of the tied comment box
+    // made meanwhile: undone or redone with the script's, it gives the box back its text then.
     void BeginUndoStep();
     void EndUndoStep();
+    void TieComment(QLineEdit* comment);
+    // Whether the next undo, or redo, is a step that changes the tied comment box too, as far as
+    // the box knows: right after such a step is made, undone or redone, and before any other
+    // change of the script.
+    bool NextUndoTakesComment() const { return commentStep_ == CommentStep::Undo; }
+    bool NextRedoTakesComment() const { return commentStep_ == CommentStep::Redo; }
     // The lines, less an empty last one.
     int LineCount() const;
     // The bytes of lines `first` to `end` (from 0, the last left out), their breaks between them.
@@ -53,10 +62,8 @@ public:
     // The lines as the box counts them, an empty last one included.
     int BoxLines() const;
 
-    // The caret's byte position, and the caret put at the character boundary nearest before a
-    // position, or at the end.
+    // The caret's byte position.
     qsizetype Caret() const;
-    void PutCaretNear(qsizetype position);
     // The caret at the start of the line (from 0), the line in the middle third of the view.
     void GoToLine(int line);
     // The view scrolled, when it must, to have the caret's line in its middle third.
@@ -94,39 +101,66 @@ signals:
     void LinesEdited(int first, int removed, int added);
     // A tool's step undone, or redone, once the change is through.
     void ToolStepTaken(bool undone);
+    // What NextUndoTakesComment or NextRedoTakesComment tell changed.
+    void CommentStepMoved();
 
 protected:
     void AboutToChange(int position, bool deleting, const char* text, int length) override;
     void ChangesMade() override;
-    void StepTaken(int token) override;
+    void StepTaken(int token, bool undone) override;
     void paintEvent(QPaintEvent* event) override;
     void changeEvent(QEvent* event) override;
 
 private:
     void TakeCaretLineColour();
-    // Where the caret and the view stood: a tool's undo step restores them.
+    // Where the caret stood, by line and column, and the view: a whole-text step keeps them.
     struct View {
-        qsizetype caret = 0;
+        long line = 0;
+        long column = 0;
         long firstLine = 0;
-        bool tool = false; // a tool's step, marked at both its ends
+        long xOffset = 0;
     };
     View CurrentView() const;
     void Restore(const View& view);
     void FillWith(const Fill& fill);
+    // The line numbers' margin shown while they are asked for and a script is open.
+    void ShowMargin();
     void FitLineNumbers();
     QByteArray Bytes(qsizetype from, qsizetype to) const;
     // Tells the lines of the change still untold, once it is made.
     void TellLines();
+    void CommentChanged();
+    void CrossCommentMark(int step);
+    enum class CommentStep { None, Undo, Redo };
+    void SetCommentStep(CommentStep step);
 
     ScriptDecorations decorations_;
-    // The view before each tool's step, by the step's token less one; and the one to restore once
-    // the undo or redo that took a step is through.
-    std::vector<View> toolViews_;
-    int restoring_ = 0;
-    // Between the two marks of a tool's step being undone or redone, and which it was once through.
+    // The box's own steps in its undo history, by token less one: a whole text put in, marked at
+    // both its ends, or a change of the comment, marked once with the text the comment box is to
+    // take when the mark is crossed.
+    struct Mark {
+        enum class Kind { Text, Tool, Comment } kind = Kind::Text;
+        QString comment;
+    };
+    std::vector<Mark> marks_;
+    // Between the two marks of a whole-text step being undone or redone, and whether a tool's;
+    // the view before the undo or redo, to be restored once it is through, and a tool's step
+    // undone or redone, told then.
+    bool stepOpen_ = false;
     bool stepQuiet_ = false;
+    std::optional<View> viewBefore_;
+    bool restoreView_ = false;
     std::optional<bool> stepUndone_;
+    // The comment box tied to the undo steps, its text when the step being made began, and how
+    // deep steps are nested; whether a change of it is marked in the step.
+    QLineEdit* comment_ = nullptr;
+    QString commentBefore_;
+    int stepDepth_ = 0;
+    bool commentMarked_ = false;
+    CommentStep commentStep_ = CommentStep::None;
+    CommentStep commentCrossed_ = CommentStep::None;
     bool lineNumbers_ = false;
+    bool marginShown_ = false;
     bool caretLine_ = false;
     int numberDigits_ = 0;
     // While the text is filled anew or replaced, and an insertion made but not yet told.

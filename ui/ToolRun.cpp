@@ -10,16 +10,12 @@
 #include "ui/ScriptBox.h"
 #include "ui/StatusPanels.h"
 
-#include <QScopeGuard>
-
 ToolRun::ToolRun(ScriptBox* box, const CommentBox* comment, TFrmMeter& meter, KeptReport& kept,
                  JournalKeeper& journal, StatusPanels* status)
     : box_(box), comment_(comment), meter_(meter), kept_(kept), journal_(journal), status_(status) {
 }
 
 void ToolRun::Run(ScriptTool tool) {
-    const auto caretBack =
-        qScopeGuard([this, caret = box_->Caret()] { box_->PutCaretNear(caret); });
     // Another tool's run ends what was told of the lines the last one kept.
     kept_.Clear();
     TFrmMeter::Hold hold(meter_);

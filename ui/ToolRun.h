@@ -13,15 +13,15 @@ class StatusPanels;
 class TFrmMeter;
 
 // A tool of the Tools menu run on the script box as one undo step: under the meter, the lines it
-// kept reported, its run journalled, and the caret left where it stood for the user to go on
-// typing.
+// kept reported, its run journalled, and the caret left on its line and column for the user to go
+// on typing.
 class ToolRun {
     Q_DECLARE_TR_FUNCTIONS(ToolRun)
 public:
     ToolRun(ScriptBox* box, const CommentBox* comment, TFrmMeter& meter, KeptReport& kept,
             JournalKeeper& journal, StatusPanels* status);
 
-    // A failure is thrown once the caret is back.
+    // A failure leaves the box as it was.
     void Run(ScriptTool tool);
 
 private:

@@ -4,6 +4,7 @@
 #include "ShownWindow.h"
 #include "tools/CommandKinds.h"
 #include "ui/CommentBox.h"
+#include "ui/DiskChangeBar.h"
 #include "ui/Main.h"
 #include "ui/ScriptBox.h"
 
@@ -16,6 +17,7 @@
 #include <QInputDialog>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QStatusBar>
@@ -60,8 +62,11 @@ private:
 private slots:
     void editItemsAreEnabledAsFarAsTheyCanAct();
     void editItemsActOnTheFocusedBox();
+    void theEditMenuOpenedByItsKeyFollowsTheBoxThatHadTheFocus();
+    void reloadIsOneUndoStepOfBothBoxes();
     void undoOfAToolIsTheBoxsOwn();
     void theViewStaysPutThroughGoToLineAndATool();
+    void aToolKeepsTheCaretsLineAndThePanelFollowsIt();
     void tabLeavesTheCommentAndCtrlTabGoesFromBoxToBox();
     void findGoesFromMatchToMatch_data();
     void findGoesFromMatchToMatch();
@@ -74,7 +79,11 @@ private slots:
     void showCommandsDrawsEachLineByItsKind();
     void eachLineOnScreenKeepsTheMarksOfItsKindThroughEdits();
     void viewItemsShowAndAreRemembered();
+    // Seeds and reads the store's file, which Windows has not: the registry's own test stands
+    // for it there.
+#ifndef _WIN32
     void viewItemsOfAnotherTypeAreKept();
+#endif
     void theBoxesZoomAndTakeTheChosenFont();
 };
 
@@ -132,6 +141,88 @@ void EditViewTest::editItemsActOnTheFocusedBox() {
     MenuItem(w.main, "DeleteText1")->trigger();
     QCOMPARE(ScriptBoxOf(w.main)->text(), QStringLiteral("nmove n"));
     QCOMPARE(Comment(w.main)->text(), QStringLiteral("comment"));
+}
+
+// Alt+E gives the menu bar the focus while the menu is open: its items still show what they can do
+// in the box that had it, and act on that box.
+void EditViewTest::theEditMenuOpenedByItsKeyFollowsTheBoxThatHadTheFocus() {
+    Window w(Store());
+    Open(w, "#comment\r\nmove n");
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    ScriptBox* script = ScriptBoxOf(w.main);
+    CommentBox* comment = Comment(w.main);
+    QAction* cut = MenuItem(w.main, "Cut1");
+    const auto openEditMenu = [](QWidget* focused) {
+        focused->setFocus();
+        QTest::keyClick(focused, Qt::Key_E, Qt::AltModifier);
+    };
+    const auto menuOpen = [] { return qobject_cast<QMenu*>(QApplication::activePopupWidget()); };
+    script->setSelection(0, 0, 0, 4);
+    comment->deselect();
+    openEditMenu(comment);
+    QTRY_VERIFY(menuOpen());
+    QVERIFY(!cut->isEnabled());
+    QTest::keyClick(menuOpen(), Qt::Key_Escape);
+    QTRY_VERIFY(!menuOpen());
+    script->setCursorPosition(0, 0);
+    comment->setSelection(0, 3);
+    openEditMenu(comment);
+    QTRY_VERIFY(menuOpen());
+    QVERIFY(cut->isEnabled());
+    // Cu&t, by its key, on the comment.
+    QTest::keyClick(menuOpen(), Qt::Key_T);
+    QTRY_COMPARE(comment->text(), QStringLiteral("ment"));
+    QCOMPARE(script->text(), QStringLiteral("move n"));
+    comment->selectAll();
+    openEditMenu(script);
+    QTRY_VERIFY(menuOpen());
+    QVERIFY(!cut->isEnabled());
+    QTest::keyClick(menuOpen(), Qt::Key_Escape);
+}
+
+// Another program's text read again is one undo step of both boxes, which Undo in either takes
+// back whole and Redo in either brings again.
+void EditViewTest::reloadIsOneUndoStepOfBothBoxes() {
+    Window w(Store());
+    const QString path = folder.Path(QStringLiteral("s.vlk"));
+    Open(w, "#c\r\nmove n");
+    ScriptBox* script = ScriptBoxOf(w.main);
+    CommentBox* comment = Comment(w.main);
+    comment->setFocus();
+    comment->end(false);
+    QTest::keyClicks(comment, QStringLiteral("x"));
+    script->setFocus();
+    QTest::keyClicks(script, QStringLiteral("y"));
+    WriteBytes(path, "#theirs\r\nmove e\r\nput w");
+    emit w.main.findChild<DiskChangeBar*>()->ReloadAsked();
+    const auto holds = [&w](const char* comment, const char* script) {
+        return w.main.Comment() == QLatin1String(comment) &&
+               w.main.Script().Text() == QLatin1String(script);
+    };
+    QVERIFY(holds("theirs", "move e\r\nput w"));
+    QVERIFY(!w.main.IsModified());
+    for (QWidget* box : std::initializer_list<QWidget*>{script, comment, script}) {
+        box->setFocus();
+        QVERIFY(MenuItem(w.main, "Undo1")->isEnabled());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+        QVERIFY2(holds("cx", "ymove n"), qPrintable(w.main.Comment() + w.main.Script().Text()));
+        QVERIFY(w.main.IsModified());
+        QVERIFY(MenuItem(w.main, "Redo1")->isEnabled());
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+        QVERIFY2(holds("theirs", "move e\r\nput w"),
+                 qPrintable(w.main.Comment() + w.main.Script().Text()));
+    }
+    // By the Edit items too, from the comment box, and then its own edits come first.
+    comment->setFocus();
+    MenuItem(w.main, "Undo1")->trigger();
+    QVERIFY(holds("cx", "ymove n"));
+    MenuItem(w.main, "Redo1")->trigger();
+    QVERIFY(holds("theirs", "move e\r\nput w"));
+    QTest::keyClicks(comment, QStringLiteral("!"));
+    MenuItem(w.main, "Undo1")->trigger();
+    QVERIFY(holds("theirs", "move e\r\nput w"));
+    MenuItem(w.main, "Undo1")->trigger();
+    QVERIFY(holds("cx", "ymove n"));
 }
 
 void EditViewTest::tabLeavesTheCommentAndCtrlTabGoesFromBoxToBox() {
@@ -196,6 +287,33 @@ void EditViewTest::theViewStaysPutThroughGoToLineAndATool() {
         QCOMPARE(box->Caret(), caret);
         QCOMPARE(first(), 140L);
     }
+}
+
+// A tool that makes the lines longer, as Reverse Script makes "move go up" "move go down": the
+// caret stays on its line and column, which the panel shows at once, and the next key goes there.
+void EditViewTest::aToolKeepsTheCaretsLineAndThePanelFollowsIt() {
+    Window w(Store());
+    QByteArray bytes = "#c";
+    for (int k = 0; k < 50; ++k)
+        bytes += "\r\nmove go up";
+    Open(w, bytes);
+    ScriptBox* box = ScriptBoxOf(w.main);
+    auto* panel = w.main.findChild<QLabel*>(QStringLiteral("sBarCaret"));
+    w.main.GoToLine(40);
+    box->setCursorPosition(39, 5);
+    QTRY_COMPARE(panel->text(), QStringLiteral("Ln 40, Col 6"));
+    MenuItem(w.main, "ReverseScript1")->trigger();
+    QCOMPARE(CaretLine(w.main), 39);
+    QCOMPARE(panel->text(), QStringLiteral("Ln 40, Col 6"));
+    QTest::keyClicks(box, QStringLiteral("X"));
+    QCOMPARE(w.main.Script().Runs().at(39), QStringLiteral("move Xgo down"));
+    // Its Undo from elsewhere keeps the caret there.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    box->setCursorPosition(10, 12);
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.main.Script().Runs().at(10), QStringLiteral("move go up"));
+    QCOMPARE(CaretLine(w.main), 10);
+    QCOMPARE(panel->text(), QStringLiteral("Ln 11, Col 11"));
 }
 
 void EditViewTest::undoOfAToolIsTheBoxsOwn() {
@@ -512,16 +630,25 @@ void EditViewTest::viewItemsShowAndAreRemembered() {
         w.questions.answers.push_back(QStringLiteral("no"));
         QVERIFY(w.main.close());
     }
+    // The values as the store's file holds them; Windows keeps them in the registry.
+#ifndef _WIN32
     QVERIFY(ReadBytes(Store()).contains("\"LineNumbers\"=dword:00000001"));
     QVERIFY(ReadBytes(Store()).contains("\"ShowSpaces\"=dword:00000001"));
     QVERIFY(ReadBytes(Store()).contains("\"HighlightLine\"=dword:00000001"));
+#endif
     Window again(Store());
     QVERIFY(MenuItem(again.main, "HighlightLine1")->isChecked());
     QVERIFY(MenuItem(again.main, "LineNumbers1")->isChecked());
+    // The numbers show while a script is open: the empty window has no line to number.
+    QCOMPARE(ScriptBoxOf(again.main)->marginWidth(0), 0);
+    OpenBytes(again, folder.Path(QStringLiteral("s.vlk")), "#c\r\nmove n");
     QVERIFY(ScriptBoxOf(again.main)->marginWidth(0) > 0);
+    MenuItem(again.main, "Close1")->trigger();
+    QCOMPARE(ScriptBoxOf(again.main)->marginWidth(0), 0);
     QCOMPARE(ScriptBoxOf(again.main)->whitespaceVisibility(), QsciScintilla::WsVisible);
 }
 
+#ifndef _WIN32
 void EditViewTest::viewItemsOfAnotherTypeAreKept() {
     WriteBytes(Store(), "Windows Registry Editor Version 5.00\n\n"
                         "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\n"
@@ -535,6 +662,7 @@ void EditViewTest::viewItemsOfAnotherTypeAreKept() {
     QVERIFY(ReadBytes(Store()).contains("\"LineNumbers\"=\"yes\""));
     QVERIFY(ReadBytes(Store()).contains("\"ShowSpaces\"=dword:00000000"));
 }
+#endif
 
 void EditViewTest::theBoxesZoomAndTakeTheChosenFont() {
     {
@@ -581,8 +709,11 @@ void EditViewTest::theBoxesZoomAndTakeTheChosenFont() {
         w.questions.answers.push_back(QStringLiteral("no"));
         QVERIFY(w.main.close());
     }
+    // The values as the store's file holds them; Windows keeps them in the registry.
+#ifndef _WIN32
     QVERIFY(ReadBytes(Store()).contains("\"Zoom\"=dword:00000001"));
     QVERIFY(ReadBytes(Store()).contains("\"Font\"=\"DejaVu Sans Mono,14"));
+#endif
     Window again(Store());
     QCOMPARE(ScriptBoxOf(again.main)->SendScintilla(QsciScintillaBase::SCI_GETZOOM), 1L);
     QCOMPARE(Comment(again.main)->font().pointSizeF(), 15.0);

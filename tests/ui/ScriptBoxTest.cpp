@@ -6,7 +6,9 @@
 #include <QAccessibleTextInterface>
 #include <QApplication>
 #include <QClipboard>
+#include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QSignalSpy>
@@ -28,6 +30,12 @@ private slots:
     void dragsWithModifiersSelectTextNotRectangles();
     void oneNotificationForEveryChange();
     void aToolIsOneUndoStepThatKeepsEveryCharacter();
+    void aWholeTextStepKeepsTheCaretsLineAndColumn_data();
+    void aWholeTextStepKeepsTheCaretsLineAndColumn();
+    void aCaretMovedAwayStartsANewUndoStep_data();
+    void aCaretMovedAwayStartsANewUndoStep();
+    void aKeyTypesEveryCharacterItCarries();
+    void aDropFromAnotherProgramLeavesTheCaretDrawnWhereItIs();
     void onlyCrAndLfBreakALine();
     void aCopiedLineComesBackAsOneLine_data();
     void aCopiedLineComesBackAsOneLine();
@@ -94,7 +102,7 @@ Outcome PlainBoxAfter(const QStringList& keys, int caret) {
 Outcome ScriptBoxAfter(const QStringList& keys, int caret) {
     ScriptBox box(nullptr);
     box.SetScript(ScriptText(QString(Start).replace(u'\n', QStringLiteral("\r\n"))));
-    box.PutCaretNear(box.PositionAt(caret));
+    box.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, ulong(box.PositionAt(caret)));
     Press(&box, keys);
     return {box.Script().Runs().join(u'\n'), box.OffsetAt(box.Caret()), box.selectedText()};
 }
@@ -119,7 +127,11 @@ void ScriptBoxTest::keysDoWhatThePlainBoxDoes_data() {
         {"end", {"End"}, 7, false},
         {"start of text", {"Ctrl+Home"}, 8, false},
         {"end of text", {"Ctrl+End"}, 2, false},
+#ifndef _WIN32
+        // Up lands by the column's place in the plain box's proportional face, which Qt's
+        // FreeType engine on Windows rounds to whole pixels, there a tie between two columns.
         {"up", {"Up"}, 8, false},
+#endif
         {"down", {"Down"}, 1, false},
         {"select to end of line", {"Shift+End"}, 7, false},
         {"select a word back", {"Ctrl+Shift+Left"}, 10, false},
@@ -200,7 +212,8 @@ void ScriptBoxTest::typingPastTheRightEdgeScrollsTenCharactersOn() {
         box.SendScintilla(QsciScintillaBase::SCI_SETZOOM, ulong(zoom));
         box.SetScript(ScriptText(QStringLiteral("move n")));
         box.SendScintilla(QsciScintillaBase::SCI_DOCUMENTEND);
-        const long width = box.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, 0UL, "0000000000");
+        const long width =
+            box.SendScintilla(QsciScintillaBase::SCI_TEXTWIDTH, uintptr_t(0), "0000000000");
         QList<long> offsets{0};
         for (int key = 0; key < 200; ++key) {
             QTest::keyClick(&box, Qt::Key_0);
@@ -332,6 +345,164 @@ void ScriptBoxTest::aToolIsOneUndoStepThatKeepsEveryCharacter() {
     QVERIFY(!box.isUndoAvailable());
     box.redo();
     QCOMPARE(box.Script().Text(), QStringLiteral("put w\r\n") + odd + QStringLiteral("\r\n"));
+}
+
+void ScriptBoxTest::aWholeTextStepKeepsTheCaretsLineAndColumn_data() {
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("line"); // from 0, where the caret stands before
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("columnAfter"); // on the same line after, as far as it reaches
+    const QString ups = QStringList(50, QStringLiteral("move go up")).join(QStringLiteral("\r\n"));
+    const QString downs =
+        QStringList(50, QStringLiteral("move go down")).join(QStringLiteral("\r\n"));
+    QTest::newRow("lines grown above the caret") << ups << downs << 39 << 4 << 4;
+    QTest::newRow("a line shorter than the column") << downs << ups << 20 << 12 << 10;
+    QTest::newRow("a tab and a character outside the BMP")
+        << QStringLiteral("abc\r\n\tb\U0001F600c") << QStringLiteral("xyz\r\n\U0001F600\tbcd") << 1
+        << 10 << 10;
+}
+
+// As a tool, its Undo and its Redo do: the caret on its line and column, and the panel told of
+// the caret at once, as it stands.
+void ScriptBoxTest::aWholeTextStepKeepsTheCaretsLineAndColumn() {
+    QFETCH(QString, before);
+    QFETCH(QString, after);
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(int, columnAfter);
+    ScriptBox box(nullptr);
+    box.resize(300, 200);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    QSignalSpy told(&box, &PlainTextBox::CaretPlaced);
+    const auto place = [&box] {
+        const qsizetype at = box.Caret();
+        return std::pair(int(box.SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION, ulong(at))),
+                         box.CaretColumn());
+    };
+    const auto toldPlace = [&told, &box] {
+        QCoreApplication::processEvents();
+        const QList<QVariant> last = told.last();
+        int toldLine = 0, index = 0;
+        box.getCursorPosition(&toldLine, &index);
+        return std::pair(last[0].toInt(), last[1].toInt()) == std::pair(toldLine, index);
+    };
+    box.SetScript(ScriptText(before));
+    box.SendScintilla(
+        QsciScintillaBase::SCI_GOTOPOS,
+        box.SendScintilla(QsciScintillaBase::SCI_FINDCOLUMN, ulong(line), long(column)));
+    QCOMPARE(place(), std::pair(line, column));
+    box.ReplaceScript(ScriptText(after), ScriptBox::Step::Tool);
+    QCOMPARE(place(), std::pair(line, columnAfter));
+    QVERIFY(toldPlace());
+    // Undone and redone from where the caret went meanwhile.
+    box.setCursorPosition(0, 2);
+    box.undo();
+    QCOMPARE(box.Script().Text(), before);
+    QCOMPARE(place(), std::pair(0, 2));
+    QVERIFY(toldPlace());
+    box.redo();
+    QCOMPARE(box.Script().Text(), after);
+    QCOMPARE(place(), std::pair(0, 2));
+    QVERIFY(toldPlace());
+    box.setCursorPosition(line, columnAfter);
+    // Fewer lines than the caret's line: the caret goes to the last.
+    box.ReplaceScript(ScriptText(QStringLiteral("look")));
+    QCOMPARE(place(), std::pair(0, std::min(columnAfter, 4)));
+}
+
+void ScriptBoxTest::aCaretMovedAwayStartsANewUndoStep_data() {
+    QTest::addColumn<QStringList>("keys"); // "jump" puts the caret at the start of line 1
+    QTest::addColumn<QString>("undone");   // the text after one undo
+    QTest::newRow("two backspaces with a jump between")
+        << QStringList{"End", "Backspace", "jump", "Backspace"} << QStringLiteral("a\ncd");
+    QTest::newRow("typing on where the last key left it")
+        << QStringList{"X", "Y", "Z"} << QStringLiteral("ab\ncd");
+    QTest::newRow("typing after a click elsewhere")
+        << QStringList{"jump", "X", "Left", "Right", "Y"} << QStringLiteral("ab\nxcd");
+}
+
+// As in gedit: a deletion next to the last one joins its step only when the caret stayed.
+void ScriptBoxTest::aCaretMovedAwayStartsANewUndoStep() {
+    QFETCH(QStringList, keys);
+    QFETCH(QString, undone);
+    ScriptBox box(nullptr);
+    box.SetScript(ScriptText(QStringLiteral("ab\r\ncd")));
+    for (const QString& key : keys) {
+        if (key == QLatin1String("jump"))
+            box.GoToLine(1);
+        else
+            Press(&box, {key});
+    }
+    box.undo();
+    QCOMPARE(box.Script().Runs().join(u'\n'), undone);
+}
+
+// A key that carries a character outside the BMP types it, as a plain box and the comment box
+// do; so does one that carries more than one.
+void ScriptBoxTest::aKeyTypesEveryCharacterItCarries() {
+    ScriptBox box(nullptr);
+    QLineEdit plain;
+    box.SetScript(ScriptText());
+    for (const QString& text : {QStringLiteral("\U0001F600"),
+                                QStringLiteral("\U0001F44D\U0001F3FD"), QStringLiteral("\u00E9")}) {
+        for (QWidget* target : std::initializer_list<QWidget*>{&box, &plain}) {
+            QKeyEvent press(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, text);
+            QApplication::sendEvent(target, &press);
+        }
+    }
+    QCOMPARE(box.Script().Text(), plain.text());
+    QCOMPARE(plain.text(), QStringLiteral("\U0001F600\U0001F44D\U0001F3FD\u00E9"));
+    // Each key its own step of typing, undone as the plain box undoes it.
+    box.undo();
+    plain.undo();
+    QCOMPARE(box.Script().Text(), plain.text());
+}
+
+// Scintilla draws the caret and its line's band where a drag would drop while it is over the
+// box; after text dropped from another program they are drawn where the caret is.
+void ScriptBoxTest::aDropFromAnotherProgramLeavesTheCaretDrawnWhereItIs() {
+    ScriptBox box(nullptr);
+    box.resize(400, 300);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    box.SetScript(ScriptText(QStringLiteral("move n\r\nput w\r\nlook\r\nmove s\r\nput e")));
+    box.setCaretLineVisible(true);
+    const QColor band(255, 0, 0);
+    box.setCaretLineBackgroundColor(band);
+    const auto middleOf = [&box](int line) {
+        const long start = box.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, ulong(line));
+        return QPoint(
+            int(box.SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0UL, start)) + 2,
+            int(box.SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0UL, start)) +
+                int(box.SendScintilla(QsciScintillaBase::SCI_TEXTHEIGHT, 0UL)) / 2);
+    };
+    // The lines drawn on the band, by a pixel right of their text.
+    const auto banded = [&] {
+        const QImage drawn = box.viewport()->grab().toImage();
+        QList<int> lines;
+        for (int line = 0; line < 5; ++line)
+            if (drawn.pixelColor(box.viewport()->width() - 5, middleOf(line).y()) == band)
+                lines << line;
+        return lines;
+    };
+    QCOMPARE(banded(), QList<int>{0});
+    QMimeData text;
+    text.setText(QStringLiteral("open door "));
+    const QPoint at = middleOf(1);
+    QDragEnterEvent enter(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &enter);
+    QDragMoveEvent move(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &move);
+    QDropEvent drop(at, Qt::CopyAction, &text, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(box.viewport(), &drop);
+    QCOMPARE(box.Script().Runs().at(1), QStringLiteral("open door put w"));
+    int line = 0, index = 0;
+    box.getCursorPosition(&line, &index);
+    QCOMPARE(banded(), QList<int>{line});
+    box.setCursorPosition(3, 0);
+    QCOMPARE(banded(), QList<int>{3});
 }
 
 void ScriptBoxTest::onlyCrAndLfBreakALine() {

@@ -53,7 +53,7 @@ bool FileCommands::SavePrompt() {
         // so does Cancel to a change of the file's encoding.
         if (!ConfirmOverwrite() || !ConfirmEncoding(document_.Path()))
             return false;
-        Write(FirstLineOf(window_.Comment()), document_.Path());
+        WriteOpenFile(FirstLineOf(window_.Comment()));
     }
     return answer != Answer::Cancel;
 }
@@ -61,7 +61,9 @@ bool FileCommands::SavePrompt() {
 bool FileCommands::ConfirmOverwrite() {
     const FileStamp& was = document_.Stamp();
     const FileStamp now = StampOf(document_.Path());
-    if (!was.regular || now == was)
+    // A FIFO or a device changes its stamp by itself; a file that has come where none was is
+    // another program's.
+    if (now == was || (was.exists && !was.regular))
         return true;
     const QString question = now.exists ? Messages::ChangedOnDisk() : Messages::RemovedOnDisk();
     return questions_.AskYesNo(question) == Answer::Yes;
@@ -82,6 +84,14 @@ void FileCommands::Write(const QString& header, const QString& target) {
     document_.SetEncoding(encoding);
     document_.SetStamp(StampOf(target));
     window_.ShowEncoding(encoding);
+}
+
+void FileCommands::WriteOpenFile(const QString& header) {
+    const bool first = document_.IsUnwritten();
+    Write(header, document_.Path());
+    // A script started under a name enters the recent files as New's does, once it is a file.
+    if (first)
+        RecordRecentFile(document_.Path());
 }
 
 void FileCommands::TakeFolderOf(const QString& path) {
@@ -113,16 +123,19 @@ void FileCommands::New() {
 void FileCommands::NewFile(const QString& path) {
     // The new file is written before the boxes change, so a failed write leaves the editor, and
     // the file it had open, exactly as they were.
-    const QString name = NameAsComment(path);
     TextEncoding encoding = TextEncoding::Utf8;
-    ComposeFileText(name, QString(), path, encoding);
+    ComposeFileText(NameAsComment(path), QString(), path, encoding);
+    StandNew(path, encoding);
+    RecordRecentFile(path);
+}
+
+void FileCommands::StandNew(const QString& path, TextEncoding encoding) {
     document_.SetStamp(StampOf(path));
     window_.SetScript(ScriptText());
-    window_.SetComment(name);
+    window_.SetComment(NameAsComment(path));
     document_.SetEncoding(encoding);
     window_.ShowEncoding(encoding);
     EnterOpenState(path);
-    RecordRecentFile(path);
     window_.FocusScript();
     document_.Rest();
 }
@@ -134,7 +147,8 @@ bool FileCommands::OpenOrStart(const QString& path) {
     }
     if (!SavePrompt())
         return false;
-    NewFile(path);
+    // Nothing is written until the script is saved: a mistyped name leaves no file behind.
+    StandNew(path, TextEncoding::Utf8);
     return true;
 }
 
@@ -215,24 +229,31 @@ void FileCommands::OpenFile(const QString& path) {
 void FileCommands::StandOpened(const QString& path) {
     EnterOpenState(path);
     TakeFolderOf(path);
-    RecordRecentFile(path);
+    // A script never saved enters the recent files once it is written.
+    if (!document_.IsUnwritten())
+        RecordRecentFile(path);
     window_.FocusScript();
     document_.Rest();
 }
 
 void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArray>& bytes,
                                const FileStamp& was) {
-    if (bytes) {
+    if (!was.exists) {
+        // Never saved: the edits began on a new script, empty, with its name as its comment.
+        window_.SetScript(ScriptText());
+        ShowHead({NameAsComment(path), TextEncoding::Utf8, 0});
+        document_.SetStamp(was);
+    } else if (bytes) {
         FillFrom(*bytes, path);
         document_.SetStamp(was);
-    } else if (was.exists && StampOf(path).exists) {
+    } else if (StampOf(path).exists) {
         // Read as Open reads it, but for a FIFO or a device, which would hold the window.
         if (!StampOf(path).regular)
             throw Failure(Messages::CannotOpenFile(path), Messages::NotARegularFile(),
                           AbsoluteFileName(path));
         ReadInto(path);
     } else {
-        // Never saved, or gone with the text the edits began from: they are put back on nothing.
+        // Gone with the text the edits began from: they are put back on nothing.
         window_.SetScript(ScriptText());
         ShowHead({QString(), TextEncoding::Utf8, 0});
         document_.SetStamp(was);
@@ -291,7 +312,7 @@ QString FileCommands::HeaderFor(const QString& target) {
 void FileCommands::Save() {
     if (ConfirmOverwrite() && ConfirmEncoding(document_.Path())) {
         WaitCursor wait(window_);
-        Write(HeaderFor(document_.Path()), document_.Path());
+        WriteOpenFile(HeaderFor(document_.Path()));
         document_.Rest();
     }
     window_.FocusScript();

@@ -23,13 +23,15 @@ public:
     // Open with the path chosen already, as from a drop.
     void OpenFile(const QString& path);
     // A file named on the command line: opened, or when nothing is at its name, started as a new
-    // script under it as New does. True when it started a new script.
+    // script under it as New starts one, but written only by its first save. True when it started
+    // a new script.
     bool OpenOrStart(const QString& path);
     void Reopen(int slot); // 1 to 5
     // Opens the script as it was when its unsaved edits began, for them to be put back: from the
-    // bytes the file held then, or as Open reads it when they are not known, or empty for a
-    // script that was never saved or whose file is gone. The file keeps the stamp it had then, so
-    // that a save over another program's change asks first, and nothing is written.
+    // bytes the file held then, or as Open reads it when they are not known; empty with its name
+    // as comment for a script never saved, and empty for one whose file is gone. The file keeps
+    // the stamp it had then, so that a save over another program's change asks first, and
+    // nothing is written.
     void OpenAsItWas(const QString& path, const std::optional<QByteArray>& bytes,
                      const FileStamp& was);
     // Reads the open file again, after another program changed it: the script one undo step
@@ -48,6 +50,8 @@ public:
 private:
     // New with the path chosen.
     void NewFile(const QString& path);
+    // The boxes hold a new script under path, empty with its name as comment, at rest.
+    void StandNew(const QString& path, TextEncoding encoding);
     void EnterOpenState(const QString& path);
     // The script read into the boxes stands open under path, at rest: the folder and the recent
     // files take it, the script box the focus.
@@ -70,6 +74,8 @@ private:
     // Writes the script to the target in the script's encoding, which it may change, and
     // remembers the file as written.
     void Write(const QString& header, const QString& target);
+    // Writes the script to its own file.
+    void WriteOpenFile(const QString& header);
     void TakeFolderOf(const QString& path);
     QString LastFolder() const;
     void RecordRecentFile(const QString& path);

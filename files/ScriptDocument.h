@@ -21,6 +21,9 @@ public:
     TextEncoding Encoding() const { return encoding_; }
     const FileStamp& Stamp() const { return stamp_; }
     bool IsModified() const { return away_ || changed_; }
+    // Whether the open script stands under a name it has not been written to yet, started there
+    // or recovered unsaved, so that its first save makes the file.
+    bool IsUnwritten() const { return open_ && !stamp_.exists; }
 
     ScriptDocument();
 

@@ -19,9 +19,14 @@ enum class Setting {
     ShowSpaces,
     Map,
     HighlightLine,
-    MapWidth, // in pixels; 0 until the pane is first sized by hand
-    Zoom,     // in points added to the font's size
-    Font,     // as QFont::toString() gives it, empty for the design font
+    MapWidth,   // in pixels; 0 until the pane is first sized by hand
+    Zoom,       // in points added to the font's size
+    Font,       // as QFont::toString() gives it, empty for the design font
+    Maximized,  // whether the window was left maximized
+    WindowLeft, // the window's restored place and size, in pixels, without its frame
+    WindowTop,
+    WindowWidth, // 0 until the window has been closed once
+    WindowHeight,
     Reopen1,
     Reopen2,
     Reopen3,
@@ -63,6 +68,11 @@ inline constexpr std::array SettingRows{
     SettingRow{u"MapWidth", SettingType::Number, 0, Unreadable::PassedOver, 0},
     SettingRow{u"Zoom", SettingType::Number},
     SettingRow{u"Font", SettingType::Text},
+    SettingRow{u"Maximized", SettingType::Flag, 1},
+    SettingRow{u"WindowLeft", SettingType::Number},
+    SettingRow{u"WindowTop", SettingType::Number},
+    SettingRow{u"WindowWidth", SettingType::Number, 0, Unreadable::PassedOver, 0},
+    SettingRow{u"WindowHeight", SettingType::Number, 0, Unreadable::PassedOver, 0},
     SettingRow{u"Reopen1", SettingType::RecentFile, 0, Unreadable::StopsReading},
     SettingRow{u"Reopen2", SettingType::RecentFile, 0, Unreadable::StopsReading},
     SettingRow{u"Reopen3", SettingType::RecentFile, 0, Unreadable::StopsReading},

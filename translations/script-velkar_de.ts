@@ -505,6 +505,53 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Script Velkar Manual</source>
+        <extracomment>The title of the window that shows the user&apos;s manual.</extracomment>
+        <translation>Handbuch von Script Velkar</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The list of the manual&apos;s headings.</extracomment>
+        <translation>Inhalt</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Handbuch</translation>
+    </message>
+    <message>
+        <source>Find in the manual</source>
+        <translation>Im Handbuch suchen</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <extracomment>Beside the field that searches the manual.</extracomment>
+        <translation>Su&amp;chen:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>&amp;Vorheriges</translation>
+    </message>
+    <message>
+        <source>Find the previous match</source>
+        <translation>Vorherigen Treffer suchen</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>&amp;Nächstes</translation>
+    </message>
+    <message>
+        <source>Find the next match</source>
+        <translation>Nächsten Treffer suchen</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <extracomment>Said beside the manual&apos;s find field when the text is nowhere in the manual.</extracomment>
+        <translation>Nicht gefunden</translation>
+    </message>
+</context>
+<context>
     <name>InsertMenu</name>
     <message>
         <source>&amp;Put</source>
@@ -580,14 +627,6 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>and %1 more</source>
         <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
         <translation>und %1 weitere</translation>
-    </message>
-</context>
-<context>
-    <name>Manual</name>
-    <message>
-        <source>The manual is the page script-velkar(1). Read it in a terminal with: man script-velkar</source>
-        <extracomment>Help &gt; Contents, when the desktop has no viewer for manual pages.</extracomment>
-        <translation>Das Handbuch ist die Seite script-velkar(1). Lesen Sie sie in einem Terminal mit: man script-velkar</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1337,24 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Script Font</source>
         <extracomment>The title of View &gt; Font&apos;s dialog.</extracomment>
         <translation>Schriftart des Skripts</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsNames</name>
+    <message>
+        <source>&quot;%1&quot; is the name of a device on Windows, not of a file</source>
+        <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path, such as CON.</extracomment>
+        <translation>„%1“ ist unter Windows der Name eines Geräts, nicht einer Datei</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends in a dot or a space, which Windows drops from a name</source>
+        <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path.</extracomment>
+        <translation>„%1“ endet auf einen Punkt oder ein Leerzeichen, die Windows aus einem Namen entfernt</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that no name holds on Windows (&lt; &gt; : &quot; | ? * or a control character)</source>
+        <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path.</extracomment>
+        <translation>„%1“ enthält ein Zeichen, das unter Windows in keinem Namen stehen kann (&lt; &gt; : &quot; | ? * oder ein Steuerzeichen)</translation>
     </message>
 </context>
 <context>

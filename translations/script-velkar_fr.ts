@@ -505,6 +505,53 @@ Signalez les problèmes à &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>HelpWindow</name>
+    <message>
+        <source>Script Velkar Manual</source>
+        <extracomment>The title of the window that shows the user&apos;s manual.</extracomment>
+        <translation>Manuel de Script Velkar</translation>
+    </message>
+    <message>
+        <source>Contents</source>
+        <extracomment>The list of the manual&apos;s headings.</extracomment>
+        <translation>Sommaire</translation>
+    </message>
+    <message>
+        <source>Manual</source>
+        <translation>Manuel</translation>
+    </message>
+    <message>
+        <source>Find in the manual</source>
+        <translation>Rechercher dans le manuel</translation>
+    </message>
+    <message>
+        <source>Fi&amp;nd:</source>
+        <extracomment>Beside the field that searches the manual.</extracomment>
+        <translation>Re&amp;chercher&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Previous</source>
+        <translation>P&amp;récédent</translation>
+    </message>
+    <message>
+        <source>Find the previous match</source>
+        <translation>Rechercher l’occurrence précédente</translation>
+    </message>
+    <message>
+        <source>Ne&amp;xt</source>
+        <translation>Sui&amp;vant</translation>
+    </message>
+    <message>
+        <source>Find the next match</source>
+        <translation>Rechercher l’occurrence suivante</translation>
+    </message>
+    <message>
+        <source>Not found</source>
+        <extracomment>Said beside the manual&apos;s find field when the text is nowhere in the manual.</extracomment>
+        <translation>Introuvable</translation>
+    </message>
+</context>
+<context>
     <name>InsertMenu</name>
     <message>
         <source>&amp;Put</source>
@@ -580,14 +627,6 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>and %1 more</source>
         <extracomment>The last line of the kept lines&apos; tooltip, after the first twenty.</extracomment>
         <translation>et %1 de plus</translation>
-    </message>
-</context>
-<context>
-    <name>Manual</name>
-    <message>
-        <source>The manual is the page script-velkar(1). Read it in a terminal with: man script-velkar</source>
-        <extracomment>Help &gt; Contents, when the desktop has no viewer for manual pages.</extracomment>
-        <translation>Le manuel est la page script-velkar(1). Lisez-la dans un terminal avec&#xa0;: man script-velkar</translation>
     </message>
 </context>
 <context>
@@ -1298,6 +1337,24 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Script Font</source>
         <extracomment>The title of View &gt; Font&apos;s dialog.</extracomment>
         <translation>Police du script</translation>
+    </message>
+</context>
+<context>
+    <name>WindowsNames</name>
+    <message>
+        <source>&quot;%1&quot; is the name of a device on Windows, not of a file</source>
+        <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path, such as CON.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» est sous Windows le nom d’un périphérique, pas d’un fichier</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; ends in a dot or a space, which Windows drops from a name</source>
+        <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» finit par un point ou une espace, que Windows retire d’un nom</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; holds a character that no name holds on Windows (&lt; &gt; : &quot; | ? * or a control character)</source>
+        <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» contient un caractère qu’aucun nom ne peut contenir sous Windows (&lt; &gt; : &quot; | ? * ou un caractère de contrôle)</translation>
     </message>
 </context>
 <context>

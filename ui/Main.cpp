@@ -13,15 +13,16 @@
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
 #include "ui/GoToLine.h"
+#include "ui/HelpWindow.h"
 #include "ui/JournalKeeper.h"
 #include "ui/KeptReport.h"
 #include "ui/Look.h"
-#include "ui/Manual.h"
 #include "ui/MapPane.h"
 #include "ui/Meter.h"
 #include "ui/ScriptBox.h"
 #include "ui/StatusPanels.h"
 #include "ui/ViewOptions.h"
+#include "ui/WindowPlace.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -50,10 +51,9 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     new ViewOptions(this, settings_, document_, menu_, form_.MemScript, form_.MemComment,
                     form_.ScriptAndMap, form_.Map);
     WireParts();
-    setGeometry(208, 171, 395, 266);
     AcceptFileDrops();
-    setWindowState(Qt::WindowMaximized);
     FormCreate();
+    WindowPlace::Restore(*this, settings_);
     FrmAbout = new TFrmAbout(this);
     FrmMeter = new TFrmMeter(this);
     toolRun_ = std::make_unique<ToolRun>(form_.MemScript, form_.MemComment, *FrmMeter, *keptReport_,
@@ -76,11 +76,13 @@ TFrmMain::~TFrmMain() {
 void TFrmMain::WireParts() {
     connect(&document_, &ScriptDocument::Opened, this, [this] { ShowOpenState(true); });
     connect(&document_, &ScriptDocument::Closed, this, [this] { ShowOpenState(false); });
-    connect(&document_, &ScriptDocument::ModifiedChanged, this, &TFrmMain::ShowModified);
+    connect(&document_, &ScriptDocument::ModifiedChanged, this, &TFrmMain::ShowSaveable);
     // At rest, the text as read or saved is the script box's save point, which its undo and redo
     // come back to.
-    connect(&document_, &ScriptDocument::SavedOrRead, this,
-            [this] { form_.MemScript->setModified(false); });
+    connect(&document_, &ScriptDocument::SavedOrRead, this, [this] {
+        form_.MemScript->setModified(false);
+        ShowSaveable();
+    });
     connect(form_.MemScript, &ScriptBox::Changed, this, &TFrmMain::MemScriptChange);
     connect(form_.MemComment, &QLineEdit::textChanged, &document_, &ScriptDocument::Changed);
     connect(form_.Map, &MapPane::LineClicked, this, &TFrmMain::GoToLine);
@@ -142,6 +144,7 @@ void TFrmMain::FormCreate() {
 }
 
 void TFrmMain::WriteSettings() {
+    WindowPlace::Keep(*this, settings_);
     if (storeReached_)
         Guarded([this] { settings_.Write(registry_); });
 }
@@ -237,7 +240,10 @@ bool TFrmMain::FormCloseQuery() {
 
 void TFrmMain::MemScriptChange() { document_.ScriptMoved(form_.MemScript->AwayFromSavePoint()); }
 
-void TFrmMain::ShowModified(bool modified) { menu_.Save1->setEnabled(modified); }
+// A script whose file is not written yet can be saved as it stands, which makes the file.
+void TFrmMain::ShowSaveable() {
+    menu_.Save1->setEnabled(document_.IsModified() || document_.IsUnwritten());
+}
 
 void TFrmMain::ShowOpenState(bool open) {
     form_.MemScript->setEnabled(open);
@@ -294,7 +300,7 @@ void TFrmMain::GoToLine(int line) {
     surface_->FocusScript();
 }
 
-void TFrmMain::Contents1Click() { ShowManual(*questions_); }
+void TFrmMain::Contents1Click() { HelpWindow::ShowFor(this); }
 
 void TFrmMain::About1Click() {
     FrmAbout->ShowModal();

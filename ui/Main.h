@@ -96,9 +96,10 @@ private:
     void MemScriptChange();
     // The boxes and the commands of the open state, and the picture.
     void ShowOpenState(bool open);
-    void ShowModified(bool modified);
+    void ShowSaveable();
     void ChooseStartUp(qint32 mode);
-    // Writes the settings, unless the store could not be reached at start.
+    // Keeps the window's place in the settings and writes them, unless the store could not be
+    // reached at start.
     void WriteSettings();
     // Runs a command; a failure is shown in the error box and ends it. True when it ran through.
     bool Guarded(const std::function<void()>& command) { return ::Guarded(*questions_, command); }

@@ -157,7 +157,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
                          translate("FileMenu", "Closes the script, asking first to save changes"),
                          Standard(QKeySequence::Close), &W::Close1Click, Open);
     MenuRows::Separator(file, "N1");
-    // Save is enabled by the modified state.
+    // Save is enabled while there is something to write: changes, or a script not yet a file.
     m.Save1 = rows.Item(file, "Save1", translate("FileMenu", "&Save"),
                         translate("FileMenu", "Saves the script and its comment"),
                         Key(Qt::CTRL | Qt::Key_S), &W::Save1Click, Owned);

@@ -1,17 +1,35 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/Manual.h"
 
-#include "files/EditorWindow.h"
+#include <QFile>
+#include <QTranslator>
 
-#include <QCoreApplication>
-#include <QDesktopServices>
-#include <QUrl>
+namespace {
 
-void ShowManual(EditorQuestions& questions) {
-    if (QDesktopServices::openUrl(QUrl(QStringLiteral("man:script-velkar(1)"))))
-        return;
-    //: Help > Contents, when the desktop has no viewer for manual pages.
-    questions.Tell(QCoreApplication::translate(
-        "Manual", "The manual is the page script-velkar(1). Read it in a terminal with: "
-                  "man script-velkar"));
+// The language the window speaks for the locale: that of the program's own translation, found
+// as the window's is found, or empty for English.
+QString WindowLanguage(const QLocale& locale) {
+    QTranslator probe;
+    if (!probe.load(locale, QStringLiteral("script-velkar"), QStringLiteral("_"),
+                    QStringLiteral(":/i18n")))
+        return QString();
+    return QLocale::languageToCode(QLocale(probe.language()).language());
+}
+
+QString Read(const QString& resource) {
+    QFile file(resource);
+    if (!file.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(file.readAll());
+}
+
+} // namespace
+
+QString ManualMarkdown(const QLocale& locale) {
+    const QString language = WindowLanguage(locale);
+    if (!language.isEmpty())
+        if (const QString text = Read(QStringLiteral(":/manual/manual_%1.md").arg(language));
+            !text.isEmpty())
+            return text;
+    return Read(QStringLiteral(":/manual/manual.md"));
 }

@@ -127,10 +127,10 @@ def reverse_two_lines(home):
 def typing_right_after_a_tool(home):
     editor, path = reverse_two_lines(home)
     editor.type("zz")
-    # The cursor stays at the same place in the text: the end of the first line's six
-    # characters, which after the reversal is the start of the second line.
-    save_and_expect(editor, path, crlf("#c", "put w", "zzmove s", ""),
-                    "the typed text where the cursor stood")
+    # The cursor stays on its line, at its column where the line is long enough: the end of
+    # the first line, which after the reversal is "put w".
+    save_and_expect(editor, path, crlf("#c", "put wzz", "move s", ""),
+                    "the typed text on the line the cursor stood on")
     editor.stop()
 
 
@@ -1004,6 +1004,277 @@ def kills_during_a_tool_and_a_save(home):
     print(f"     kills: {'; '.join(outcomes)}", flush=True)
 
 
+def a_tool_keeps_the_caret_on_its_line(home):
+    """Reverse Script makes each of 50 lines longer: after Ctrl+G to line 40 and the tool, the key
+    typed lands on line 40, as the status bar says; after the tool's Undo, on line 40 too."""
+    path = script_file(home, "a.vlk", *(["move go up"] * 50))
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("ctrl+g")
+    editor.wait_active("^Go to Line$")
+    editor.keys("ctrl+a")
+    editor.type("40")
+    editor.keys("Return")
+    editor.wait_active(r"\[a\.vlk\]", "the script after Go to Line")
+    run_tool(editor, ["alt+t", "r"])
+    caret_panel = (SCREEN[0] - 280, SCREEN[1] - 28, 170, 28)
+    wait_for(lambda: "40" in read_text(*caret_panel), "the status bar to show line 40")
+    editor.type("X")
+    downs = ["move go down"] * 50 + [""]
+    downs[39] = "Xmove go down"
+    save_and_expect(editor, path, crlf("#c", *downs), "the key typed on line 40 after the tool")
+    editor.keys("ctrl+z", "ctrl+z")
+    editor.type("Y")
+    ups = ["move go up"] * 50
+    ups[39] = "Ymove go up"
+    save_and_expect(editor, path, crlf("#c", *ups), "the key typed on line 40 after the Undo")
+    editor.stop()
+
+
+def reload_is_undone_whole_from_either_box(home):
+    """A Reload after edits in both boxes: Ctrl+Z in the script box brings both edits back, and
+    Ctrl+Shift+Z in the comment box the reloaded text of both again."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.type("x")
+    editor.keys("shift+Tab", "End")  # the comment box
+    editor.type("y")
+    watch = Watch((0, 60, SCREEN[0], 60))
+    write_bytes(path, crlf("#theirs", "move e", "put w"))
+    watch.wait_change("the bar over the script")
+    editor.keys("alt+r")
+    wait_for(lambda: "Modified" not in read_text(*STATUS_BAR),
+             "the reload to leave the script as the file holds it", timeout=60)
+    editor.keys("ctrl+z")  # in the script box, which the reload gave the focus
+    save_and_expect(editor, path, crlf("#cy", "xmove n"), "both edits back after one Ctrl+Z")
+    editor.keys("shift+Tab", "ctrl+shift+z")
+    save_and_expect(editor, path, crlf("#theirs", "move e", "put w"),
+                    "the reloaded text of both boxes after Ctrl+Shift+Z in the comment box")
+    editor.stop()
+
+
+def the_edit_menu_by_its_key_acts_on_the_box_with_the_focus(home):
+    """Alt+E from the comment box, with a selection in both boxes: Cut, by its access key, cuts
+    the comment's, which stays selected while the menu is open."""
+    path = script_file(home, "a.vlk", "move n", comment="comment")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    editor.keys("shift+Home")  # the script's line selected
+    editor.keys("shift+Tab", "End", "shift+Left", "shift+Left", "shift+Left")  # "ent"
+    menu = Watch((40, 38, 200, 200))
+    editor.keys("alt+e")
+    menu.wait_change("the Edit menu")
+    screenshot(os.path.join(RESULTS, "edit-menu-by-its-key.png"))
+    editor.keys("t")
+    editor.type("a")
+    save_and_expect(editor, path, crlf("#comma", "move n"), "the comment's selection cut")
+    editor.stop()
+
+
+def an_emoji_typed_reaches_the_script(home):
+    """A character beyond the BMP, typed as a key, goes into the script box as into the comment."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    click_first_line_end(editor)
+    editor.type(" \U0001F600")
+    editor.keys("shift+Tab", "End")
+    editor.type("\U0001F44D")
+    save_and_expect(editor, path, crlf("#c\U0001F44D", "move n \U0001F600"),
+                    "the emoji typed in both boxes")
+    editor.stop()
+
+
+def band_rows(x, top, bottom):
+    """The rows of a column of the script box that the current line's band covers: those not of
+    the box's white."""
+    column = grab(x, top, 1, bottom - top)
+    return [top + y for y, row in enumerate(column) if row[0] != (255, 255, 255)]
+
+
+def a_drop_from_another_program_leaves_the_caret_its_own(home):
+    """Text dragged from a second copy of the program into the first: once dropped, the caret and
+    the current line's band go with the caret's keys, and what is typed goes there."""
+    path = script_file(home, "a.vlk", "move n", "put w", "look", "move s", "put e")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("alt+v", "h")  # Highlight Current Line
+    click_first_line_end(editor)
+    # Where the band stands on the first line and on the last, in a column right of the text.
+    column = (300, 70, 400)
+    wait_for(lambda: band_rows(*column), "the band on the first line")
+    first = band_rows(*column)
+    editor.keys("ctrl+End")
+    wait_for(lambda: band_rows(*column) != first, "the band on the last line")
+    last = band_rows(*column)
+    editor.keys("ctrl+Home")
+    wait_for(lambda: band_rows(*column) == first, "the band back on the first line")
+    # The other copy, restored from maximized to its smallest size at the right of the screen.
+    other_home = os.path.join(home, "other")
+    os.makedirs(other_home)
+    other_path = script_file(other_home, "b.vlk", "open door ")
+    other = Editor(PROGRAM, other_home, wait_focus=False)
+    # Its window by its caption, the first copy's naming its file: searched by process, one copy
+    # may be taken for the other.
+    other.window = wait_for(lambda: next(iter(subprocess.run(
+        ["xdotool", "search", "--onlyvisible", "--name", f"^{CAPTION}$"],
+        capture_output=True, text=True).stdout.split()), None), "the other copy's window")
+    # The window manager may keep the focus where it is until the new window is up: asked again.
+    wait_for(lambda: other.activate(other.window) or other.active_title() == CAPTION,
+             "the other copy to have the focus", every=0.3)
+    open_by_typing(other, other_path)
+    other.click(SCREEN[0] - 27, other.frame_extents(other.window)[2] // 2)  # its restore button
+    wait_for(lambda: other.geometry()[2] < SCREEN[0], "the other copy restored")
+    subprocess.run(["xdotool", "windowmove", other.window, str(SCREEN[0] - other.geometry()[2]),
+                    "300"], check=True)
+    wait_for(lambda: other.geometry()[0] > 400, "the other copy at the right")
+    other.keys("ctrl+Home", "shift+End")  # "open door " selected
+    x, y, _, _ = other.geometry()
+    # Its first line's text is where the first copy's is in its window.
+    source = (x + 20, y + 80 - editor.geometry()[1])
+    # Over the third line, away from the last.
+    target = (40, (first[0] + first[-1]) // 2 + 2 * (last[0] - first[0]) // 4)
+    subprocess.run(["xdotool", "mousemove", str(source[0]), str(source[1]), "mousedown", "1"],
+                   check=True)
+    for step in range(1, 11):
+        subprocess.run(["xdotool", "mousemove",
+                        str(source[0] + (target[0] - source[0]) * step // 10),
+                        str(source[1] + (target[1] - source[1]) * step // 10)], check=True)
+        time.sleep(0.05)
+    # The last place told to the drop's target before the button goes up.
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "mousemove", str(target[0] + 1), str(target[1])],
+                   check=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "mouseup", "1"], check=True)
+    editor.activate(editor.window)
+    editor.wait_active(r"\[a\.vlk\]", "the first copy after the drop")
+    editor.keys("ctrl+End")
+    wait_for(lambda: band_rows(*column) == last, "the band on the last line after the drop")
+    editor.type("z")
+    editor.keys("ctrl+s")
+    wait_for(lambda: read_bytes(path).endswith(b"put ez") and b"open door" in read_bytes(path),
+             "the drop saved, and the key typed at the end")
+    screenshot(os.path.join(RESULTS, "after-a-drop.png"))
+    other.stop()
+    editor.stop()
+
+
+def a_missing_file_named_at_start_is_written_only_by_a_save(home):
+    """A FILE named on the command line that is not there: Ctrl+Q leaves the folder as it was;
+    typed into and saved by Ctrl+S, it holds its header line and the text."""
+    work = os.path.join(home, "work")
+    os.makedirs(work)
+    editor = Editor(PROGRAM, home, args=["tower.vlkk"], cwd=work)
+    editor.wait_title(r"\[tower\.vlkk\]", "the new script named at start")
+    editor.keys("ctrl+q")
+    editor.wait_exit()
+    if os.listdir(work):
+        raise StepFailed(f"the folder holds {os.listdir(work)} after a start and Ctrl+Q")
+    editor = Editor(PROGRAM, home, args=["tower.vlkk"], cwd=work)
+    editor.wait_title(r"\[tower\.vlkk\]", "the new script named at start")
+    editor.type("move n")
+    save_and_expect(editor, os.path.join(work, "tower.vlkk"), crlf("#tower.vlkk", "move n"),
+                    "the named script after Ctrl+S")
+    editor.keys("ctrl+q")
+    editor.wait_exit()
+
+
+def maximized(window):
+    return "_NET_WM_STATE_MAXIMIZED_HORZ" in window_property(window, "_NET_WM_STATE")
+
+
+def double_click_title(editor):
+    """Openbox maximizes or restores a window whose title bar is double-clicked."""
+    x, y, width, _ = editor.geometry()
+    top = editor.frame_extents(editor.window)[2]
+    # The geometry's top stands one frame's height below the client's.
+    subprocess.run(["xdotool", "mousemove", str(x + width // 2), str(y - top - top // 2)],
+                   check=True)
+    time.sleep(0.3)
+    subprocess.run(["xdotool", "click", "--repeat", "2", "--delay", "100", "1"], check=True)
+
+
+def the_window_opens_as_it_was_left(home):
+    """Maximized at the first start; restored by its title bar, sized and moved, it opens there
+    again; maximized again, it opens maximized and is restored to that place. A place no screen
+    shows is not used."""
+    editor = Editor(PROGRAM, home)
+    if not maximized(editor.window):
+        raise StepFailed("the window is not maximized at the first start")
+    double_click_title(editor)
+    wait_for(lambda: not maximized(editor.window), "the window to be restored")
+    subprocess.run(["xdotool", "windowsize", editor.window, "600", "400"], check=True)
+    subprocess.run(["xdotool", "windowmove", editor.window, "100", "120"], check=True)
+    wait_for(lambda: editor.geometry()[2:] == (600, 400), "the window to take its new size")
+    left = editor.geometry()
+    editor.keys("ctrl+q")
+    editor.wait_exit()
+    editor = Editor(PROGRAM, home)
+    if maximized(editor.window) or editor.geometry() != left:
+        raise StepFailed(f"left at {left}, the window opened at {editor.geometry()}"
+                         f"{', maximized' if maximized(editor.window) else ''}")
+    double_click_title(editor)
+    wait_for(lambda: maximized(editor.window), "the window to be maximized")
+    editor.keys("ctrl+q")
+    editor.wait_exit()
+    editor = Editor(PROGRAM, home)
+    if not maximized(editor.window):
+        raise StepFailed("left maximized, the window opened restored")
+    double_click_title(editor)
+    wait_for(lambda: not maximized(editor.window), "the window to be restored")
+    wait_for(lambda: editor.geometry() == left, f"the restored window back at {left}")
+    editor.keys("ctrl+q")
+    editor.wait_exit()
+    settings = read_bytes(editor.settings_path())
+    write_bytes(editor.settings_path(), settings.replace(b'"WindowLeft"=dword:00000064',
+                                                         b'"WindowLeft"=dword:00001388'))
+    editor = Editor(PROGRAM, home)
+    x, y, width, height = editor.geometry()
+    if x < 0 or y < 0 or x + width > SCREEN[0] or y + height > SCREEN[1]:
+        raise StepFailed(f"kept off the screen, the window opened at {(x, y, width, height)}")
+    editor.stop()
+
+
+def f1_opens_the_manual_in_a_window_of_its_own(home):
+    """F1 opens the manual beside the editor; Ctrl+F and a word find it in the text; Escape
+    closes the window and the editor has the focus again; under LANG=de_DE.UTF-8 it is German."""
+    editor = Editor(PROGRAM, home)
+    editor.keys("F1")
+    help_window = editor.wait_window_titled("^Script Velkar Manual$", "the manual's window")
+    editor.wait_active("^Script Velkar Manual$")
+    if editor.transient_for(help_window) != int(editor.window):
+        raise StepFailed("the manual's window is not kept above the editor's")
+    x, y, width, height = editor.geometry(help_window)
+    if not reads((x, y, width, height // 3), "Script", "Velkar", "window"):
+        raise StepFailed("the manual's window does not show the manual")
+    editor.keys("ctrl+f")
+    editor.type("Turbo Scripting")
+    editor.keys("Return")
+    wait_for(lambda: reads((x, y, width, height), "fourth", "Fast"),
+             "the manual to show the part on Turbo Scripting")
+    screenshot(os.path.join(RESULTS, "help-window.png"))
+    editor.keys("Escape")
+    editor.wait_gone_titled("^Script Velkar Manual$")
+    editor.wait_active(f"^{re.escape(CAPTION)}$")
+    editor.keys("ctrl+q")
+    editor.wait_exit()
+    editor = Editor(PROGRAM, home, lang="de_DE.UTF-8")
+    editor.keys("F1")
+    # Found as the window kept above the editor's, whatever its title in the language.
+    help_window = wait_for(lambda: next((w for w in editor.windows()
+                                         if editor.transient_for(w) == int(editor.window)),
+                                        None), "the manual's window in German")
+    x, y, width, height = editor.geometry(help_window)
+    wait_for(lambda: reads((x, y, width, height), "Werkzeuge", "Fenster"),
+             "the manual in German")
+    editor.keys("Escape")
+    wait_for(lambda: help_window not in editor.windows(), "the manual's window to close")
+    editor.stop()
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -1033,6 +1304,14 @@ SCENARIOS = [
     alt_keys_type_nothing_and_altgr_types,
     ctrl_plus_makes_the_text_larger,
     modal_dialogs_offer_no_minimize_and_file_dialogs_keep_their_size,
+    a_tool_keeps_the_caret_on_its_line,
+    reload_is_undone_whole_from_either_box,
+    the_edit_menu_by_its_key_acts_on_the_box_with_the_focus,
+    an_emoji_typed_reaches_the_script,
+    a_drop_from_another_program_leaves_the_caret_its_own,
+    a_missing_file_named_at_start_is_written_only_by_a_save,
+    the_window_opens_as_it_was_left,
+    f1_opens_the_manual_in_a_window_of_its_own,
 ]
 
 

@@ -3,7 +3,6 @@
 
 #include "FailureOf.h"
 #include "FakeEditor.h"
-#include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
@@ -15,8 +14,11 @@
 #include <QScopeGuard>
 #include <functional>
 #include <gtest/gtest.h>
+#ifndef _WIN32
+#include "FileFailures.h"
 
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -32,6 +34,7 @@ protected:
     void Answer(std::initializer_list<QString> answers) {
         questions.answers.insert(questions.answers.end(), answers);
     }
+#ifndef _WIN32
     // Opens a script whose folder then turns into a file, so that it can no longer be written.
     QString OpenFileThatCannotBeWritten() {
         const QString sub = folder.Path(QStringLiteral("sub"));
@@ -44,6 +47,7 @@ protected:
         WriteBytes(sub, "now a file");
         return path;
     }
+#endif
     void OpenFile(const QString& path) {
         Answer({path});
         commands.Open();
@@ -169,7 +173,7 @@ TEST_F(FileCommandsTest, AFileThatFailsLateChangesNothingAndOneLateInLatin1Opens
     OpenFile(File("a.vlk", "#a\r\nmove n"));
     Type(QStringLiteral("typed"));
     const QByteArray lines = QByteArray("move n\r\n").repeated(100'000);
-    const QString nul = File("nul.vlk", "#b\r\n" + lines + QByteArray("x\0y", 3));
+    const QString nul = File("with-nul.vlk", "#b\r\n" + lines + QByteArray("x\0y", 3));
     Answer({nul, QStringLiteral("no")});
     EXPECT_EQ(FailureOf([this] { commands.Open(); }), Messages::HoldsNulByte(nul));
     EXPECT_EQ(window.script, QStringLiteral("typed"));
@@ -270,6 +274,9 @@ TEST_F(FileCommandsTest, APromptWithAnEmptyCommentWritesTheHashAlone) {
     EXPECT_EQ(ReadBytes(path), QByteArray("#\r\nmove s"));
 }
 
+// The failures are made by turning the open script's folder into a file, which Windows refuses
+// while the editor watches that folder, and with a file size limit, POSIX's alone.
+#ifndef _WIN32
 TEST_F(FileCommandsTest, AFailedSaveKeepsTheScriptModifiedAndTakesTheHourglassAway) {
     const QString path = OpenFileThatCannotBeWritten();
     Answer({QStringLiteral("yes")}); // to saving it again where it was removed
@@ -300,6 +307,7 @@ TEST_F(FileCommandsTest, AFailedPromptWriteEndsTheCommand) {
     EXPECT_EQ(window.script, QStringLiteral("move s"));
     EXPECT_TRUE(window.document.IsModified());
 }
+#endif
 
 TEST_F(FileCommandsTest, SaveAsMovesToTheNewFileAndItsFolder) {
     OpenFile(File("a.vlk", "#a\r\nmove n"));
@@ -436,6 +444,8 @@ TEST_F(FileCommandsTest, OpeningAFileWhoseSaveDidNotFinishSaysWhereItsOldTextIs)
 
 } // namespace
 
+// Names as bytes, with line breaks and bytes of no encoding in them: POSIX's names.
+#ifndef _WIN32
 namespace {
 
 struct OddName {
@@ -476,6 +486,7 @@ INSTANTIATE_TEST_SUITE_P(
     [](const testing::TestParamInfo<OddName>& info) { return std::string(info.param.what); });
 
 } // namespace
+#endif
 
 // A Latin-1 file that gets a character Latin-1 cannot hold is saved as UTF-8 only once the user
 // says so; Cancel writes nothing and leaves the script modified, at Save and at the save prompt.
@@ -514,4 +525,70 @@ TEST_F(FileCommandsTest, ALatin1FileBecomesUtf8OnlyWhenTheUserSaysSo) {
 
     commands.Close();
     EXPECT_EQ(window.shownEncoding, std::nullopt);
+}
+
+// A file named on the command line that is not there starts a new script under its name, which
+// reaches the disk, and the recent files, only when it is written: by Save, by Yes at the prompt
+// or by Save As. Closed unchanged, it leaves nothing.
+TEST_F(FileCommandsTest, AMissingFileNamedAtStartIsWrittenOnlyWhenSaved) {
+    const QString path = folder.Path(QStringLiteral("tower.vlkk"));
+    const QString other = folder.Path(QStringLiteral("other.vlk"));
+    struct Way {
+        const char* name;
+        std::function<void()> write;
+        QString written;     // the file that then holds the script
+        QByteArray expected; // its bytes
+    };
+    const Way ways[] = {
+        {"Save unchanged", [&] { commands.Save(); }, path, "#tower.vlkk\r\n"},
+        {"Save", [&] { Type(QStringLiteral("move n")), commands.Save(); }, path,
+         "#tower.vlkk\r\nmove n"},
+        {"Yes at the prompt of Close",
+         [&] { Type(QStringLiteral("move n")), Answer({QStringLiteral("yes")}), commands.Close(); },
+         path, "#tower.vlkk\r\nmove n"},
+        {"Save As", [&] { Type(QStringLiteral("move n")), Answer({other}), commands.SaveAs(); },
+         other, "#tower.vlkk\r\nmove n"},
+    };
+    for (const Way& way : ways) {
+        SCOPED_TRACE(way.name);
+        QFile::remove(path);
+        QFile::remove(other);
+        settings.SetRecentFiles({});
+        ASSERT_TRUE(commands.OpenOrStart(path));
+        EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [tower.vlkk]"));
+        EXPECT_EQ(window.comment, QStringLiteral("tower.vlkk"));
+        EXPECT_TRUE(window.document.IsOpen());
+        EXPECT_TRUE(window.document.IsUnwritten());
+        EXPECT_FALSE(window.document.IsModified());
+        EXPECT_FALSE(QFile::exists(path));
+        EXPECT_TRUE(settings.RecentFiles().paths[0].isEmpty());
+
+        way.write();
+        EXPECT_EQ(ReadBytes(way.written), way.expected);
+        EXPECT_EQ(settings.RecentFiles().paths[0], way.written);
+        EXPECT_FALSE(window.document.IsUnwritten());
+    }
+    QFile::remove(path);
+    commands.OpenOrStart(path);
+    commands.Close();
+    EXPECT_TRUE(questions.errors.isEmpty());
+    EXPECT_EQ(QDir(folder.Path(QString())).entryList(QDir::Files),
+              QStringList{QStringLiteral("other.vlk")});
+}
+
+// A file another program puts where a started script has none is its own: Save asks first.
+TEST_F(FileCommandsTest, AFileThatCameWhereAStartedScriptHadNoneIsAskedAbout) {
+    const QString path = folder.Path(QStringLiteral("tower.vlk"));
+    commands.OpenOrStart(path);
+    Type(QStringLiteral("move n"));
+    WriteBytes(path, "#theirs\r\nmove s");
+    Answer({QStringLiteral("no")});
+    commands.Save();
+    EXPECT_EQ(questions.asked.last(),
+              QStringLiteral("The file has been changed by another program. Overwrite it?"));
+    EXPECT_EQ(ReadBytes(path), QByteArray("#theirs\r\nmove s"));
+    EXPECT_TRUE(window.document.IsModified());
+    Answer({QStringLiteral("yes")});
+    commands.Save();
+    EXPECT_EQ(ReadBytes(path), QByteArray("#tower.vlk\r\nmove n"));
 }

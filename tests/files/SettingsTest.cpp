@@ -76,10 +76,12 @@ TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
     EXPECT_EQ(run.Folder(), QString());
     EXPECT_EQ(run.settings.Number(Setting::StartUp), 0);
     EXPECT_EQ(run.Recent(0), QString());
-    EXPECT_EQ(UnreadNames(run.settings),
-              QStringList({"Path", "StartUp", "LineNumbers", "ShowCommands", "ShowSpaces", "Map",
-                           "HighlightLine", "MapWidth", "Zoom", "Font", "Reopen1", "Reopen2",
-                           "Reopen3", "Reopen4", "Reopen5"}));
+    EXPECT_EQ(
+        UnreadNames(run.settings),
+        QStringList({"Path",      "StartUp",       "LineNumbers", "ShowCommands", "ShowSpaces",
+                     "Map",       "HighlightLine", "MapWidth",    "Zoom",         "Font",
+                     "Maximized", "WindowLeft",    "WindowTop",   "WindowWidth",  "WindowHeight",
+                     "Reopen1",   "Reopen2",       "Reopen3",     "Reopen4",      "Reopen5"}));
 }
 
 TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) {
@@ -114,6 +116,11 @@ TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
                                    "\"MapWidth\"=dword:00000000\n"
                                    "\"Zoom\"=dword:00000000\n"
                                    "\"Font\"=\"\"\n"
+                                   "\"Maximized\"=dword:00000001\n"
+                                   "\"WindowLeft\"=dword:00000000\n"
+                                   "\"WindowTop\"=dword:00000000\n"
+                                   "\"WindowWidth\"=dword:00000000\n"
+                                   "\"WindowHeight\"=dword:00000000\n"
                                    "\"Reopen1\"=\"\"\n\"Reopen2\"=\"\"\n\"Reopen3\"=\"\"\n"
                                    "\"Reopen4\"=\"\"\n\"Reopen5\"=\"\"\n");
 }

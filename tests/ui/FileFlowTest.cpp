@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFile>
 #include <QLabel>
 #include <QMimeData>
 #include <QPushButton>
@@ -276,19 +277,35 @@ void FileFlowTest::theCommentKeepsWhatItWasGivenThroughSaveAndReopen() {
     QVERIFY(questions.errors.isEmpty());
 }
 
+// It reaches the disk at its first save, which Save offers at once; closed unchanged, it leaves
+// nothing.
 void FileFlowTest::aMissingFileNamedAtStartIsANewScript() {
     TempFolder folder;
     ScriptedQuestions questions;
     const QString path = folder.Path(QStringLiteral("nothere.vlk"));
-    {
+    for (const bool typed : {false, true}) {
         TFrmMain main(folder.Path(QStringLiteral("settings.reg")), &questions);
         main.OpenAtStart(path);
         main.show();
         QTRY_VERIFY(main.State().StartUpDone);
         QCOMPARE(main.windowTitle(), QStringLiteral("Morvane's Script Velkar - [nothere.vlk]"));
-        QCOMPARE(ReadBytes(path), QByteArray("#nothere.vlk\r\n"));
         QCOMPARE(main.findChild<QStatusBar*>(QStringLiteral("sBar"))->currentMessage(),
                  QStringLiteral("There was no nothere.vlk: it is a new script"));
+        QCOMPARE(main.Comment(), QStringLiteral("nothere.vlk"));
+        QVERIFY(!QFile::exists(path));
+        QAction* save = main.findChild<QAction*>(QStringLiteral("Save1"));
+        QVERIFY(save->isEnabled());
+        if (!typed) {
+            QVERIFY(main.close());
+            QVERIFY(!QFile::exists(path));
+            continue;
+        }
+        QTest::keyClicks(main.findChild<ScriptBox*>(QStringLiteral("MemScript")),
+                         QStringLiteral("move n"));
+        save->trigger();
+        QCOMPARE(ReadBytes(path), QByteArray("#nothere.vlk\r\nmove n"));
+        QVERIFY(!save->isEnabled());
+        QVERIFY(questions.asked.isEmpty());
         QVERIFY(questions.errors.isEmpty());
     }
     // A folder is no script to open, nor a name to start one under.
@@ -313,7 +330,7 @@ void FileFlowTest::aFileThatDoesNotOpenLeavesTheBoxAndItsUndoAsTheyWere() {
     script->setFocus();
     QTest::keyClicks(script, QStringLiteral("typed "));
     const QString typed = script->text();
-    const QString nul = folder.Path(QStringLiteral("nul.vlk"));
+    const QString nul = folder.Path(QStringLiteral("with-nul.vlk"));
     WriteBytes(nul, "#b\r\n" + QByteArray("move n\r\n").repeated(100'000) + QByteArray("x\0", 2));
     for (const QString& other : {nul, folder.Path(QStringLiteral("gone.vlk"))}) {
         questions.answers.push_back(other);

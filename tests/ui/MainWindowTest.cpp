@@ -11,7 +11,6 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
-#include <QDesktopServices>
 #include <QLabel>
 #include <QMenu>
 #include <QSet>
@@ -25,15 +24,6 @@
 // The menus the tool table puts tools in, by ToolMenu.
 const char* const ToolMenuNames[] = {"Tools1", "Insert1", "Delete1", "Change1", "TurboScripting1"};
 static_assert(std::size(ToolMenuNames) == ToolMenuCount);
-
-// Takes the addresses the desktop is asked to open, in place of its viewers.
-class UrlCatcher : public QObject {
-    Q_OBJECT
-public:
-    QList<QUrl> taken;
-public slots:
-    void Take(const QUrl& url) { taken << url; }
-};
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -71,7 +61,6 @@ private slots:
     void everyToolStandsInItsMenuAndRunsItsTool();
     void everyMenuItemHasAnAccessKeyOfItsOwn();
     void everyMenuItemSaysWhatItDoes();
-    void helpContentsOpensTheManualPage();
     void typingUpdatesTheStatusBar();
     void modifiedFollowsTheUndoHistory_data();
     void modifiedFollowsTheUndoHistory();
@@ -311,16 +300,6 @@ void MainWindowTest::everyMenuItemSaysWhatItDoes() {
     QStatusTipEvent left{QString()};
     QApplication::sendEvent(w.main.menuBar(), &left);
     QCOMPARE(bar->currentMessage(), QString());
-}
-
-void MainWindowTest::helpContentsOpensTheManualPage() {
-    Window w;
-    UrlCatcher catcher;
-    QDesktopServices::setUrlHandler(QStringLiteral("man"), &catcher, "Take");
-    Item(w.main, QStringLiteral("Contents1"))->trigger();
-    QDesktopServices::unsetUrlHandler(QStringLiteral("man"));
-    QCOMPARE(catcher.taken, QList<QUrl>{QUrl(QStringLiteral("man:script-velkar(1)"))});
-    QVERIFY(w.questions.told.isEmpty());
 }
 
 void MainWindowTest::typingUpdatesTheStatusBar() {

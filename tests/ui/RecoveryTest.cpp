@@ -8,6 +8,7 @@
 #include "platform/JournalFile.h"
 #include "ui/About.h"
 #include "ui/CommentBox.h"
+#include "ui/DiskChangeBar.h"
 #include "ui/JournalKeeper.h"
 
 #include <QDir>
@@ -33,11 +34,13 @@ private slots:
     void aJournalCutShortGivesItsWholeRecords();
     void aStateFolderThatCannotBeWrittenIsSaidOnce();
     void aRecoveredScriptWhoseFileIsGoneWaitsUnwritten();
+    void aScriptStartedUnderAMissingNameIsRecoveredUnwritten();
     void aJournalNamingWhatIsNoFileAsksAndRecoversNothing_data();
     void aJournalNamingWhatIsNoFileAsksAndRecoversNothing();
     void editsAfterARecoveryFollowItInTheSameJournal();
     void laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript();
     void aToolsUndoAndRedoAreJournalledAsSteps();
+    void aReloadUndoneIsRecoveredAsItStands();
 
 private:
     QString Store() const { return folder->Path(QStringLiteral("s.reg")); }
@@ -59,7 +62,12 @@ private:
 
 void RecoveryTest::init() {
     folder = std::make_unique<TempFolder>();
+    // Where the journals go: the state folder, on Windows the local application data.
+#ifdef _WIN32
+    qputenv("LOCALAPPDATA", QFile::encodeName(folder->Path(QStringLiteral("state"))));
+#else
     qputenv("XDG_STATE_HOME", QFile::encodeName(folder->Path(QStringLiteral("state"))));
+#endif
 }
 
 void RecoveryTest::EditAndStop() {
@@ -246,15 +254,42 @@ void RecoveryTest::aRecoveredScriptWhoseFileIsGoneWaitsUnwritten() {
     QCOMPARE(ReadBytes(Script()), QByteArray("#the tower\r\nlook\r\nput w\r\nmove s\r\n"));
 }
 
+// A script named at start that was not there is journalled as typed into, and recovered as such:
+// still not on disk until its save, which writes its header as New would.
+void RecoveryTest::aScriptStartedUnderAMissingNameIsRecoveredUnwritten() {
+    Stop([this](ShownWindow& w) {
+        w.main.OpenAtStart(Script());
+        QTRY_VERIFY(w.main.State().StartUpDone);
+        QTest::keyClicks(ScriptBoxOf(w.main), QStringLiteral("move n"));
+    });
+    QVERIFY(!QFile::exists(Script()));
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    QVERIFY2(!w.questions.asked.front().contains(QStringLiteral("changed on disk")),
+             qPrintable(w.questions.asked.front()));
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("move n"));
+    QCOMPARE(w.main.Comment(), QStringLiteral("tower.vlk"));
+    QVERIFY(w.main.IsModified());
+    QVERIFY(!QFile::exists(Script()));
+    w.main.Save1Click();
+    QCOMPARE(w.questions.asked.size(), 1);
+    QCOMPARE(ReadBytes(Script()), QByteArray("#tower.vlk\r\nmove n"));
+    QTRY_VERIFY(Journals().isEmpty());
+}
+
 void RecoveryTest::aJournalNamingWhatIsNoFileAsksAndRecoversNothing_data() {
     QTest::addColumn<QString>("named");
     QTest::addColumn<bool>("existed");
     QTest::addColumn<QString>("error");
     QTest::newRow("a file never there") << QStringLiteral("never.vlk") << true << QString();
+    // Fifos and device files in the file system are POSIX's.
+#ifndef _WIN32
     QTest::newRow("a FIFO") << QStringLiteral("fifo.vlk") << true
                             << QStringLiteral("Cannot open file");
     QTest::newRow("a device") << QStringLiteral("/dev/zero") << true
                               << QStringLiteral("Cannot open file");
+#endif
     QTest::newRow("a script never saved") << QStringLiteral("new.vlk") << false << QString();
 }
 
@@ -265,8 +300,10 @@ void RecoveryTest::aJournalNamingWhatIsNoFileAsksAndRecoversNothing() {
     QFETCH(bool, existed);
     QFETCH(QString, error);
     const QString path = named.startsWith(QLatin1Char('/')) ? named : folder->Path(named);
+#ifndef _WIN32
     if (named == QStringLiteral("fifo.vlk"))
         QVERIFY(::mkfifo(QFile::encodeName(path).constData(), 0600) == 0);
+#endif
     const FileStamp before = StampOf(path);
     Plant(path, existed, Journal::EditRecord({Journal::Edit::Text, 0, "", "move n"}));
     ShownWindow w(Store());
@@ -355,6 +392,27 @@ void RecoveryTest::aToolsUndoAndRedoAreJournalledAsSteps() {
     w.questions.answers.push_back(QStringLiteral("yes"));
     QTRY_COMPARE(w.questions.asked.size(), 1);
     QCOMPARE(w.main.Script().Text(), QString::fromLatin1("x" + walk));
+}
+
+// The undo of a Reload gives both boxes their text back, and the journal keeps both.
+void RecoveryTest::aReloadUndoneIsRecoveredAsItStands() {
+    Stop([this](ShownWindow& w) {
+        OpenBytes(w, Script(), "#c\r\nmove n");
+        ScriptBox* box = ScriptBoxOf(w.main);
+        box->setFocus();
+        QTest::keyClicks(box, QStringLiteral("x"));
+        w.main.findChild<CommentBox*>(QStringLiteral("MemComment"))
+            ->setText(QStringLiteral("mine"));
+        WriteBytes(Script(), "#theirs\r\nput w");
+        emit w.main.findChild<DiskChangeBar*>()->ReloadAsked();
+        QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    });
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("xmove n"));
+    QCOMPARE(w.main.Comment(), QStringLiteral("mine"));
+    QVERIFY(w.main.IsModified());
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -1,6 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeEditor.h"
-#include "FileFailures.h"
 #include "TempFolder.h"
 #include "ui/About.h"
 #include "ui/Main.h"
@@ -8,8 +7,12 @@
 #include <QAction>
 #include <QDir>
 #include <QtTest>
+#ifndef _WIN32
+#include "FileFailures.h"
+
 #include <csignal>
 #include <sys/resource.h>
+#endif
 
 class SettingsWindowTest : public QObject {
     Q_OBJECT
@@ -31,11 +34,15 @@ private:
 
 private slots:
     void secondRunSeesWhatTheFirstLeft();
+    // These seed and read the store's file, and fail its writes with a file size limit or a
+    // read-only mount: the file store of POSIX systems alone.
+#ifndef _WIN32
     void aPathStoredAsANumberShowsTheErrorAndTheWindowOpens();
     void unknownStartUpModeIsKeptAndNoDialogStaysChecked();
     void aFailedStartUpCommandRunsAgainAfterTheAboutBox();
     void aWriteThatFailsIsSaidAndTheWindowCloses();
     void aSettingsFolderThatCannotBeWrittenIsSaidOnce();
+#endif
 };
 
 void SettingsWindowTest::secondRunSeesWhatTheFirstLeft() {
@@ -69,6 +76,7 @@ void SettingsWindowTest::secondRunSeesWhatTheFirstLeft() {
     QCOMPARE(questions.asked.size(), 1);
 }
 
+#ifndef _WIN32
 void SettingsWindowTest::aPathStoredAsANumberShowsTheErrorAndTheWindowOpens() {
     TempFolder folder;
     Store(folder, "\"Path\"=dword:00000001\n\"StartUp\"=dword:00000001\n\"Reopen1\"=\"/x.vlk\"\n");
@@ -156,6 +164,7 @@ void SettingsWindowTest::aSettingsFolderThatCannotBeWrittenIsSaidOnce() {
     QCOMPARE(questions.errors.size(), 1);
     QVERIFY(!QFile::exists(StorePath(folder)));
 }
+#endif
 
 QTEST_MAIN(SettingsWindowTest)
 #include "SettingsWindowTest.moc"

@@ -87,18 +87,20 @@ void EditJournal::Add(const Journal::Edit& edit) {
     gathered_ += Journal::EditRecord(edit);
 }
 
+QString JournalNamePrefix(const QString& script) {
+    return QString::fromLatin1(
+        QCryptographicHash::hash(script.toUtf8(), QCryptographicHash::Sha256).toHex().left(16));
+}
+
 void EditJournal::Sync() {
     if (gathered_.isEmpty())
         return;
     if (!std::exchange(begun_, true)) {
         // Named by the script and by this copy, so that two copies never share a journal.
-        const QString name = QString::fromLatin1(QCryptographicHash::hash(
-                                                     script_.toUtf8(), QCryptographicHash::Sha256)
-                                                     .toHex()
-                                                     .left(16)) +
-                             QStringLiteral("-%1-%2.journal")
-                                 .arg(QCoreApplication::applicationPid())
-                                 .arg(QDateTime::currentMSecsSinceEpoch());
+        const QString name =
+            JournalNamePrefix(script_) + QStringLiteral("-%1-%2.journal")
+                                             .arg(QCoreApplication::applicationPid())
+                                             .arg(QDateTime::currentMSecsSinceEpoch());
         Post([this, path = script_, stamp = stamp_, name] { Begin(path, stamp, name); });
     }
     Post([this, bytes = std::exchange(gathered_, {})] {

@@ -40,6 +40,8 @@ public:
     void Sync();
     void SyncNow();
     bool Gathered() const { return !gathered_.isEmpty(); }
+    // Whether edits were journalled since the script rested.
+    bool HoldsEdits() const { return begun_ || Gathered(); }
     const QString& Folder() const { return folder_; }
     // The journal being written, once it is; empty before.
     QString Path() const;
@@ -65,6 +67,9 @@ private:
     bool stopping_ = false;
     std::thread worker_;
 };
+
+// How the names of the journals of the script begin, whichever copy writes them.
+QString JournalNamePrefix(const QString& script);
 
 // The folder of the journals: $XDG_STATE_HOME/script-velkar, by default
 // ~/.local/state/script-velkar.

@@ -2,12 +2,15 @@
 #include "files/FileCommands.h"
 
 #include "document/ScriptFile.h"
+#include "files/EditJournal.h"
+#include "files/OtherCopy.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/Messages.h"
 #include "platform/SaveLeftovers.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -30,8 +33,10 @@ private:
 } // namespace
 
 FileCommands::FileCommands(EditorWindow& window, EditorQuestions& questions,
-                           SettingValues& settings, ScriptDocument& document)
-    : window_(window), questions_(questions), settings_(settings), document_(document) {}
+                           SettingValues& settings, ScriptDocument& document,
+                           const EditJournal* journal)
+    : window_(window), questions_(questions), settings_(settings), document_(document),
+      journal_(journal) {}
 
 QString FileCommands::Caption(const QString& path) {
     if (path.isEmpty())
@@ -41,11 +46,12 @@ QString FileCommands::Caption(const QString& path) {
 }
 
 QString FileCommands::FolderOf(const QString& path) {
-    return FolderOfFileName(path) + QLatin1Char('/');
+    // In the system's own form, as the settings have always held it: C:\folder\ on Windows.
+    return QDir::toNativeSeparators(FolderOfFileName(path) + QLatin1Char('/'));
 }
 
 bool FileCommands::SavePrompt() {
-    if (!document_.IsModified())
+    if (!document_.HoldsUnsaved())
         return true;
     const Answer answer = questions_.AskYesNoCancel(Messages::SaveYourChanges());
     if (answer == Answer::Yes) {
@@ -67,6 +73,18 @@ bool FileCommands::ConfirmOverwrite() {
         return true;
     const QString question = now.exists ? Messages::ChangedOnDisk() : Messages::RemovedOnDisk();
     return questions_.AskYesNo(question) == Answer::Yes;
+}
+
+bool FileCommands::ConfirmOtherCopy(const QString& path) {
+    if (!journal_ || !EditedByAnotherCopy(journal_->Folder(), path, journal_->Path()))
+        return true;
+    return questions_.AskYesNo(
+               //: Before a file is opened that another running copy holds unsaved changes to;
+               //: %1 is the file's full name.
+               QCoreApplication::translate("FileCommands",
+                                           "Another copy of Script Velkar is editing %1, with "
+                                           "unsaved changes. Open it here anyway?")
+                   .arg(ShownFileName(QDir::toNativeSeparators(path)))) == Answer::Yes;
 }
 
 bool FileCommands::ConfirmEncoding(const QString& target) {
@@ -102,7 +120,7 @@ QString FileCommands::LastFolder() const { return settings_.Text(Setting::Path);
 
 void FileCommands::RecordRecentFile(const QString& path) {
     RecentFileList recent = settings_.RecentFiles();
-    if (RecordRecent(recent, path))
+    if (RecordRecent(recent, QDir::toNativeSeparators(path)))
         settings_.SetRecentFiles(recent);
 }
 
@@ -219,7 +237,7 @@ void FileCommands::Open() {
 }
 
 void FileCommands::OpenFile(const QString& path) {
-    if (!SavePrompt())
+    if (!ConfirmOtherCopy(path) || !SavePrompt())
         return;
     ReadInto(path);
     StandOpened(path);
@@ -262,8 +280,10 @@ void FileCommands::OpenAsItWas(const QString& path, const std::optional<QByteArr
 }
 
 void FileCommands::Reopen(int slot) {
-    const QString path = settings_.RecentFiles().paths.at(size_t(slot - 1));
-    if (path.isEmpty() || !SavePrompt())
+    // Held in the system's own form.
+    const QString path =
+        QDir::fromNativeSeparators(settings_.RecentFiles().paths.at(size_t(slot - 1)));
+    if (path.isEmpty() || !ConfirmOtherCopy(path) || !SavePrompt())
         return;
     ReadInto(path);
     EnterOpenState(path);

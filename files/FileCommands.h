@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <optional>
 
+class EditJournal;
 struct ScriptFileHead;
 
 // New, Open, Reopen, Close, Save, Save As and the save prompt. Each step runs in the order the
@@ -15,8 +16,10 @@ struct ScriptFileHead;
 // last used and the recent files are the settings' Path and Reopen values.
 class FileCommands {
 public:
+    // With the journal given, a file another copy of the editor holds unsaved edits to is opened
+    // only when the user says so.
     FileCommands(EditorWindow& window, EditorQuestions& questions, SettingValues& settings,
-                 ScriptDocument& document);
+                 ScriptDocument& document, const EditJournal* journal = nullptr);
 
     void New();
     void Open();
@@ -40,7 +43,8 @@ public:
     void Close();
     void Save();
     void SaveAs();
-    // Asks "Save your changes?" when the script is modified; Yes writes it to the current file.
+    // Asks "Save your changes?" when the script is modified or its file was removed by another
+    // program; Yes writes it to the current file.
     // False when the user cancels, and the command that asked is then called off.
     bool SavePrompt();
 
@@ -68,6 +72,9 @@ private:
     // Asks before the current file is written when another program changed or removed it since
     // it was read or written here; false when the user says No.
     bool ConfirmOverwrite();
+    // Asks before a file another copy of the editor is editing is opened here too; false when the
+    // user says No.
+    bool ConfirmOtherCopy(const QString& path);
     // Asks before a file in Latin-1 is saved as UTF-8, since Latin-1 cannot hold its text; false
     // when the user cancels.
     bool ConfirmEncoding(const QString& target);
@@ -86,4 +93,5 @@ private:
     EditorQuestions& questions_;
     SettingValues& settings_;
     ScriptDocument& document_;
+    const EditJournal* journal_;
 };

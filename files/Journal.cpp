@@ -140,6 +140,33 @@ QByteArray HashOf(const ScriptText& script) {
     return hash.result();
 }
 
+QByteArray KeptRecordText(const std::vector<KeptLine>& kept) {
+    QByteArray text;
+    for (const KeptLine& line : kept)
+        text += QByteArray::number(line.line) + ' ' + line.text.toUtf8() + '\n';
+    return text;
+}
+
+std::optional<std::vector<KeptLine>> KeptFromRecord(QByteArrayView text) {
+    std::vector<KeptLine> kept;
+    if (!text.isEmpty() && !text.endsWith('\n'))
+        return std::nullopt;
+    qsizetype at = 0;
+    while (at < text.size()) {
+        const qsizetype end = text.indexOf('\n', at);
+        const QByteArrayView line = text.sliced(at, end - at);
+        const qsizetype space = line.indexOf(' ');
+        bool numbered = false;
+        const int number = space < 0 ? 0 : line.first(space).toByteArray().toInt(&numbered);
+        const QByteArrayView words = space < 0 ? QByteArrayView() : line.sliced(space + 1);
+        if (!numbered || number < 1 || !words.isValidUtf8())
+            return std::nullopt;
+        kept.push_back({number, QString::fromUtf8(words)});
+        at = end + 1;
+    }
+    return kept;
+}
+
 QByteArray EditRecord(const Edit& edit) {
     switch (edit.kind) {
     case Edit::Comment:
@@ -150,6 +177,10 @@ QByteArray EditRecord(const Edit& edit) {
     case Edit::Undo:
     case Edit::Redo:
         return Record(edit.kind, edit.hash.toHex());
+    case Edit::Caret:
+        return Record(edit.kind, QByteArray::number(edit.position));
+    case Edit::Kept:
+        return Record(edit.kind, edit.inserted);
     case Edit::Text:
         break;
     }
@@ -213,6 +244,25 @@ Contents Read(QByteArrayView bytes) {
         case 'R':
             contents.edits.push_back(
                 {Edit::Kind(record->kind), 0, {}, {}, QByteArray::fromHex(payload.toByteArray())});
+            contents.editEnds.push_back(at);
+            continue;
+        case 'P': {
+            bool placed = false;
+            const qsizetype position = payload.toByteArray().toLongLong(&placed);
+            if (!placed || position < 0) {
+                contents.cutShort = true;
+                return contents;
+            }
+            contents.edits.push_back({Edit::Caret, position});
+            contents.editEnds.push_back(at);
+            continue;
+        }
+        case 'K':
+            if (!KeptFromRecord(payload)) {
+                contents.cutShort = true;
+                return contents;
+            }
+            contents.edits.push_back({Edit::Kept, 0, {}, payload.toByteArray()});
             contents.editEnds.push_back(at);
             continue;
         case 'E': {

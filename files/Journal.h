@@ -3,6 +3,7 @@
 
 #include "document/ScriptText.h"
 #include "platform/FileStamp.h"
+#include "tools/ReverseScript.h"
 
 #include <QByteArray>
 #include <QByteArrayView>
@@ -25,20 +26,36 @@ struct Identity {
 };
 
 // A tool's run, and the undo and the redo of a tool's step, each with the hash of the text it
-// left, so that a replay that would leave another text stops there.
+// left, so that a replay that would leave another text stops there. The caret's place and the
+// lines the last tool kept are recorded among the edits, so that a recovery shows them again.
 struct Edit {
-    enum Kind : char { Text = 'E', Comment = 'C', Tool = 'T', Undo = 'U', Redo = 'R' };
+    enum Kind : char {
+        Text = 'E',
+        Comment = 'C',
+        Tool = 'T',
+        Undo = 'U',
+        Redo = 'R',
+        Caret = 'P',
+        Kept = 'K'
+    };
     Kind kind;
-    qsizetype position = 0; // of a text edit, a byte of the script box's UTF-8 text
+    qsizetype position = 0; // of a text edit or the caret, a byte of the box's UTF-8 text
     QByteArray removed{};   // of a text edit
-    QByteArray inserted{};  // of a text edit; the comment's new text; the tool's name
-    QByteArray hash{};      // of a tool's run, an undo or a redo: HashOf the text it left
+    // Of a text edit; the comment's new text; the tool's name; the kept lines, as KeptRecordText
+    // writes them.
+    QByteArray inserted{};
+    QByteArray hash{}; // of a tool's run, an undo or a redo: HashOf the text it left
 };
 
 // The hash of the script box's UTF-8 text, or of a script's as the box would hold it: BLAKE2b,
 // which tells a text that differs at less than half the cost of SHA-256 on a long script.
 QByteArray HashOf(QByteArrayView boxText);
 QByteArray HashOf(const ScriptText& script);
+
+// The kept lines (numbered from 1) as a kept record holds them, and read back: none when the
+// bytes are not what it writes.
+QByteArray KeptRecordText(const std::vector<KeptLine>& kept);
+std::optional<std::vector<KeptLine>> KeptFromRecord(QByteArrayView text);
 
 // The records: the header, the file's bytes the edits began from, and the edits.
 QByteArray HeaderRecord(const Identity& identity);

@@ -62,7 +62,19 @@ private:
         case Edit::Tool:
             return RunTool(at);
         case Edit::Undo:
-            return TakeStep(standing_, undone_, edit.hash, 0);
+            if (!TakeStep(standing_, undone_, edit.hash, 0))
+                return false;
+            target_.ShowKept({});
+            return true;
+        case Edit::Caret:
+            if (edit.position > target_.TextSize() || !Boundary(target_, edit.position))
+                return false;
+            target_.PlaceCaret(edit.position);
+            return true;
+        case Edit::Kept:
+            target_.ShowKept(
+                Journal::KeptFromRecord(edit.inserted).value_or(std::vector<KeptLine>()));
+            return true;
         case Edit::Redo:
             return TakeStep(undone_, standing_, edit.hash, 1);
         case Edit::Text:

@@ -22,10 +22,14 @@ public:
     virtual bool RunTool(ScriptTool tool, const QByteArray& hash) = 0;
     virtual QString Comment() const = 0;
     virtual void SetComment(const QString& comment) = 0;
+    // Where the caret was and the lines the last tool kept, which only a window shows.
+    virtual void PlaceCaret(qsizetype) {}
+    virtual void ShowKept(const std::vector<KeptLine>&) {}
 };
 
 // Each edit in turn: a text edit where the text holds what it removed, between characters, a tool
-// run again on the text, the undo or redo of a tool's step, the comment's new text. Stops at the
+// run again on the text, the undo or redo of a tool's step, the comment's new text, the caret's
+// place between characters, the kept lines (which an undone tool's step ends). Stops at the
 // first edit that does not fit, or that would leave another text than it left; how many were put
 // back.
 std::size_t Replay(ReplayTarget& target, const std::vector<Journal::Edit>& edits);

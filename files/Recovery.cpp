@@ -36,7 +36,8 @@ bool DiskHoldsTheStart(const Journal::Identity& identity) {
 // The edits put back in the window's boxes.
 class WindowTarget : public ReplayTarget {
 public:
-    explicit WindowTarget(EditorWindow& window) : window_(window) {}
+    WindowTarget(EditorWindow& window, const RecoveredViews& views)
+        : window_(window), views_(views) {}
 
     qsizetype TextSize() const override { return window_.ScriptSize(); }
     QByteArray TextBytes(qsizetype from, qsizetype length) const override {
@@ -54,9 +55,21 @@ public:
     }
     QString Comment() const override { return window_.Comment(); }
     void SetComment(const QString& comment) override { window_.SetComment(comment); }
+    void PlaceCaret(qsizetype position) override { caret_ = position; }
+    void ShowKept(const std::vector<KeptLine>& kept) override {
+        if (views_.showKept)
+            views_.showKept(kept);
+    }
+    // The caret goes where it was once the text is whole.
+    void PlaceCaretAtLast() const {
+        if (caret_ >= 0 && views_.placeCaret)
+            views_.placeCaret(caret_);
+    }
 
 private:
     EditorWindow& window_;
+    const RecoveredViews& views_;
+    qsizetype caret_ = -1;
 };
 
 } // namespace
@@ -81,9 +94,9 @@ std::vector<LeftJournal> LeftJournals(const QString& folder, const QString& scri
 }
 
 Recovery::Recovery(EditorWindow& window, EditorQuestions& questions, FileCommands& commands,
-                   ScriptDocument& document, EditJournal& journal)
+                   ScriptDocument& document, EditJournal& journal, RecoveredViews views)
     : window_(window), questions_(questions), commands_(commands), document_(document),
-      journal_(journal) {}
+      journal_(journal), views_(std::move(views)) {}
 
 void Recovery::OfferAtStart() {
     if (!std::exchange(offeredAtStart_, true))
@@ -145,11 +158,14 @@ void Recovery::Recover(const LeftJournal& left) {
     if (!commands_.SavePrompt())
         return;
     commands_.OpenAsItWas(contents.identity.path, contents.base, contents.identity.stamp);
-    WindowTarget target(window_);
+    WindowTarget target(window_, views_);
     window_.BeginUndoStep();
     const std::size_t put = Replay(target, contents.edits);
     window_.EndUndoStep();
-    document_.Changed();
+    target.PlaceCaretAtLast();
+    // The file's text stays the save point that Undo comes back to, unless the file changed.
+    if (!DiskHoldsTheStart(contents.identity))
+        document_.Changed();
     // What could not be put back goes, so that this run's edits follow the last one that was.
     file->CutTo(put == 0 ? contents.startEnd : contents.editEnds[put - 1]);
     journal_.TakeOver(std::move(file));

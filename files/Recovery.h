@@ -6,6 +6,7 @@
 
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -25,14 +26,22 @@ struct LeftJournal {
 // one script alone when it is named. Only their headers are read.
 std::vector<LeftJournal> LeftJournals(const QString& folder, const QString& script = QString());
 
+// What a window shows of the recovered edits besides the text: the caret's place, as a byte of the
+// script box's UTF-8 text, and the lines the last tool kept.
+struct RecoveredViews {
+    std::function<void(qsizetype)> placeCaret;
+    std::function<void(const std::vector<KeptLine>&)> showKept;
+};
+
 // Offers the unsaved changes of a stopped run back: Recover opens the script as it was when they
 // began, puts them back as one undo step and leaves the script modified, writing nothing but the
-// journal, which this run takes over; Discard removes the journal; Later keeps it for the next
-// start.
+// journal, which this run takes over, with the caret and the kept lines as they were; undone back
+// to the file's text, it is not modified unless the file changed since; Discard removes the
+// journal; Later keeps it for the next start.
 class Recovery {
 public:
     Recovery(EditorWindow& window, EditorQuestions& questions, FileCommands& commands,
-             ScriptDocument& document, EditJournal& journal);
+             ScriptDocument& document, EditJournal& journal, RecoveredViews views = {});
     // Every journal left, until one is recovered: once, as the editor starts, however often the
     // window is activated after.
     void OfferAtStart();
@@ -49,6 +58,7 @@ private:
     FileCommands& commands_;
     ScriptDocument& document_;
     EditJournal& journal_;
+    RecoveredViews views_;
     bool offering_ = false;
     bool offeredAtStart_ = false;
 };

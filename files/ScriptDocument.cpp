@@ -21,7 +21,7 @@ void ScriptDocument::Close() {
 
 void ScriptDocument::Rest() {
     const bool was = IsModified();
-    away_ = changed_ = false;
+    away_ = changed_ = gone_ = false;
     TellModified(was);
     const QString path = open_ ? path_ : QString();
     Watch(path);
@@ -49,6 +49,8 @@ void ScriptDocument::Look() {
     if (!watcher_.files().contains(watched_))
         watcher_.addPath(watched_);
     const FileStamp now = StampOf(watched_);
+    // A script never written has no file for another program to remove.
+    gone_ = stamp_.exists && !now.exists;
     if (now == stamp_ || now == told_)
         return;
     told_ = now;

@@ -24,6 +24,11 @@ public:
     // Whether the open script stands under a name it has not been written to yet, started there
     // or recovered unsaved, so that its first save makes the file.
     bool IsUnwritten() const { return open_ && !stamp_.exists; }
+    // Whether another program removed the file since the boxes rested on it, so that the window
+    // holds the only copy of the script, modified or not.
+    bool IsGone() const { return open_ && gone_; }
+    // Whether closing the script would lose text no file holds: it asks to be saved first.
+    bool HoldsUnsaved() const { return IsModified() || IsGone(); }
 
     ScriptDocument();
 
@@ -64,6 +69,7 @@ private:
     FileStamp stamp_;
     bool away_ = false;
     bool changed_ = false;
+    bool gone_ = false;
     QFileSystemWatcher watcher_;
     QString watched_;
     FileStamp told_; // what was last told of, so that the same change is not told twice

@@ -4,6 +4,7 @@
 #include "files/ScriptDocument.h"
 #include "platform/Failure.h"
 #include "ui/CommentBox.h"
+#include "ui/KeptReport.h"
 #include "ui/ScriptBox.h"
 
 #include <QApplication>
@@ -18,8 +19,9 @@ constexpr int SyncMs = 1000;
 } // namespace
 
 JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, const ScriptDocument& document,
-                             ScriptBox* script, CommentBox* comment)
-    : QObject(parent), script_(script), journal_(folder, [this](const Failure& failure) {
+                             ScriptBox* script, CommentBox* comment, KeptReport* kept)
+    : QObject(parent), script_(script), kept_(kept),
+      journal_(folder, [this](const Failure& failure) {
           // Told on the window's thread, once.
           QMetaObject::invokeMethod(
               this,
@@ -31,7 +33,7 @@ JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, const Scrip
     connect(&document, &ScriptDocument::SavedOrRead, this, &JournalKeeper::Rest);
     sync_.setSingleShot(true);
     sync_.setInterval(SyncMs);
-    connect(&sync_, &QTimer::timeout, this, [this] { journal_.Sync(); });
+    connect(&sync_, &QTimer::timeout, this, &JournalKeeper::Sync);
     connect(script, &ScriptBox::Edited, this,
             [this](qsizetype position, const QByteArray& removed, const QByteArray& inserted) {
                 Add({Journal::Edit::Text, position, removed, inserted});
@@ -39,6 +41,15 @@ JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, const Scrip
     // A tool's step undone or redone is the journal's own record, not the whole text twice.
     connect(script, &ScriptBox::ToolStepTaken, this, [this](bool undone) {
         Add({undone ? Journal::Edit::Undo : Journal::Edit::Redo, 0, {}, {}, script_->Hash()});
+    });
+    // The kept lines and the caret matter only to edits that are journalled.
+    connect(kept, &KeptReport::Told, this, [this](const std::vector<KeptLine>& lines) {
+        if (journal_.HoldsEdits())
+            Add({Journal::Edit::Kept, 0, {}, Journal::KeptRecordText(lines)});
+    });
+    connect(script, &PlainTextBox::CaretPlaced, this, [this] {
+        if (journal_.HoldsEdits() && !sync_.isActive())
+            sync_.start();
     });
     connect(comment, &QLineEdit::textChanged, this, [this](const QString& text) {
         Add({Journal::Edit::Comment, 0, {}, text.toUtf8()});
@@ -62,7 +73,24 @@ void JournalKeeper::Add(const Journal::Edit& edit) {
 
 void JournalKeeper::Rest(const QString& path) {
     sync_.stop();
+    caret_ = -1;
     journal_.Rest(path);
+}
+
+void JournalKeeper::Sync() {
+    if (journal_.HoldsEdits() && script_->Caret() != caret_) {
+        caret_ = script_->Caret();
+        journal_.Add({Journal::Edit::Caret, caret_});
+    }
+    journal_.Sync();
+}
+
+RecoveredViews JournalKeeper::Views() const {
+    return {[box = script_](qsizetype position) {
+                box->SendScintilla(QsciScintillaBase::SCI_GOTOPOS, ulong(position));
+                box->ShowCaretLineInMiddle();
+            },
+            [kept = kept_](const std::vector<KeptLine>& lines) { kept->Show(lines); }};
 }
 
 void JournalKeeper::ToolRan(const QString& name) {
@@ -71,5 +99,6 @@ void JournalKeeper::ToolRan(const QString& name) {
 
 void JournalKeeper::SyncNow() {
     sync_.stop();
+    Sync();
     journal_.SyncNow();
 }

@@ -64,6 +64,7 @@ KeptReport::KeptReport(QObject* parent, const ScriptDocument& document, KeptPane
 QString KeptReport::LongestText() { return KeptText(MemoCapacity); }
 
 void KeptReport::Show(const std::vector<KeptLine>& kept) {
+    emit Told(kept);
     if (kept.empty()) {
         Clear();
         return;

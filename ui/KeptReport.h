@@ -32,6 +32,10 @@ public:
     // Puts the caret on the next kept line after it, or the one before, and the focus in the box.
     void GoToKeptLine(bool forward);
 
+signals:
+    // Each time a tool's kept lines are told, none when it kept none.
+    void Told(const std::vector<KeptLine>& kept);
+
 private:
     void ShowWhatIsLeft();
     void EnableItems();

@@ -42,11 +42,12 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     keptReport_ = new KeptReport(this, document_, form_.sBar->Kept(), form_.MemScript,
                                  menu_.NextKeptLine1, menu_.PreviousKeptLine1);
     surface_ = std::make_unique<FormSurface>(this, form_, document_, *keptReport_);
-    commands_ = std::make_unique<FileCommands>(*surface_, *questions_, settings_, document_);
-    journal_ =
-        new JournalKeeper(this, JournalFolder(), document_, form_.MemScript, form_.MemComment);
+    journal_ = new JournalKeeper(this, JournalFolder(), document_, form_.MemScript,
+                                 form_.MemComment, keptReport_);
+    commands_ = std::make_unique<FileCommands>(*surface_, *questions_, settings_, document_,
+                                               &journal_->Journal());
     recovery_ = std::make_unique<Recovery>(*surface_, *questions_, *commands_, document_,
-                                           journal_->Journal());
+                                           journal_->Journal(), journal_->Views());
     editCommands_ = new EditCommands(this, document_, form_.MemScript, form_.MemComment, menu_);
     new ViewOptions(this, settings_, document_, menu_, form_.MemScript, form_.MemComment,
                     form_.ScriptAndMap, form_.Map);
@@ -77,6 +78,7 @@ void TFrmMain::WireParts() {
     connect(&document_, &ScriptDocument::Opened, this, [this] { ShowOpenState(true); });
     connect(&document_, &ScriptDocument::Closed, this, [this] { ShowOpenState(false); });
     connect(&document_, &ScriptDocument::ModifiedChanged, this, &TFrmMain::ShowSaveable);
+    connect(&document_, &ScriptDocument::ChangedOnDisk, this, &TFrmMain::ShowSaveable);
     // At rest, the text as read or saved is the script box's save point, which its undo and redo
     // come back to.
     connect(&document_, &ScriptDocument::SavedOrRead, this, [this] {
@@ -240,9 +242,9 @@ bool TFrmMain::FormCloseQuery() {
 
 void TFrmMain::MemScriptChange() { document_.ScriptMoved(form_.MemScript->AwayFromSavePoint()); }
 
-// A script whose file is not written yet can be saved as it stands, which makes the file.
+// A script whose file is not written yet, or was removed, can be saved as it stands.
 void TFrmMain::ShowSaveable() {
-    menu_.Save1->setEnabled(document_.IsModified() || document_.IsUnwritten());
+    menu_.Save1->setEnabled(document_.HoldsUnsaved() || document_.IsUnwritten());
 }
 
 void TFrmMain::ShowOpenState(bool open) {

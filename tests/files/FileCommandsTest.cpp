@@ -76,8 +76,8 @@ TEST_F(FileCommandsTest, OpenLoadsTheFileAndEntersTheOpenState) {
     EXPECT_EQ(window.script, QStringLiteral("move n\r\nmove go up\r\n"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [tower.vlk]"));
     EXPECT_EQ(window.document.Path(), path);
-    EXPECT_EQ(settings.Text(Setting::Path), folder.Folder());
-    EXPECT_EQ(settings.RecentFiles().paths[0], path);
+    EXPECT_EQ(settings.Text(Setting::Path), QDir::toNativeSeparators(folder.Folder()));
+    EXPECT_EQ(settings.RecentFiles().paths[0], QDir::toNativeSeparators(path));
     EXPECT_TRUE(window.document.IsOpen());
     EXPECT_TRUE(window.focused);
     EXPECT_FALSE(window.document.IsModified());
@@ -222,7 +222,7 @@ TEST_F(FileCommandsTest, NewReplacesAnExistingFileByOneHeaderLine) {
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [old.vlk]"));
     EXPECT_EQ(window.document.Path(), path);
     EXPECT_EQ(settings.Text(Setting::Path), QStringLiteral("/before/"));
-    EXPECT_EQ(settings.RecentFiles().paths[0], path);
+    EXPECT_EQ(settings.RecentFiles().paths[0], QDir::toNativeSeparators(path));
     EXPECT_TRUE(window.document.IsOpen());
     EXPECT_FALSE(window.document.IsModified());
 }
@@ -317,13 +317,14 @@ TEST_F(FileCommandsTest, SaveAsMovesToTheNewFileAndItsFolder) {
     window.comment = QString();
     Answer({target});
     commands.SaveAs();
-    EXPECT_EQ(questions.asked.last(), QStringLiteral("Save Script As in ") + folder.Folder());
+    EXPECT_EQ(questions.asked.last(),
+              QStringLiteral("Save Script As in ") + QDir::toNativeSeparators(folder.Folder()));
     EXPECT_EQ(ReadBytes(target), QByteArray("#b.vlk\r\nmove n"));
     EXPECT_EQ(window.comment, QStringLiteral("b.vlk"));
     EXPECT_EQ(window.caption, QStringLiteral("Morvane's Script Velkar - [b.vlk]"));
     EXPECT_EQ(window.document.Path(), target);
-    EXPECT_EQ(settings.Text(Setting::Path), sub + QLatin1Char('/'));
-    EXPECT_EQ(settings.RecentFiles().paths[0], target);
+    EXPECT_EQ(settings.Text(Setting::Path), QDir::toNativeSeparators(sub + QLatin1Char('/')));
+    EXPECT_EQ(settings.RecentFiles().paths[0], QDir::toNativeSeparators(target));
     EXPECT_FALSE(window.document.IsModified());
 }
 
@@ -366,8 +367,8 @@ TEST_F(FileCommandsTest, ReopenReloadsFromDiskAfterThePromptAndKeepsTheListOrder
     EXPECT_FALSE(window.document.IsModified());
     commands.Reopen(2);
     EXPECT_EQ(window.document.Path(), a);
-    EXPECT_EQ(settings.RecentFiles().paths[0], b);
-    EXPECT_EQ(settings.RecentFiles().paths[1], a);
+    EXPECT_EQ(settings.RecentFiles().paths[0], QDir::toNativeSeparators(b));
+    EXPECT_EQ(settings.RecentFiles().paths[1], QDir::toNativeSeparators(a));
 }
 
 TEST_F(FileCommandsTest, ReopenOfAFileThatIsGoneReportsItAndKeepsTheList) {
@@ -375,7 +376,7 @@ TEST_F(FileCommandsTest, ReopenOfAFileThatIsGoneReportsItAndKeepsTheList) {
     OpenFile(a);
     QFile::remove(a);
     EXPECT_EQ(FailureOf([this] { commands.Reopen(1); }), QStringLiteral("Cannot open file ") + a);
-    EXPECT_EQ(settings.RecentFiles().paths[0], a);
+    EXPECT_EQ(settings.RecentFiles().paths[0], QDir::toNativeSeparators(a));
 }
 
 const QString Changed =
@@ -565,7 +566,7 @@ TEST_F(FileCommandsTest, AMissingFileNamedAtStartIsWrittenOnlyWhenSaved) {
 
         way.write();
         EXPECT_EQ(ReadBytes(way.written), way.expected);
-        EXPECT_EQ(settings.RecentFiles().paths[0], way.written);
+        EXPECT_EQ(settings.RecentFiles().paths[0], QDir::toNativeSeparators(way.written));
         EXPECT_FALSE(window.document.IsUnwritten());
     }
     QFile::remove(path);

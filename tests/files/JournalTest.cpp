@@ -6,7 +6,6 @@
 #include "platform/Failure.h"
 #include "platform/JournalFile.h"
 
-#include "FileFailures.h"
 #include "TempFolder.h"
 
 #include <QDir>
@@ -14,7 +13,11 @@
 #include <functional>
 #include <gtest/gtest.h>
 
+#ifndef _WIN32
+#include "FileFailures.h"
+
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -69,6 +72,31 @@ TEST(Journal, ACutOrSpoiltRecordEndsTheReading) {
         EXPECT_THROW(Journal::Read(unreadable), Failure);
 }
 
+TEST(Journal, KeepsTheCaretAndTheKeptLinesAmongTheEdits) {
+    const std::vector<KeptLine> kept{{2, QStringLiteral("look ")}, {3, QStringLiteral("put é")}};
+    const QByteArray whole =
+        SomeJournal() + Journal::EditRecord({Edit::Caret, 9}) +
+        Journal::EditRecord({Edit::Kept, 0, {}, Journal::KeptRecordText(kept)}) +
+        Journal::EditRecord({Edit::Kept, 0, {}, Journal::KeptRecordText({})});
+    const Journal::Contents contents = Journal::Read(whole);
+    ASSERT_EQ(contents.edits.size(), 6u);
+    EXPECT_FALSE(contents.cutShort);
+    EXPECT_EQ(contents.edits[3].kind, Edit::Caret);
+    EXPECT_EQ(contents.edits[3].position, 9);
+    EXPECT_EQ(Journal::KeptFromRecord(contents.edits[4].inserted), kept);
+    EXPECT_EQ(Journal::KeptFromRecord(contents.edits[5].inserted), std::vector<KeptLine>());
+    // A journal of an earlier version, without them, reads as it did.
+    EXPECT_EQ(Journal::Read(SomeJournal()).edits.size(), 3u);
+    // Kept records that do not hold numbered lines end the reading there.
+    for (const QByteArray& misread : {QByteArray("0 look\n"), QByteArray("2 look"),
+                                      QByteArray("two look\n"), QByteArray("3\n")}) {
+        const Journal::Contents bad =
+            Journal::Read(SomeJournal() + Journal::EditRecord({Edit::Kept, 0, {}, misread}));
+        EXPECT_TRUE(bad.cutShort) << misread.constData();
+        EXPECT_EQ(bad.edits.size(), 3u) << misread.constData();
+    }
+}
+
 TEST(JournalReplay, ReplaysTextCommentAndToolsAndStopsAtAnEditThatDoesNotFit) {
     const std::vector<Edit> edits = Journal::Read(SomeJournal()).edits;
     Replayed replayed(QByteArray("move n\nput w"), QStringLiteral("c"));
@@ -83,6 +111,7 @@ TEST(JournalReplay, ReplaysTextCommentAndToolsAndStopsAtAnEditThatDoesNotFit) {
         {{Edit::Text, 40, "", "x"}},        // beyond the text
         {{Edit::Text, 0, "", "\xff"}},      // no UTF-8
         {{Edit::Tool, 0, {}, "backwards"}}, // no tool of this version
+        {{Edit::Caret, 40}},                // a caret beyond the text
     };
     for (const auto& misfit : misfits) {
         Replayed stopped(QByteArray("move n\nput w"), QString());
@@ -93,6 +122,29 @@ TEST(JournalReplay, ReplaysTextCommentAndToolsAndStopsAtAnEditThatDoesNotFit) {
     // Between the two bytes of "é" is no place for an edit.
     Replayed accent(QByteArray("\xc3\xa9"), QString());
     EXPECT_EQ(Replay(accent, {{Edit::Text, 1, "", "x"}}), 0u);
+}
+
+// The caret and the kept lines reach the target in turn, and an undone tool's step ends the kept
+// lines it told.
+TEST(JournalReplay, PutsTheCaretAndTheKeptLinesBackInTurn) {
+    struct Shown : Replayed {
+        using Replayed::Replayed;
+        void PlaceCaret(qsizetype position) override { carets.push_back(position); }
+        void ShowKept(const std::vector<KeptLine>& lines) override { kept.push_back(lines); }
+        std::vector<qsizetype> carets;
+        std::vector<std::vector<KeptLine>> kept;
+    };
+    const QByteArray walk("move n\nput w"), back("put w\nmove s\n");
+    const std::vector<KeptLine> lines{{1, QStringLiteral("put w")}};
+    Shown shown(walk, QString());
+    EXPECT_EQ(Replay(shown, {{Edit::Tool, 0, {}, "reverse", Journal::HashOf(back)},
+                             {Edit::Kept, 0, {}, Journal::KeptRecordText(lines)},
+                             {Edit::Caret, 5},
+                             {Edit::Undo, 0, {}, {}, Journal::HashOf(walk)},
+                             {Edit::Caret, 12}}),
+              5u);
+    EXPECT_EQ(shown.carets, (std::vector<qsizetype>{5, 12}));
+    EXPECT_EQ(shown.kept, (std::vector<std::vector<KeptLine>>{lines, {}}));
 }
 
 // A tool's run and the undo and redo of its step carry the hash of the text they left: a replay
@@ -161,12 +213,15 @@ TEST_F(AJournal, HoldsTheFileItBeganFromAndTheEditsAndGoesAtRest) {
     ASSERT_EQ(Files().size(), 1);
     const QString path = QDir(journals).filePath(Files().front());
     EXPECT_EQ(journal.Path(), path);
+    // The modes of the journal and its folder; Windows keeps them to the user by the folder's ACL.
+#ifndef _WIN32
     EXPECT_EQ(QFileInfo(path).permissions() &
                   ~(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadUser | QFile::WriteUser),
               QFile::Permissions());
     struct stat folderStat {};
     ASSERT_EQ(::stat(QFile::encodeName(journals).constData(), &folderStat), 0);
     EXPECT_EQ(folderStat.st_mode & 0777, 0700u);
+#endif
     // Held while this copy writes it, so that no other copy takes it.
     EXPECT_TRUE(JournalHeld(path));
     EXPECT_TRUE(LeftJournals(journals).empty());
@@ -216,6 +271,8 @@ TEST_F(AJournal, AFolderThatCannotBeWrittenIsSaidOnceAndTheEditsGoOn) {
     EXPECT_EQ(failures.size(), 1);
 }
 
+// Modes, owners, links and fifos: POSIX's alone.
+#ifndef _WIN32
 // Only journals of the user's own, in a folder of the user's own, are offered; a journal made
 // by a copy that was told nothing else is.
 TEST(LeftJournals, TrustOnlyTheUsersOwnFolderAndFiles) {
@@ -305,6 +362,7 @@ TEST(LeftJournals, TrustOnlyTheUsersOwnFolderAndFiles) {
         EXPECT_EQ(status.st_mode & 022, 0u);
     }
 }
+#endif
 
 // A journal larger than one could grow is named as unreadable without being read.
 TEST(LeftJournals, AJournalLargerThanTheLimitIsNotRead) {
@@ -324,6 +382,8 @@ TEST(LeftJournals, AJournalLargerThanTheLimitIsNotRead) {
     EXPECT_THROW(JournalFile::TakeOver(left[0].file)->Read(Journal::SizeLimit), Failure);
 }
 
+// The full disk is made with a file size limit, POSIX's alone.
+#ifndef _WIN32
 // A journal that could not get its first record, as on a full disk, is not left behind.
 TEST(AJournalOnAFullDisk, LeavesNoEmptyJournal) {
     TempFolder folder;
@@ -345,5 +405,6 @@ TEST(AJournalOnAFullDisk, LeavesNoEmptyJournal) {
     EXPECT_TRUE(QDir(journals).exists());
     EXPECT_TRUE(QDir(journals).entryList({QStringLiteral("*.journal")}).isEmpty());
 }
+#endif
 
 } // namespace

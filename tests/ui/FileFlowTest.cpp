@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeEditor.h"
 #include "TempFolder.h"
+#include "platform/Messages.h"
 #include "ui/CommentBox.h"
 #include "ui/Main.h"
 #include "ui/ScriptBox.h"
@@ -8,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QMimeData>
@@ -43,6 +45,7 @@ private slots:
     void aFileThatDoesNotOpenLeavesTheBoxAndItsUndoAsTheyWere();
     void theEncodingPanelNamesTheFilesEncoding();
     void anotherProgramsChangeShowsTheBarAndReloadBringsItsText();
+    void aFileRemovedByAnotherProgramLeavesTheWindowTheOnlyCopy();
 };
 
 void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
@@ -88,7 +91,7 @@ void FileFlowTest::newTypeSaveCloseReopenReverseSave() {
 
     QAction* reopen = item("Reopen1");
     QVERIFY(reopen->isVisible());
-    QCOMPARE(reopen->text(), QStringLiteral("&1 ") + path);
+    QCOMPARE(reopen->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(path));
     reopen->trigger();
     QCOMPARE(main.Comment(), QStringLiteral("up the tower"));
     QCOMPARE(main.Script().Text(), QStringLiteral("move n\r\nmove sneak e\r\nmove go up"));
@@ -413,6 +416,47 @@ void FileFlowTest::anotherProgramsChangeShowsTheBarAndReloadBringsItsText() {
     WriteBytes(path, "#back\r\nmove s");
     QTRY_VERIFY(bar->isVisible());
     QVERIFY(reload->isEnabled());
+    QVERIFY(questions.errors.isEmpty());
+}
+
+void FileFlowTest::aFileRemovedByAnotherProgramLeavesTheWindowTheOnlyCopy() {
+    Session session;
+    auto& [folder, questions, main] = session;
+    const QString path = folder.Path(QStringLiteral("gone.vlk"));
+    WriteBytes(path, "#c\r\nmove n");
+    questions.answers.push_back(path);
+    main.Open1Click();
+    auto* bar = main.findChild<QWidget*>(QStringLiteral("DiskChangeBar"));
+    auto* save = main.findChild<QAction*>(QStringLiteral("Save1"));
+    QVERIFY(!save->isEnabled());
+
+    QFile::remove(path);
+    QTRY_VERIFY(bar->isVisible());
+    QVERIFY(save->isEnabled());
+    // The text is as read: not modified, but no file holds it.
+    QCOMPARE(main.StatusText(1), QString());
+    questions.asked.clear();
+    questions.answers = {QStringLiteral("cancel")};
+    main.Close1Click();
+    QCOMPARE(questions.asked, QStringList{Messages::SaveYourChanges()});
+    QVERIFY(main.Document().IsOpen());
+
+    questions.asked.clear();
+    questions.answers = {QStringLiteral("yes")};
+    save->trigger();
+    QCOMPARE(questions.asked, QStringList{Messages::RemovedOnDisk()});
+    QCOMPARE(ReadBytes(path), QByteArray("#c\r\nmove n"));
+    QVERIFY(!save->isEnabled());
+
+    // Removed again after the save, No gives the text up.
+    QFile::remove(path);
+    QTRY_VERIFY(save->isEnabled());
+    questions.asked.clear();
+    questions.answers = {QStringLiteral("no")};
+    main.Close1Click();
+    QCOMPARE(questions.asked, QStringList{Messages::SaveYourChanges()});
+    QVERIFY(!main.Document().IsOpen());
+    QVERIFY(!QFile::exists(path));
     QVERIFY(questions.errors.isEmpty());
 }
 

@@ -41,6 +41,9 @@ private slots:
     void laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript();
     void aToolsUndoAndRedoAreJournalledAsSteps();
     void aReloadUndoneIsRecoveredAsItStands();
+    void theCaretAndTheKeptLinesComeBackAndUndoReachesTheFile();
+    void aFileAnotherCopyIsEditingOpensOnlyWhenTheUserSays_data();
+    void aFileAnotherCopyIsEditingOpensOnlyWhenTheUserSays();
 
 private:
     QString Store() const { return folder->Path(QStringLiteral("s.reg")); }
@@ -128,7 +131,7 @@ void RecoveryTest::recoverPutsTheEditsBackOneUndoStepFromTheFile() {
     // The whole path, as a base name alone may stand for any file.
     QVERIFY2(w.questions.asked.front().startsWith(
                  QStringLiteral("Script Velkar stopped with unsaved changes to %1, last changed ")
-                     .arg(Script())),
+                     .arg(QDir::toNativeSeparators(Script()))),
              qPrintable(w.questions.asked.front()));
     QVERIFY(w.questions.asked.front().endsWith(QStringLiteral(". Recover them?")));
     QCOMPARE(w.main.Script().Text(), QStringLiteral("look\r\nput w\r\nmove s\r\n"));
@@ -214,7 +217,7 @@ void RecoveryTest::aJournalCutShortGivesItsWholeRecords() {
     // The crash came in the middle of writing the tool's record.
     const QString journal = QDir(JournalFolder()).filePath(Journals().front());
     const QByteArray whole = ReadBytes(journal);
-    WriteBytes(journal, whole.left(whole.size() - 3));
+    WriteBytes(journal, whole.left(whole.lastIndexOf("reverse") + 3));
     ShownWindow w(Store());
     w.questions.answers.push_back(QStringLiteral("yes"));
     QTRY_COMPARE(w.questions.asked.size(), 1);
@@ -309,7 +312,7 @@ void RecoveryTest::aJournalNamingWhatIsNoFileAsksAndRecoversNothing() {
     ShownWindow w(Store());
     w.questions.answers.push_back(QStringLiteral("yes"));
     QTRY_COMPARE(w.questions.asked.size(), 1);
-    QVERIFY(w.questions.asked.front().contains(path));
+    QVERIFY(w.questions.asked.front().contains(QDir::toNativeSeparators(path)));
     if (error.isEmpty()) {
         QCOMPARE(w.main.Script().Text(), QStringLiteral("move n"));
         QVERIFY(w.main.IsModified());
@@ -327,7 +330,7 @@ void RecoveryTest::editsAfterARecoveryFollowItInTheSameJournal() {
     // Cut in the tool's record: what follows the last whole one goes, and this run's edits follow.
     const QString journal = QDir(JournalFolder()).filePath(Journals().front());
     const QByteArray whole = ReadBytes(journal);
-    WriteBytes(journal, whole.left(whole.size() - 3));
+    WriteBytes(journal, whole.left(whole.lastIndexOf("reverse") + 3));
     Stop([](ShownWindow& w) {
         w.questions.answers.push_back(QStringLiteral("yes"));
         QTRY_COMPARE(w.questions.asked.size(), 1);
@@ -413,6 +416,63 @@ void RecoveryTest::aReloadUndoneIsRecoveredAsItStands() {
     QCOMPARE(w.main.Script().Text(), QStringLiteral("xmove n"));
     QCOMPARE(w.main.Comment(), QStringLiteral("mine"));
     QVERIFY(w.main.IsModified());
+}
+
+void RecoveryTest::theCaretAndTheKeptLinesComeBackAndUndoReachesTheFile() {
+    Stop([this](ShownWindow& w) {
+        OpenBytes(w, Script(), "#c\r\nmove n\r\nput w\r\nlook\r\nmove s");
+        MenuItem(w.main, "ReverseScript1")->trigger();
+        ScriptBoxOf(w.main)->setCursorPosition(2, 3);
+    });
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    ScriptBox* box = ScriptBoxOf(w.main);
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("move n\r\nlook\r\nput w\r\nmove s\r\n"));
+    QCOMPARE(w.main.StatusText(2), QStringLiteral("Kept: 2"));
+    int line = -1, index = -1;
+    box->getCursorPosition(&line, &index);
+    QCOMPARE(line, 2);
+    QCOMPARE(index, 3);
+    QCOMPARE(w.main.StatusText(1), QStringLiteral("Modified"));
+    // The file's text is the save point still.
+    QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("move n\r\nput w\r\nlook\r\nmove s"));
+    QCOMPARE(w.main.StatusText(1), QString());
+    QVERIFY(!w.main.IsModified());
+}
+
+void RecoveryTest::aFileAnotherCopyIsEditingOpensOnlyWhenTheUserSays_data() {
+    QTest::addColumn<QString>("answer");
+    QTest::addColumn<bool>("opened");
+    QTest::newRow("no") << QStringLiteral("no") << false;
+    QTest::newRow("yes") << QStringLiteral("yes") << true;
+}
+
+void RecoveryTest::aFileAnotherCopyIsEditingOpensOnlyWhenTheUserSays() {
+    QFETCH(QString, answer);
+    QFETCH(bool, opened);
+    ShownWindow first(Store());
+    OpenBytes(first, Script(), "#c\r\nmove n");
+    QTest::keyClicks(ScriptBoxOf(first.main), QStringLiteral("x"));
+    first.main.findChild<JournalKeeper*>()->SyncNow();
+    QCOMPARE(Journals().size(), 1);
+
+    ShownWindow second(folder->Path(QStringLiteral("second.reg")));
+    QCoreApplication::processEvents();
+    second.questions.asked.clear();
+    second.questions.answers = {Script(), answer};
+    second.main.Open1Click();
+    QCOMPARE(second.questions.asked.size(), 2);
+    QCOMPARE(second.questions.asked.back(),
+             QStringLiteral("Another copy of Script Velkar is editing %1, with unsaved changes. "
+                            "Open it here anyway?")
+                 .arg(QDir::toNativeSeparators(Script())));
+    QCOMPARE(second.main.Document().IsOpen(), opened);
+    QCOMPARE(second.main.Script().Text(), opened ? QStringLiteral("move n") : QString());
+    // The first copy's edits and journal are its own still.
+    QCOMPARE(first.main.Script().Text(), QStringLiteral("xmove n"));
+    QCOMPARE(Journals().size(), 1);
 }
 
 QTEST_MAIN(RecoveryTest)

@@ -63,8 +63,8 @@ void SettingsWindowTest::secondRunSeesWhatTheFirstLeft() {
     }
     ScriptedQuestions questions;
     TFrmMain second(StorePath(folder), &questions);
-    QCOMPARE(Item(second, "Reopen1")->text(), QStringLiteral("&1 ") + b);
-    QCOMPARE(Item(second, "Reopen2")->text(), QStringLiteral("&2 ") + a);
+    QCOMPARE(Item(second, "Reopen1")->text(), QStringLiteral("&1 ") + QDir::toNativeSeparators(b));
+    QCOMPARE(Item(second, "Reopen2")->text(), QStringLiteral("&2 ") + QDir::toNativeSeparators(a));
     QVERIFY(Item(second, "Reopen2")->isVisible());
     QVERIFY(!Item(second, "Reopen3")->isVisible());
     second.show();

@@ -5,6 +5,7 @@
 #include <QByteArrayView>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 
 // On POSIX a file's name is bytes, and need not be UTF-8. Held as a QString, each byte that is not
 // part of valid UTF-8 becomes the lone surrogate U+DC80 + (byte - 0x80), so that every name comes
@@ -17,6 +18,9 @@ QByteArray EncodeFileName(const QString& name);
 int EscapedByteAt(QStringView name, qsizetype k);
 // The name for a person to read: each byte that is not UTF-8 shown as U+FFFD.
 QString ShownFileName(const QString& name);
+// The local file a URL names, as a drop or a file manager gives it: on POSIX from the URL's own
+// bytes, which QUrl::toLocalFile() would decode as UTF-8 for good; on Windows with its drive.
+QString FileNameOfUrl(const QUrl& url);
 // The program's arguments, each kept as DecodeFileName keeps a name; on Windows taken from the
 // wide command line as they are, since argv holds them in the ANSI code page.
 QStringList ProgramArguments(int argc, const char* const argv[]);

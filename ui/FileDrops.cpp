@@ -14,9 +14,7 @@ namespace {
 QString DroppedFile(const QMimeData* source) {
     for (const QUrl& url : source->urls())
         if (url.isLocalFile())
-            // The URL's own bytes, which QUrl::toLocalFile() would decode as UTF-8 for good.
-            return DecodeFileName(
-                QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+            return FileNameOfUrl(url);
     return QString();
 }
 

@@ -64,3 +64,7 @@ QString RecoveredFileName(const QString& path) {
     }
     return recovered;
 }
+
+QString FileNameOfUrl(const QUrl& url) {
+    return DecodeFileName(QByteArray::fromPercentEncoding(url.path(QUrl::FullyEncoded).toLatin1()));
+}

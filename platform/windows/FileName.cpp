@@ -79,3 +79,5 @@ QString AbsoluteFileName(const QString& given) {
 }
 
 QString RecoveredFileName(const QString& path) { return path; }
+
+QString FileNameOfUrl(const QUrl& url) { return url.toLocalFile(); }

@@ -145,9 +145,8 @@ JournalFile::JournalFile(const QString& path) : path_(path) {
     const QString folder = FolderOfFileName(path);
     MakeFolders(folder);
     CheckFolder(folder);
-    fd_ =
-        Owned(::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE | DELETE, ShareAll,
-                            nullptr, CREATE_NEW, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
+    fd_ = Owned(::CreateFileW(WidePath(path).c_str(), GENERIC_READ | GENERIC_WRITE, ShareAll,
+                              nullptr, CREATE_NEW, FILE_FLAG_OPEN_REPARSE_POINT, nullptr));
     if (!fd_.Valid() || !Lock(fd_.Handle(), LOCKFILE_EXCLUSIVE_LOCK))
         Fail(path, ::GetLastError());
 }
@@ -155,7 +154,7 @@ JournalFile::JournalFile(const QString& path) : path_(path) {
 std::unique_ptr<JournalFile> JournalFile::TakeOver(const QString& path) {
     CheckFolder(FolderOfFileName(path));
     BY_HANDLE_FILE_INFORMATION status{};
-    Descriptor file = OpenJournal(path, GENERIC_READ | GENERIC_WRITE | DELETE, status);
+    Descriptor file = OpenJournal(path, GENERIC_READ | GENERIC_WRITE, status);
     if (!file.Valid())
         throw Failure(Messages::CannotOpenFile(path), NoJournalOfYourOwn(), path);
     if (!Lock(file.Handle(), LOCKFILE_EXCLUSIVE_LOCK) || !ToEnd(file.Handle())) {
@@ -200,13 +199,10 @@ void JournalFile::Append(QByteArrayView bytes) {
 }
 
 void JournalFile::Remove() {
-    // Through the handle this copy holds, which goes with it.
-    FILE_DISPOSITION_INFO disposition{TRUE};
-    if (!fd_.Valid() || !::SetFileInformationByHandle(fd_.Handle(), FileDispositionInfo,
-                                                      &disposition, sizeof disposition)) {
-        fd_ = Descriptor();
-        ::DeleteFileW(WidePath(path_).c_str());
-    }
+    // By name while the handle still holds the lock, so that no other copy takes it over between.
+    // The handle has no delete access: another program that reads the journal without sharing
+    // its deletion may still open it meanwhile.
+    ::DeleteFileW(WidePath(path_).c_str());
     fd_ = Descriptor();
 }
 

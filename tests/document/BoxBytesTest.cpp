@@ -12,7 +12,9 @@
 #include <random>
 #include <thread>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -161,6 +163,8 @@ TEST(BoxBytes, ReadsAPairOfSurrogatesAcrossThePiecesOfAFile) {
     EXPECT_EQ(read.encoding, TextEncoding::Utf16LE);
 }
 
+// A named pipe of the file system is POSIX's.
+#ifndef _WIN32
 // A pipe is read once, to its end, as Open reads one.
 TEST(BoxBytes, ReadsAPipeOnceAsOpenReadsOne) {
     TempFolder folder;
@@ -175,6 +179,7 @@ TEST(BoxBytes, ReadsAPipeOnceAsOpenReadsOne) {
     EXPECT_EQ(read.encoding, TextEncoding::Latin1);
     EXPECT_EQ(read.box, QByteArray("move n\nput \xc3\xa9"));
 }
+#endif
 
 // The box takes a file up to the capacity a script takes, and not a unit more.
 TEST(BoxBytes, TakesAFileUpToTheCapacityOfAScript) {

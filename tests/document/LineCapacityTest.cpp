@@ -10,7 +10,9 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#ifndef _WIN32
 #include <sys/stat.h>
+#endif
 
 namespace {
 
@@ -80,6 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"UTF-16", Utf16Le(QStringLiteral("#c\r\nmove n\r\n123456789")), 3},
         Case{"UTF-16 as long as a line may be", Utf16Le(QStringLiteral("#c\r\n12345678")), 0}));
 
+// A named pipe of the file system is POSIX's.
+#ifndef _WIN32
 // A pipe, read whole before the box is given any of it, is weighed the same.
 TEST(LineCapacity, APipesLongLineIsRefused) {
     TempFolder folder;
@@ -95,6 +99,7 @@ TEST(LineCapacity, APipesLongLineIsRefused) {
     EXPECT_EQ(failure, Refusal(3));
     EXPECT_EQ(box, QByteArray());
 }
+#endif
 
 // The script as a tool leaves it is weighed line by line, numbered from the first given.
 TEST(LineCapacity, CheckLineLengthsNamesTheFirstLongLine) {

@@ -12,10 +12,12 @@
 #include <gtest/gtest.h>
 #include <thread>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -97,6 +99,9 @@ TEST(ScriptFile, ALatin1TextWithItsMarkTakesUtf8WhenItMust) {
     EXPECT_EQ(ReadBytes(path), QByteArray("\xEF\xBB\xBF#c\r\nput \xE2\x82\xAC"));
 }
 
+// Socket pairs, non-blocking descriptors, fifos and the system's words for a closed descriptor:
+// POSIX's alone.
+#ifndef _WIN32
 // A capacity of the tests' own, so that its edge needs no stream of hundreds of megabytes.
 constexpr qsizetype SmallCapacity = 4096;
 
@@ -177,6 +182,7 @@ TEST(ScriptFile, AFifoIsReadAsAStream) {
     EXPECT_EQ(file.comment, QStringLiteral("c"));
     EXPECT_EQ(file.script.Text(), QStringLiteral("move n\r\nput w"));
 }
+#endif
 
 TEST(ScriptFile, AResultMustFitWhatOpens) {
     // "#", the header, its break, and the script with two characters a break.

@@ -2,7 +2,6 @@
 #include "document/ScriptFile.h"
 
 #include "FailureOf.h"
-#include "FileFailures.h"
 #include "TempFolder.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
@@ -13,9 +12,13 @@
 #include <QRegularExpression>
 #include <gtest/gtest.h>
 #include <random>
+#ifndef _WIN32
+#include "FileFailures.h"
+
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -122,7 +125,7 @@ TEST(ScriptFile, ReadFailuresNameThePath) {
 
 TEST(ScriptFile, RefusesANulByteRatherThanAlterIt) {
     TempFolder folder;
-    const QString path = folder.Path(QStringLiteral("nul.vlk"));
+    const QString path = folder.Path(QStringLiteral("with-nul.vlk"));
     WriteBytes(path, QByteArray("#c\r\nmove\0n", 10));
     EXPECT_TRUE(FailureOf([&] { ReadScriptFile(path); }).contains(QStringLiteral("NUL byte")));
 }
@@ -223,6 +226,8 @@ TEST(ScriptFile, FileThatCannotBeCreated) {
     }
 }
 
+// File size limits, tmpfs mounts, modes, owners and hard links: POSIX's alone.
+#ifndef _WIN32
 TEST(ScriptFile, WriteFailingPartWayLeavesTheOldFileIntact) {
     TempFolder folder;
     const QString path = folder.Path(QStringLiteral("old.vlk"));
@@ -255,6 +260,7 @@ TEST(ScriptFile, FullDiskLeavesTheOldFileIntact) {
               QStringLiteral("Stream write error"));
     EXPECT_EQ(ReadBytes(path), old);
 }
+#endif
 
 } // namespace
 
@@ -288,6 +294,7 @@ TEST(ScriptFile, HalfACharacterIsAnErrorAndNothingIsWritten) {
 
 } // namespace
 
+#ifndef _WIN32
 namespace {
 
 struct stat StatusOf(const QString& path) {
@@ -374,6 +381,7 @@ TEST(ScriptFile, AFileTheUserMayNotWriteIsNotReplaced) {
 }
 
 } // namespace
+#endif
 
 namespace {
 

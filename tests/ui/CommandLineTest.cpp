@@ -13,8 +13,10 @@
 #include <algorithm>
 #include <random>
 
+#ifndef _WIN32
 #include <fcntl.h>
 #include <unistd.h>
+#endif
 
 namespace {
 
@@ -51,6 +53,8 @@ QByteArray RandomScript(std::mt19937& random) {
     return bytes;
 }
 
+// A POSIX shell, names as bytes, and what killed saves leave beside a file.
+#ifndef _WIN32
 // Runs the shell script with $n set to the name's bytes as they are, which QProcess's own
 // arguments could not carry when they are not UTF-8.
 Run ShellWithName(const QByteArray& name, const QString& script, const QString& folder) {
@@ -81,6 +85,7 @@ QByteArray FakeKilledSaves(const TempFolder& folder, const QString& name) {
            "script-velkar: A save of this file did not finish. The text it was saving is kept in " +
            at + '.' + QFile::encodeName(name) + ".velkar-new\n";
 }
+#endif
 
 bool HoldsAControlCharacter(const QByteArray& text) {
     return std::any_of(text.begin(), text.end(), [](char c) {
@@ -101,8 +106,12 @@ private slots:
     void reverseGivesTheWindowsBytesToAFileAndToStandardOutput();
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile_data();
     void errorsGiveTheirMessageAndStatusAndLeaveTheFile();
+    // These run the program from a POSIX shell, with its redirections to /dev/full and closed
+    // streams, names as bytes and the leftovers of saves beside the file.
+#ifndef _WIN32
     void standardInputIsReadWholeOrNotAtAll_data();
     void standardInputIsReadWholeOrNotAtAll();
+#endif
     void whereTellsWhereTheWalkAndItsWayBackEnd();
     void mapWritesTheDrawingByItsSuffixWithoutADisplay();
     void helpFitsATerminalAndAFailedWriteIsSaid();
@@ -112,14 +121,16 @@ private slots:
     void helpAndVersionAnswerWithoutAWindow();
     void theCommandLineNeedsNoGraphicalModule();
     void aReportListsTheKeptLinesAfterTheResult();
+    void aKeptLineReachesTheTerminalEscaped();
+#ifndef _WIN32
     void oddNamesAreWrittenAsGivenAndShownSafely_data();
     void oddNamesAreWrittenAsGivenAndShownSafely();
-    void aKeptLineReachesTheTerminalEscaped();
     void aFailedWriteOfWhereIsSaid();
     void whatAKilledSaveLeftIsToldByEachReadOfTheFile_data();
     void whatAKilledSaveLeftIsToldByEachReadOfTheFile();
     void aMessageThatCannotBeWrittenFailsTheRun_data();
     void aMessageThatCannotBeWrittenFailsTheRun();
+#endif
 
 private:
     // The bytes the window saves after opening the file and running the menu items in turn.
@@ -277,12 +288,15 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile_data() {
         "script-velkar: Unknown tool \"backwards\"; the tools are: " +
         ToolNames().join(QStringLiteral(", ")) +
         "\nscript-velkar: Try 'script-velkar --help' for more information.\n";
+    // The reasons in POSIX's words.
+#ifndef _WIN32
     QTest::newRow("missing file")
         << QStringList{"--apply", "reverse", "NOFILE"} << 1
         << "script-velkar: Cannot open file NOFILE: No such file or directory\n";
     QTest::newRow("folder of the output missing")
         << QStringList{"--apply", "reverse", in, "--output", "NOFOLDER/out.vlk"} << 1
         << "script-velkar: Cannot create file NOFOLDER/out.vlk: No such file or directory\n";
+#endif
     QTest::newRow("output onto a folder")
         << QStringList{"--apply", "reverse", in, "--output", "/"} << 1
         << "script-velkar: Cannot create file /: Is a directory\n";
@@ -339,6 +353,7 @@ void CommandLineTest::errorsGiveTheirMessageAndStatusAndLeaveTheFile() {
     QCOMPARE(ReadBytes(in), QByteArray("#c\r\nmove n"));
 }
 
+#ifndef _WIN32
 // Standard input that is not ready is waited for, and one that cannot be read is an error, never
 // taken for a whole script.
 void CommandLineTest::standardInputIsReadWholeOrNotAtAll_data() {
@@ -379,6 +394,7 @@ void CommandLineTest::standardInputIsReadWholeOrNotAtAll() {
     QCOMPARE(process.readAllStandardOutput(), out);
     QCOMPARE(process.readAllStandardError(), errors);
 }
+#endif
 
 void CommandLineTest::whereTellsWhereTheWalkAndItsWayBackEnd() {
     TempFolder folder;
@@ -414,7 +430,9 @@ void CommandLineTest::whereTellsWhereTheWalkAndItsWayBackEnd() {
     QCOMPARE(piped.out, QByteArray("Walk ends 1 s\nWay back ends at the start\n"));
     const Run missing = Program({QStringLiteral("--where"), folder.Path(QStringLiteral("no.vlk"))});
     QCOMPARE(missing.status, 1);
+#ifndef _WIN32
     QVERIFY(missing.errors.contains("No such file or directory"));
+#endif
     const Run mixed = Program(
         {QStringLiteral("--where"), QStringLiteral("--apply"), QStringLiteral("reverse"), home});
     QCOMPARE(mixed.status, 2);
@@ -451,7 +469,9 @@ void CommandLineTest::mapWritesTheDrawingByItsSuffixWithoutADisplay() {
     const Run missing = Program({QStringLiteral("--map"), folder.Path(QStringLiteral("no.svg")),
                                  folder.Path(QStringLiteral("no.vlk"))});
     QCOMPARE(missing.status, 1);
+#ifndef _WIN32
     QVERIFY(missing.errors.contains("No such file or directory"));
+#endif
     QVERIFY(!QFile::exists(folder.Path(QStringLiteral("no.svg"))));
     const Run mixed = Program({QStringLiteral("--map"), folder.Path(QStringLiteral("x.svg")),
                                QStringLiteral("--where"), script});
@@ -499,16 +519,27 @@ void CommandLineTest::theCommandLineNeedsNoGraphicalModule() {
                               QStringLiteral("--output"), QStringLiteral("-")});
     QCOMPARE(reversed.status, 0);
     QCOMPARE(reversed.out, QByteArray("#c\r\nput w\r\nmove s\r\n"));
+    // The module's name and the loader's words are the system's.
+#ifdef _WIN32
+    const QByteArray missing = "script-velkar: Cannot load " +
+                               QDir::toNativeSeparators(QFileInfo(alone).canonicalPath()).toUtf8() +
+                               "\\script-velkar-gui.dll: ";
+#else
     const QByteArray missing = "script-velkar: Cannot load " +
                                QFile::encodeName(QFileInfo(alone).canonicalPath()) +
                                "/libscript-velkar-gui.so: cannot open shared object file: No such "
                                "file or directory\n";
+#endif
     for (const QStringList& arguments :
          {QStringList{}, QStringList{in},
           QStringList{QStringLiteral("--map"), folder.Path(QStringLiteral("map.svg")), in}}) {
         const Run started = run(arguments);
         QCOMPARE(started.status, 1);
+#ifdef _WIN32
+        QVERIFY2(started.errors.startsWith(missing), started.errors.constData());
+#else
         QCOMPARE(started.errors, missing);
+#endif
     }
 }
 
@@ -518,6 +549,8 @@ void CommandLineTest::helpFitsATerminalAndAFailedWriteIsSaid() {
     QVERIFY(help.out.contains("Report problems at <"));
     for (const QByteArray& line : help.out.split('\n'))
         QVERIFY2(line.size() <= 80, line.constData());
+#ifndef _WIN32
+    // A full disk behind standard output, POSIX's /dev/full.
     for (const char* option : {"--help", "--version"}) {
         QProcess process;
         process.start(QStringLiteral("/bin/sh"),
@@ -530,6 +563,7 @@ void CommandLineTest::helpFitsATerminalAndAFailedWriteIsSaid() {
                  QByteArray("script-velkar: Cannot write to standard output: No space left on "
                             "device\n"));
     }
+#endif
 }
 
 void CommandLineTest::helpAndMessagesSpeakTheLocalesLanguage_data() {
@@ -610,6 +644,7 @@ void CommandLineTest::aReportListsTheKeptLinesAfterTheResult() {
                         "script-velkar: Try 'script-velkar --help' for more information.\n"));
 }
 
+#ifndef _WIN32
 void CommandLineTest::oddNamesAreWrittenAsGivenAndShownSafely_data() {
     QTest::addColumn<QByteArray>("name");
     QTest::addColumn<QString>("title"); // what the map's title and a header make of it
@@ -680,6 +715,7 @@ void CommandLineTest::oddNamesAreWrittenAsGivenAndShownSafely() {
     QVERIFY2(!HoldsAControlCharacter(missing.errors), missing.errors.constData());
     QVERIFY(missing.errors.contains("No such file or directory"));
 }
+#endif
 
 void CommandLineTest::aKeptLineReachesTheTerminalEscaped() {
     TempFolder folder;
@@ -695,6 +731,7 @@ void CommandLineTest::aKeptLineReachesTheTerminalEscaped() {
     QVERIFY2(!HoldsAControlCharacter(where.out), where.out.constData());
 }
 
+#ifndef _WIN32
 void CommandLineTest::aFailedWriteOfWhereIsSaid() {
     TempFolder folder;
     const QString in = folder.Path(QStringLiteral("in.vlk"));
@@ -788,6 +825,7 @@ void CommandLineTest::aMessageThatCannotBeWrittenFailsTheRun() {
     QCOMPARE(run.status, status);
     QVERIFY(!ReadBytes(folder.Path(result)).isEmpty());
 }
+#endif
 
 QTEST_MAIN(CommandLineTest)
 #include "CommandLineTest.moc"

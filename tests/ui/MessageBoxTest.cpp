@@ -18,7 +18,10 @@ private slots:
     void anErrorShowsItsWholeTextInTheWindowManagersFrame();
     void aQuestionTakesYesNoOrCancel_data();
     void aQuestionTakesYesNoOrCancel();
+    // The open script's folder is removed, which Windows refuses while the window watches it.
+#ifndef _WIN32
     void theWindowsErrorBoxHasTheReasonAndThePathAsDetails();
+#endif
 };
 
 void MessageBoxTest::anErrorShowsItsWholeTextInTheWindowManagersFrame() {
@@ -81,6 +84,7 @@ void MessageBoxTest::aQuestionTakesYesNoOrCancel() {
     QCOMPARE(box.exec(), answer);
 }
 
+#ifndef _WIN32
 // A save into a folder that has gone: Yes to saving the removed file again, then the error box,
 // its text as worded and the reason and the full path behind its details button.
 void MessageBoxTest::theWindowsErrorBoxHasTheReasonAndThePathAsDetails() {
@@ -115,6 +119,7 @@ void MessageBoxTest::theWindowsErrorBoxHasTheReasonAndThePathAsDetails() {
     QCOMPARE(details.last(),
              QStringLiteral("Reason: No such file or directory\nFile: %1").arg(path));
 }
+#endif
 
 QTEST_MAIN(MessageBoxTest)
 #include "MessageBoxTest.moc"

@@ -20,7 +20,10 @@ private slots:
     void aKeptPlaceIsUsedWhereAScreenShowsIt();
     void theWindowOpensAsItWasLeft_data();
     void theWindowOpensAsItWasLeft();
+    // It seeds the store's file, the registry's stand-in on POSIX systems.
+#ifndef _WIN32
     void aPlaceNoScreenShowsIsNotUsed();
+#endif
 };
 
 void WindowPlaceTest::aKeptPlaceIsUsedWhereAScreenShowsIt_data() {
@@ -95,6 +98,7 @@ void WindowPlaceTest::theWindowOpensAsItWasLeft() {
         QCOMPARE(again.main.geometry(), restored);
 }
 
+#ifndef _WIN32
 void WindowPlaceTest::aPlaceNoScreenShowsIsNotUsed() {
     TempFolder folder;
     const QString store = folder.Path(QStringLiteral("s.reg"));
@@ -108,6 +112,7 @@ void WindowPlaceTest::aPlaceNoScreenShowsIsNotUsed() {
     QCOMPARE(w.main.geometry().topLeft(), WindowPlace::DesignPlace.topLeft());
     QVERIFY(Screen.contains(w.main.geometry()));
 }
+#endif
 
 QTEST_MAIN(WindowPlaceTest)
 #include "WindowPlaceTest.moc"

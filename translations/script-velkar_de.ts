@@ -344,6 +344,11 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The title of the save dialog of File &gt; Save As.</extracomment>
         <translation>Skript speichern unter</translation>
     </message>
+    <message>
+        <source>Another copy of Script Velkar is editing %1, with unsaved changes. Open it here anyway?</source>
+        <extracomment>Before a file is opened that another running copy holds unsaved changes to; %1 is the file&apos;s full name.</extracomment>
+        <translation>Eine andere Kopie von Script Velkar bearbeitet %1 mit ungespeicherten Änderungen. Trotzdem hier öffnen?</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>

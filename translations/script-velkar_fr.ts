@@ -344,6 +344,11 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The title of the save dialog of File &gt; Save As.</extracomment>
         <translation>Enregistrer le script sous</translation>
     </message>
+    <message>
+        <source>Another copy of Script Velkar is editing %1, with unsaved changes. Open it here anyway?</source>
+        <extracomment>Before a file is opened that another running copy holds unsaved changes to; %1 is the file&apos;s full name.</extracomment>
+        <translation>Une autre copie de Script Velkar modifie %1, avec des changements non enregistrés. L’ouvrir ici quand même&#xa0;?</translation>
+    </message>
 </context>
 <context>
     <name>FileMenu</name>

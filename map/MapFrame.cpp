@@ -4,7 +4,10 @@
 #include <algorithm>
 
 MapFrame::MapFrame(const QRect& rooms, const QRectF& area, const QRectF& fitInto) : area_(area) {
-    const QRectF fit = fitInto.isEmpty() ? area : fitInto;
+    QRectF fit = fitInto.isEmpty() ? area : fitInto;
+    // A marker's size of room around the walk, so that no mark on an outer room is cut.
+    if (fit.width() > 4 * FitMargin && fit.height() > 4 * FitMargin)
+        fit.adjust(FitMargin, FitMargin, -FitMargin, -FitMargin);
     // Half a room of room around the walk, and rooms no further apart than a comfortable step.
     constexpr double MostPixels = 48;
     const double across = std::max(1, rooms.width());

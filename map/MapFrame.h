@@ -11,6 +11,9 @@
 // about a point and moved by a drag.
 class MapFrame {
 public:
+    // The pixels kept clear about the fitted walk: the widest mark drawn on a room, the way back's
+    // ring, reaches this far from it.
+    static constexpr double FitMargin = 14;
     MapFrame() = default;
     // The rooms fitted into `fitInto`, or the whole area when it is empty.
     MapFrame(const QRect& rooms, const QRectF& area, const QRectF& fitInto = {});

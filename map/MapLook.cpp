@@ -3,6 +3,8 @@
 
 #include "map/Contrast.h"
 
+#include <algorithm>
+
 int MapLook::FloorShadeIndex(int floor) {
     // The start's floor blue, the floors above it warm, those below it green, then the rest.
     const long long order = floor > 0 ? 2LL * floor - 1 : -2LL * floor;
@@ -16,9 +18,20 @@ MapLook::Colours MapLook::ColoursOn(const QColor& paper) {
     const bool dark = paper.lightness() < 128;
     Colours colours;
     colours.paper = paper;
-    // On a dark paper a touch of each pastel, on a light one the pastel itself.
-    for (size_t k = 0; k < pastels.size(); ++k)
-        colours.shades[k] = dark ? Blend(paper, pastels[k], 0.12) : pastels[k];
+    // On a light paper the pastel itself; on a dark one the pastel's hue, strong enough to tell
+    // the floors apart, at the paper's lightness so that the lines read on it as on the paper
+    // (the grey one a touch lighter than the paper).
+    constexpr double DarkSaturation = 0.45, GreyTouch = 0.1, LeastLightness = 0.2;
+    const double lightness = std::max(double(paper.lightnessF()), LeastLightness);
+    for (size_t k = 0; k < pastels.size(); ++k) {
+        const QColor& pastel = pastels[k];
+        if (!dark)
+            colours.shades[k] = pastel;
+        else if (pastel.hslHue() < 0)
+            colours.shades[k] = Blend(paper, Qt::white, GreyTouch);
+        else
+            colours.shades[k] = QColor::fromHslF(pastel.hslHueF(), DarkSaturation, lightness);
+    }
     const auto& s = colours.shades;
     const auto readable = [&](const QColor& colour) {
         return ReadableOn(colour, {paper, s[0], s[1], s[2], s[3], s[4], s[5], s[6], s[7]});

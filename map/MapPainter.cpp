@@ -154,6 +154,35 @@ void DrawAstray(MapCanvas& canvas, QPointF at, const MapLook::Colours& colours, 
     canvas.Polygon(corners, 4);
 }
 
+// The start, the kept step where the way back leaves the walk, the end and where the way back
+// ends, over whatever lies under them; the points they stand on. A mark on the place of one
+// drawn before it is drawn smaller, inside it, so that both show.
+std::vector<QPointF> DrawMarks(MapCanvas& canvas, const MapScene& scene, const MapFrame& frame,
+                               const MapLook::Colours& colours) {
+    const double radius = MarkRadius(frame);
+    std::vector<QPointF> marks;
+    const auto sized = [&](QPointF at) {
+        const bool onAnother = std::any_of(marks.begin(), marks.end(), [&](QPointF mark) {
+            return QLineF(mark, at).length() < radius;
+        });
+        marks.push_back(at);
+        return onAnother ? std::max(radius / 2, 3.5) : radius;
+    };
+    const QPointF start = frame.At(Room{});
+    DrawMark(canvas, start, colours.start, colours.paper, sized(start));
+    if (scene.Back().astrayLine > 0) {
+        const QPointF astray = frame.At(scene.Back().astrayFrom);
+        DrawAstray(canvas, astray, colours, sized(astray));
+    }
+    if (!scene.Empty()) {
+        const QPointF end = frame.At(scene.End());
+        DrawMark(canvas, end, colours.end, colours.paper, sized(end));
+        DrawWayBackEnd(canvas, frame.At(scene.Back().end), colours, radius);
+        marks.push_back(frame.At(scene.Back().end));
+    }
+    return marks;
+}
+
 // The astray step's mark is this near the pixel.
 bool NearAstray(const MapScene& scene, const MapFrame& frame, QPointF pixel) {
     if (scene.Back().astrayLine <= 0)
@@ -370,13 +399,7 @@ void MapPainter::DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFram
             back.Add(frame.At(part.backEntry), frame.At(part.backEntry + part.block.back));
     });
     back.Draw(canvas, WayBackPen(width, colours));
-    canvas.SetPen(QPen(colours.ink, 1));
-    canvas.SetBrush(colours.move);
     const double arrow = std::clamp(frame.RoomSize() / 5, 3.5, 8.0);
-    for (const QPointF& at : ups)
-        DrawArrow(canvas, at, arrow, true);
-    for (const QPointF& at : downs)
-        DrawArrow(canvas, at, arrow, false);
     // Numbers only where there is more than one floor to tell apart.
     if (scene.Floors().size() > 1) {
         const QFont font = FloorNumberFont();
@@ -386,13 +409,21 @@ void MapPainter::DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFram
         for (const auto& [at, floor] : floorNumbers)
             DrawFloorNumber(canvas, metrics, at, floor, colours);
     }
-    DrawMark(canvas, frame.At(Room{}), colours.start, colours.paper, MarkRadius(frame));
-    if (!scene.Empty()) {
-        DrawMark(canvas, frame.At(scene.End()), colours.end, colours.paper, MarkRadius(frame));
-        DrawWayBackEnd(canvas, frame.At(scene.Back().end), colours, MarkRadius(frame));
-    }
-    if (scene.Back().astrayLine > 0)
-        DrawAstray(canvas, frame.At(scene.Back().astrayFrom), colours, MarkRadius(frame));
+    const std::vector<QPointF> marks = DrawMarks(canvas, scene, frame, colours);
+    // A floor change where a mark stands is drawn beside it, both in sight.
+    canvas.SetPen(QPen(colours.ink, 1));
+    canvas.SetBrush(colours.move);
+    const double aside = MarkRadius(frame) + arrow + 2;
+    const auto place = [&](QPointF at) {
+        const bool covered = std::any_of(marks.begin(), marks.end(), [&](QPointF mark) {
+            return QLineF(mark, at).length() < aside;
+        });
+        return covered ? at + QPointF(aside, 0) : at;
+    };
+    for (const QPointF& at : ups)
+        DrawArrow(canvas, place(at), arrow, true);
+    for (const QPointF& at : downs)
+        DrawArrow(canvas, place(at), arrow, false);
     canvas.Restore();
 }
 
@@ -409,9 +440,8 @@ void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const M
     canvas.SetPen(QPen(glow, width + 8, Qt::SolidLine, Qt::RoundCap));
     const QLineF line(frame.At(from), frame.At(to));
     canvas.Lines(&line, 1);
-    canvas.SetPen(QPen(colours.ink, 2));
-    canvas.SetBrush(Qt::NoBrush);
-    canvas.Ellipse(frame.At(to), MarkRadius(frame) + 2);
+    // The marks stay in sight over the glow.
+    DrawMarks(canvas, scene, frame, colours);
 }
 
 int MapPainter::LineNear(const MapScene& scene, const MapFrame& frame, QPointF pixel) {

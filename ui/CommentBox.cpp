@@ -46,6 +46,8 @@ bool CommentBox::isRedoAvailable() const {
 
 void CommentBox::SetTextSize(QFont font, int zoom) {
     font.setPointSizeF(std::max(1.0, PointsOf(font, this) + zoom));
+    // A chosen face's style name would overrule the italics the comment keeps.
+    font.setStyleName(QString());
     font.setItalic(true);
     setFont(font);
 }

@@ -99,6 +99,15 @@ QList<QKeySequence> First(QKeySequence::StandardKey key) { return {QKeySequence(
 QList<QKeySequence> Standard(QKeySequence::StandardKey key) {
     return QKeySequence::keyBindings(key);
 }
+// A key that works under every platform theme's key scheme, then the scheme's own ones: some
+// schemes give the command another key or none.
+QList<QKeySequence> FixedAnd(QKeyCombination fixed, QKeySequence::StandardKey key) {
+    QList<QKeySequence> keys{QKeySequence(fixed)};
+    for (const QKeySequence& own : QKeySequence::keyBindings(key))
+        if (!keys.contains(own))
+            keys.append(own);
+    return keys;
+}
 
 } // namespace
 
@@ -153,9 +162,10 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     // pop up again. Made now, at its default size, it shows once it has items.
     reopen->winId();
     //: Closes the script, not the program.
-    m.Close1 = rows.Item(file, "Close1", translate("FileMenu", "&Close"),
-                         translate("FileMenu", "Closes the script, asking first to save changes"),
-                         Standard(QKeySequence::Close), &W::Close1Click, Open);
+    m.Close1 =
+        rows.Item(file, "Close1", translate("FileMenu", "&Close"),
+                  translate("FileMenu", "Closes the script, asking first to save changes"),
+                  FixedAnd(Qt::CTRL | Qt::Key_W, QKeySequence::Close), &W::Close1Click, Open);
     MenuRows::Separator(file, "N1");
     // Save is enabled while there is something to write: changes, or a script not yet a file.
     m.Save1 = rows.Item(file, "Save1", translate("FileMenu", "&Save"),
@@ -168,7 +178,7 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     //: Ends the program.
     m.Exit1 = rows.Item(file, "Exit1", translate("FileMenu", "E&xit"),
                         translate("FileMenu", "Ends the program, asking first to save changes"),
-                        Standard(QKeySequence::Quit), &W::Exit1Click);
+                        FixedAnd(Qt::CTRL | Qt::Key_Q, QKeySequence::Quit), &W::Exit1Click);
 
     // Edit acts on the box that has the focus, as the boxes' own keys do; the edit commands
     // enable its first items.

@@ -5,7 +5,9 @@
 #include "ui/MapView.h"
 #include "ui/ScriptBox.h"
 
+#include <QApplication>
 #include <QLabel>
+#include <QPainter>
 #include <QVBoxLayout>
 #include <QtConcurrent/QtConcurrentRun>
 
@@ -13,6 +15,8 @@ namespace {
 
 // How long the script must rest before its map is read again.
 constexpr int PauseMs = 100;
+// The room around the map and its summary for the frame that shows the pane has the focus.
+constexpr int FocusFrameWidth = 2;
 
 std::shared_ptr<const MapScene> SceneOf(const RouteBlocks& blocks, const QString& lastPutText) {
     return std::make_shared<const MapScene>(blocks, lastPutText);
@@ -33,8 +37,13 @@ MapPane::MapPane(QWidget* parent, ScriptBox* box)
     summary_->setTextFormat(Qt::RichText);
     summary_->setTextInteractionFlags(Qt::TextBrowserInteraction);
     summary_->setContentsMargins(4, 2, 4, 2);
+    // Neither the map nor its link is a stop for Tab, where a stop shows no mark and takes keys
+    // that do nothing: a click gives them the focus, and the pane its frame.
+    summary_->setFocusPolicy(Qt::ClickFocus);
+    view_->setFocusPolicy(Qt::ClickFocus);
+    connect(qApp, &QApplication::focusChanged, this, [this] { update(); });
     auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setContentsMargins(FocusFrameWidth, FocusFrameWidth, FocusFrameWidth, FocusFrameWidth);
     layout->setSpacing(0);
     layout->addWidget(view_, 1);
     layout->addWidget(summary_);
@@ -134,6 +143,19 @@ void MapPane::TakeLines() {
     readAgain_ = false;
     route_.TakeBack(lines_.future().takeResult());
     Read();
+}
+
+void MapPane::paintEvent(QPaintEvent* event) {
+    QFrame::paintEvent(event);
+    if (!isAncestorOf(QApplication::focusWidget()))
+        return;
+    QPainter painter(this);
+    const QRect inside = contentsRect();
+    QPen pen(palette().color(QPalette::Active, QPalette::Highlight), FocusFrameWidth);
+    pen.setJoinStyle(Qt::MiterJoin);
+    painter.setPen(pen);
+    painter.drawRect(QRectF(inside).adjusted(FocusFrameWidth / 2.0, FocusFrameWidth / 2.0,
+                                             -FocusFrameWidth / 2.0, -FocusFrameWidth / 2.0));
 }
 
 void MapPane::MarkLine(int line) { view_->MarkLine(line); }

@@ -17,6 +17,7 @@ class ScriptBox;
 // its way back end, the line that sends the way back astray a link to it. While shown it follows
 // the box's lines as they change, and a moment after typing stops makes the map anew on a worker
 // thread, so that no key waits for it; a pause after keys that changed no line's step makes none.
+// Tab passes it by; it takes the focus by a click, and shows a frame while it has it.
 class MapPane : public QFrame {
     Q_OBJECT
 public:
@@ -38,6 +39,9 @@ public:
 
 signals:
     void LineClicked(int line);
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
 
 private:
     // Whether a reading was started: none is while one runs, or when no line became something

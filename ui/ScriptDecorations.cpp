@@ -77,11 +77,12 @@ void ScriptDecorations::MarkOnScreen() {
 }
 
 QColor ScriptDecorations::KeptBackground(const QPalette& colours) {
-    // On a dark base the light yellow would carry light text; a touch of it on the base instead.
+    // On a dark base the light yellow would carry light text; a touch of it on the base instead,
+    // so slight that the kinds' colours read on it without paling toward white.
     const QColor base = colours.color(QPalette::Active, QPalette::Base);
     if (base.lightness() >= 128)
         return KeptColour;
-    constexpr double Touch = 0.25;
+    constexpr double Touch = 0.08;
     return Blend(base, KeptColour, Touch);
 }
 
@@ -147,18 +148,19 @@ QColor ScriptDecorations::CommandColour(CommandKind kind, const QPalette& colour
     QColor colour;
     switch (kind) {
     case CommandKind::Movement:
-        colour = light ? QColor(0x1c, 0x4f, 0x9c) : QColor(0x8a, 0xb4, 0xf8);
+        colour = light ? QColor(0x1c, 0x4f, 0x9c) : QColor(40, 110, 255);
         break;
     case CommandKind::Put:
-        colour = light ? QColor(0x00, 0x6a, 0x39) : QColor(0x6f, 0xcf, 0x97);
+        colour = light ? QColor(0x00, 0x6a, 0x39) : QColor(0, 190, 70);
         break;
     case CommandKind::Unknown:
-        colour = light ? QColor(0xa3, 0x2e, 0x1a) : QColor(0xff, 0x8a, 0x75);
+        colour = light ? QColor(0xa3, 0x2e, 0x1a) : QColor(255, 60, 40);
         break;
     case CommandKind::Empty:
         return colours.color(QPalette::Active, QPalette::Text);
     }
-    // Readable on the base and on a kept line's mark alike, whatever the style's colours.
+    // Readable on the base and on a kept line's mark alike, whatever the style's colours. On a
+    // dark base each starts at its hue's full strength, as it pales the more the lighter the base.
     return ReadableOn(colour, {base, KeptBackground(colours)});
 }
 

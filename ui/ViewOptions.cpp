@@ -9,7 +9,9 @@
 #include "ui/MapPane.h"
 #include "ui/ScriptBox.h"
 
+#include <QEvent>
 #include <QFontDialog>
+#include <QFontInfo>
 #include <QSplitter>
 #include <algorithm>
 
@@ -33,6 +35,7 @@ ViewOptions::ViewOptions(QObject* parent, SettingValues& settings, const ScriptD
     connect(comment_, &CommentBox::ZoomAsked, this, &ViewOptions::Zoom);
     connect(split_, &QSplitter::splitterMoved, this,
             [this] { settings_.Set(Setting::MapWidth, split_->sizes().value(1)); });
+    split_->installEventFilter(this);
     connect(&settings_, &SettingValues::Changed, this, &ViewOptions::Show);
     const std::pair<QAction*, Setting> checks[] = {{items_.LineNumbers1, Setting::LineNumbers},
                                                    {items_.ShowCommands1, Setting::ShowCommands},
@@ -105,11 +108,24 @@ void ViewOptions::Zoom(int step) {
 void ViewOptions::ResetZoom() { settings_.Set(Setting::Zoom, 0); }
 
 void ViewOptions::ChooseFont() {
+    // The dialog opens on the face, style and size the boxes show, not on the families asked for:
+    // it would otherwise fall on another installed face and style.
+    const QFont current = BoxFont();
+    const QFontInfo shown(current);
+    QFont start(shown.family());
+    start.setStyleName(shown.styleName());
+    start.setPointSize(qRound(PointsOf(current, box_)));
     bool chosen = false;
-    const QFont font = QFontDialog::getFont(&chosen, BoxFont(), box_->window(),
+    const QFont font = QFontDialog::getFont(&chosen, start, box_->window(),
                                             //: The title of View > Font's dialog.
                                             tr("Script Font"), QFontDialog::MonospacedFonts);
-    if (chosen)
+    if (!chosen)
+        return;
+    const QFontInfo picked(font);
+    const bool same = picked.family() == shown.family() &&
+                      picked.styleName() == shown.styleName() &&
+                      qRound(PointsOf(font, box_)) == start.pointSize();
+    if (!same)
         settings_.Set(Setting::Font, font.toString());
 }
 
@@ -120,9 +136,22 @@ void ViewOptions::ShowMapPane() {
     pane_->setVisible(shown);
     if (!shown)
         return;
+    PlaceMapPane();
+    pane_->Refresh();
+}
+
+void ViewOptions::PlaceMapPane() {
     const int total = split_->width();
     const int mapWidth = settings_.Number(Setting::MapWidth);
     const int width = mapWidth > 0 ? mapWidth : total / 3;
     split_->setSizes({std::max(1, total - width), width});
-    pane_->Refresh();
+}
+
+bool ViewOptions::eventFilter(QObject* watched, QEvent* event) {
+    // The splitter has its width only once the window is laid out, after the pane may have been
+    // shown: a pane never dragged keeps its third as the splitter takes its width.
+    if (watched == split_ && event->type() == QEvent::Resize && !pane_->isHidden() &&
+        settings_.Number(Setting::MapWidth) <= 0)
+        PlaceMapPane();
+    return QObject::eventFilter(watched, event);
 }

@@ -35,7 +35,12 @@ public:
     // Asks for the boxes' font among the fixed-pitch ones, kept in the settings.
     void ChooseFont();
 
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
+    // The map pane at its width: the user's, or a third of the splitter until the user drags it.
+    void PlaceMapPane();
     // The item, the box or the pane that shows the setting, as the settings hold it now.
     void Show(Setting setting);
     void ShowTextSize();

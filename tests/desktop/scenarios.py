@@ -3,6 +3,7 @@
 and drives it by keys and mouse alone, then checks the bytes on disk and the settings store.
 Usage: scenarios.py PROGRAM RESULTS [SCENARIO ...]; VELKAR_SCENARIOS names them too."""
 
+import contextlib
 import glob
 import os
 import random
@@ -12,6 +13,7 @@ import subprocess
 import sys
 import time
 import traceback
+from collections import Counter
 
 from driver import (Desktop, Editor, StepFailed, Watch, fresh_home, grab, read_bytes,
                     read_text, screen_bytes, screenshot, wait_bytes, wait_for, write_bytes)
@@ -1275,6 +1277,307 @@ def f1_opens_the_manual_in_a_window_of_its_own(home):
     editor.stop()
 
 
+@contextlib.contextmanager
+def platform_theme(home, theme, dark=False):
+    """The Qt platform theme the editors started within it take: qt6ct, its settings in home's
+    configuration folder and its "darker" colour scheme when dark, or gtk3 with Adwaita."""
+    saved = {name: os.environ.get(name) for name in ("QT_QPA_PLATFORMTHEME", "GTK_THEME")}
+    os.environ["QT_QPA_PLATFORMTHEME"] = theme
+    if theme == "qt6ct":
+        folder = os.path.join(home, ".config", "qt6ct")
+        os.makedirs(folder, exist_ok=True)
+        scheme = "darker" if dark else "airy"
+        with open(os.path.join(folder, "qt6ct.conf"), "w") as conf:
+            conf.write("[Appearance]\n"
+                       f"color_scheme_path=/usr/share/qt6ct/colors/{scheme}.conf\n"
+                       f"custom_palette={'true' if dark else 'false'}\n")
+    else:
+        os.environ["GTK_THEME"] = "Adwaita:dark" if dark else "Adwaita"
+    try:
+        yield
+    finally:
+        for name, value in saved.items():
+            if value is None:
+                os.environ.pop(name, None)
+            else:
+                os.environ[name] = value
+
+
+def close_and_exit_keys_under_any_key_scheme(home):
+    """Under qt6ct, whose key scheme gives Exit no key and Close only Ctrl+F4: Ctrl+W closes the
+    script, and so does the scheme's Ctrl+F4; Ctrl+Q ends the program."""
+    path = script_file(home, "a.vlk", "move n")
+    with platform_theme(home, "qt6ct"):
+        editor = Editor(PROGRAM, home)
+    for key in ("ctrl+w", "ctrl+F4"):
+        open_by_typing(editor, path)
+        editor.keys(key)
+        editor.wait_title(f"^{CAPTION}$", f"{key} to close the script")
+    editor.keys("ctrl+q")
+    if editor.wait_exit() != 0:
+        raise StepFailed("Ctrl+Q did not end the program cleanly")
+
+
+def bar_text():
+    """The text of the bar over the script, where the disk change bar shows."""
+    return read_text(0, 50, SCREEN[0], 70)
+
+
+def a_removed_file_is_saved_back_and_close_asks(home):
+    """Another program removes the open file, unmodified: Ctrl+S asks and writes it back, and
+    after a second removal Ctrl+W asks to save before it drops the only copy."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    os.remove(path)
+    wait_for(lambda: "removed" in bar_text(), "the bar saying the file was removed")
+    editor.keys("ctrl+s")
+    wait_for(lambda: prompt(editor), "Save to ask before it writes the file again")
+    editor.keys("alt+y")
+    wait_bytes(path, crlf("#c", "move n"), "Yes to write the removed file back")
+    wait_for(lambda: "removed" not in bar_text(), "the bar to go after the save")
+    os.remove(path)
+    wait_for(lambda: "removed" in bar_text(), "the bar after the second removal")
+    editor.keys("ctrl+w")
+    wait_for(lambda: prompt(editor), "Close to ask to save the only copy")
+    editor.keys("alt+n")
+    editor.wait_title(f"^{re.escape(CAPTION)}$", "No to close the script")
+    if os.path.exists(path):
+        raise StepFailed("No wrote the file")
+    editor.stop()
+
+
+def journals(home):
+    return glob.glob(os.path.join(home, ".local", "state", "script-velkar", "*.journal"))
+
+
+def a_recovery_brings_back_the_caret_and_the_kept_lines(home):
+    """Reverse Script keeps two lines, the caret goes to the end of the third, and the program is
+    killed: recovered, the kept lines are told again and a key typed lands where the caret was."""
+    path = script_file(home, "a.vlk", "move n", "put w", "look", "move s")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    run_tool(editor, ["alt+t", "r"])
+    editor.keys("ctrl+Home", "Down", "Down", "End")
+    wait_for(lambda: any(b"\nP " in read_bytes(j) for j in journals(home)),
+             "the caret's place in the journal")
+    editor.stop()
+    editor = Editor(PROGRAM, home, wait_focus=False)
+    wait_for(lambda: prompt(editor), "the recovery question")
+    editor.keys("Return")
+    editor.wait_title(r"\[a\.vlk\]", "the recovered script")
+    wait_for(lambda: "Kept: 2" in read_text(0, SCREEN[1] - 28, SCREEN[0], 28),
+             "the kept lines told again")
+    editor.wait_active(r"\[a\.vlk\]", "the script to have the focus")
+    editor.type("Z")
+    editor.keys("ctrl+s")
+    wait_bytes(path, crlf("#c", "move n", "look", "put wZ", "move s", ""),
+               "the key typed where the caret was")
+    editor.stop()
+
+
+def a_second_copy_asks_before_opening_a_file_the_first_edits(home):
+    """A second copy, given on its command line the file the first holds modified, says so and
+    opens it only when told to; File > Open asks the same."""
+    path = script_file(home, "a.vlk", "move n")
+    first = Editor(PROGRAM, home)
+    open_by_typing(first, path)
+    first.type("x")
+    wait_for(lambda: journals(home), "the first copy's journal")
+    second = Editor(PROGRAM, home, args=[path], wait_focus=False)
+    wait_for(lambda: prompt(second), "the second copy's question")
+    # The search by process may name the first copy's window too: the second's is the other.
+    second.window = wait_for(
+        lambda: next((w for w in second.windows() if w != first.window
+                      and second.name_of(w).startswith(CAPTION)), None),
+        "the second copy's window")
+    screenshot(os.path.join(RESULTS, "second-copy-question.png"))
+    second.keys("alt+n")
+    wait_for(lambda: not prompt(second), "No to answer the question")
+    if second.title() != CAPTION:
+        raise StepFailed(f"No opened the file: {second.title()}")
+    second.activate(second.window)
+    second.wait_active(f"^{re.escape(CAPTION)}$", "the second copy to have the focus")
+    second.keys("ctrl+o")
+    second.wait_active("^Open Script$")
+    second.type(path)
+    second.keys("Return")
+    wait_for(lambda: prompt(second), "File > Open to ask the same")
+    second.keys("alt+y")
+    second.wait_title(r"\[a\.vlk\]", "Yes to open the file")
+    if read_bytes(path) != crlf("#c", "move n"):
+        raise StepFailed("the file was written")
+    second.stop()
+    first.stop()
+
+
+def contrast(a, b):
+    """WCAG's contrast of two colours, from 1 (the same) to 21."""
+    def luminance(colour):
+        channels = [v / 255 for v in colour]
+        linear = [v / 12.92 if v <= 0.03928 else ((v + 0.055) / 1.055) ** 2.4 for v in channels]
+        return 0.2126 * linear[0] + 0.7152 * linear[1] + 0.0722 * linear[2]
+    high, low = sorted((luminance(a), luminance(b)), reverse=True)
+    return (high + 0.05) / (low + 0.05)
+
+
+def hue_and_saturation(colour):
+    r, g, b = (v / 255 for v in colour)
+    high, low = max(r, g, b), min(r, g, b)
+    if high == low:
+        return None, 0.0
+    span = high - low
+    hue = (60 * ((g - b) / span) % 360 if high == r else
+           60 * ((b - r) / span + 2) if high == g else 60 * ((r - g) / span + 4))
+    return hue, span / high
+
+
+def command_colours_on_screen():
+    """The script box's background and the colour of each of its first three lines of text, each
+    the line's pixel that stands out most: anti-aliasing blends the rest with the background."""
+    # Inside the box's frame: from its text's left edge, below its top.
+    pixels = grab(6, 74, SCREEN[0] // 3, SCREEN[1] - 160)
+    background = Counter(p for row in pixels for p in row).most_common(1)[0][0]
+    bands, current = [], []
+    for row in pixels:
+        inked = [p for p in row if contrast(p, background) >= 1.5]
+        if len(inked) > len(row) // 2:
+            continue  # a frame's edge, not text
+        if inked:
+            current.extend(inked)
+        elif current:
+            bands.append(current)
+            current = []
+    return background, [max(band, key=lambda p: contrast(p, background)) for band in bands[:3]]
+
+
+def floor_shades_on_screen():
+    """The paper of the map pane and the shades that fill an area there (the floors' bands on the
+    map and their swatches in the legend): colours with a hue, near the paper's lightness."""
+    pixels = grab(SCREEN[0] * 2 // 3, 70, SCREEN[0] // 3 - 8, SCREEN[1] - 150)
+    counts = Counter(p for row in pixels for p in row)
+    paper = counts.most_common(1)[0][0]
+    return paper, sorted(colour for colour, count in counts.items()
+                         if count >= 150 and max(colour) - min(colour) >= 12
+                         and contrast(colour, paper) < 2)
+
+
+# The hue each kind of line takes in Show Commands, as ranges of degrees.
+KIND_HUES = [("move", (190, 260)), ("put", (90, 170)), ("unknown", (-25, 25))]
+DOCS = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs", "desktop")
+
+
+def kinds_and_floors_stay_apart_under_every_platform_theme(home):
+    """Under qt6ct and gtk3, each light and dark, as the real program is drawn on screen: Show
+    Commands draws moves blue, puts green and an unknown line red, clearly so and each 4.5:1 on
+    the box's background, and the map's four floors take four shades told apart from each other
+    and from the paper. The dark map and Show Commands under qt6ct go to docs/desktop."""
+    problems = []
+    for theme, dark in [("qt6ct", False), ("qt6ct", True), ("gtk3", False), ("gtk3", True)]:
+        case = f"{theme} {'dark' if dark else 'light'}"
+        folder = os.path.join(home, case.replace(" ", "-"))
+        os.makedirs(folder)
+        path = script_file(folder, "a.vlk", "move n", "", "put e", "", "frob", "", "move up",
+                           "move n", "move up", "move e", "move down", "move down", "move down",
+                           "move s", "")
+        with platform_theme(folder, theme, dark):
+            editor = Editor(PROGRAM, folder)
+        open_by_typing(editor, path)
+        # The caret on the empty last line, which marks no step and draws no text.
+        editor.keys("ctrl+plus", "ctrl+plus", "ctrl+plus", "ctrl+End", "F9")
+        try:
+            wait_for(lambda: len(floor_shades_on_screen()[1]) >= 4,
+                     f"the map's four floors in shades under {case}", timeout=10)
+        except StepFailed:
+            pass  # told below with what the screen shows
+        paper, shades = floor_shades_on_screen()
+        if dark and theme == "qt6ct":
+            screenshot(os.path.join(DOCS, "qt6ct-darker-map-and-show-commands.png"))
+        background, colours = command_colours_on_screen()
+        editor.stop()
+        if len(shades) != 4:
+            problems.append(f"{case}: {len(shades)} floor shades on {paper} instead of 4: "
+                            f"{shades}")
+        for k, a in enumerate(shades):
+            for b in shades[k + 1:] + [paper]:
+                if max(abs(x - y) for x, y in zip(a, b)) < 24:
+                    problems.append(f"{case}: floor shades {a} and {b} look alike")
+        if len(colours) != 3:
+            problems.append(f"{case}: {len(colours)} lines of text read instead of 3")
+            continue
+        for (kind, (low, high)), colour in zip(KIND_HUES, colours):
+            hue, saturation = hue_and_saturation(colour)
+            if hue is not None and hue > 180 and high < 180:
+                hue -= 360
+            if hue is None or not low <= hue <= high or saturation < 0.3:
+                problems.append(f"{case}: the {kind} line is {colour}, not of its hue")
+            if contrast(colour, background) < 4.5:
+                problems.append(f"{case}: the {kind} line {colour} reads "
+                                f"{contrast(colour, background):.1f}:1 on {background}")
+    if problems:
+        raise StepFailed("; ".join(problems))
+
+
+def the_map_opens_at_a_third_at_start(home):
+    """With the map on and its width never dragged, a script named on the command line opens
+    with the map pane at a third of the window, its route drawn about the pane's middle."""
+    path = script_file(home, "tower.vlk", "move n", "move n", "move e", "move e")
+    settings = os.path.join(home, ".config", "Brightfold", "Script Velkar.reg")
+    os.makedirs(os.path.dirname(settings))
+    write_bytes(settings, b'Windows Registry Editor Version 5.00\r\n\r\n'
+                b'[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\r\n'
+                b'"Map"=dword:00000001\r\n')
+    editor = Editor(PROGRAM, home, args=[path])
+    editor.wait_title(r"\[tower\.vlk\]", "the named file open at start")
+
+    def route_middle():
+        pixels = grab(SCREEN[0] // 2, 70, SCREEN[0] // 2, SCREEN[1] // 2)
+        xs = [x for row in pixels for x, p in enumerate(row) if p == MOVE_COLOUR]
+        return SCREEN[0] // 2 + sum(xs) / len(xs) if xs else None
+    middle = wait_for(route_middle, "the route drawn in the map pane")
+    # A third of the width from the right edge: its middle a sixth in.
+    wanted = SCREEN[0] - SCREEN[0] / 6
+    if abs(middle - wanted) > SCREEN[0] / 24:
+        raise StepFailed(f"the map's route is drawn about x={middle:.0f}, not about {wanted:.0f}")
+    editor.stop()
+
+
+def tab_from_the_comment_passes_the_map_by(home):
+    """With the map shown, Tab from the comment box goes to the script box: the next key is
+    typed there, none is lost on the map pane."""
+    # A kept put: the pane's summary links to its line.
+    path = script_file(home, "a.vlk", "move n", "put e")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("F9")
+    wait_for(lambda: colours_on_screen(MOVE_COLOUR), "the route drawn in the map pane")
+    editor.keys("shift+Tab", "Tab")  # to the comment box and on
+    editor.type("x")
+    save_and_expect(editor, path, crlf("#c", "xmove n", "put e"), "the key typed after Tab")
+    editor.stop()
+
+
+def ok_in_view_font_changes_nothing(home):
+    """View > Font, then OK on what it offers: no font is stored, and the script's text keeps its
+    width on screen."""
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    before = first_line_width()
+    editor.keys("alt+v", "f")
+    editor.wait_active("^Script Font$", "View > Font's dialog")
+    editor.keys("Return")
+    editor.wait_gone_titled("^Script Font$", "the dialog to close")
+    editor.wait_active(re.escape(CAPTION))
+    if first_line_width() != before:
+        raise StepFailed(f"the first line is {first_line_width()} wide after OK, {before} before")
+    editor.keys("ctrl+q")
+    editor.wait_exit()
+    stored = re.search(rb'"Font"=[^\r\n]*', read_bytes(editor.settings_path()))
+    if stored and stored.group() != b'"Font"=""':
+        raise StepFailed(f"OK without a change stored a font: {stored.group().decode()}")
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -1312,6 +1615,14 @@ SCENARIOS = [
     a_missing_file_named_at_start_is_written_only_by_a_save,
     the_window_opens_as_it_was_left,
     f1_opens_the_manual_in_a_window_of_its_own,
+    close_and_exit_keys_under_any_key_scheme,
+    kinds_and_floors_stay_apart_under_every_platform_theme,
+    the_map_opens_at_a_third_at_start,
+    tab_from_the_comment_passes_the_map_by,
+    ok_in_view_font_changes_nothing,
+    a_removed_file_is_saved_back_and_close_asks,
+    a_recovery_brings_back_the_caret_and_the_kept_lines,
+    a_second_copy_asks_before_opening_a_file_the_first_edits,
 ]
 
 

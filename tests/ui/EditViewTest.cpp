@@ -2,6 +2,7 @@
 // The Edit and View menus: what each item acts on, when it can act, and what the View items
 // leave in the settings store.
 #include "ShownWindow.h"
+#include "map/Contrast.h"
 #include "tools/CommandKinds.h"
 #include "ui/CommentBox.h"
 #include "ui/DiskChangeBar.h"
@@ -12,6 +13,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
+#include <QFontDatabase>
 #include <QFontDialog>
 #include <QFontInfo>
 #include <QInputDialog>
@@ -85,6 +87,7 @@ private slots:
     void viewItemsOfAnotherTypeAreKept();
 #endif
     void theBoxesZoomAndTakeTheChosenFont();
+    void viewFontOpensOnTheFontInUseAndTheCommentKeepsItsItalics();
 };
 
 void EditViewTest::editItemsAreEnabledAsFarAsTheyCanAct() {
@@ -535,13 +538,23 @@ void EditViewTest::showCommandsDrawsEachLineByItsKind() {
     MenuItem(w.main, "ShowCommands1")->trigger();
     for (int line = 0; line < int(expected.size()); ++line)
         QCOMPARE(IndicatorsOn(box, line), QList<int>());
-    // Each colour reads on the box's base, light or dark.
-    for (const QColor base : {QColor(Qt::white), QColor(0x23, 0x23, 0x23)}) {
+    // Each colour reads on the box's base, light, dark or the mid grey of some dark palettes, and
+    // keeps its hue: movements blue, puts green, unknown lines red (hues in degrees).
+    const struct {
+        CommandKind kind;
+        int low, high;
+    } hues[] = {{CommandKind::Movement, 190, 260},
+                {CommandKind::Put, 90, 170},
+                {CommandKind::Unknown, -25, 25}};
+    for (const QColor base :
+         {QColor(Qt::white), QColor(0x23, 0x23, 0x23), QColor(0x3d, 0x3d, 0x3d)}) {
         QPalette colours;
         colours.setColor(QPalette::Base, base);
-        for (CommandKind kind : {CommandKind::Movement, CommandKind::Put, CommandKind::Unknown}) {
+        for (const auto& [kind, low, high] : hues) {
             const QColor c = ScriptDecorations::CommandColour(kind, colours);
-            QVERIFY2(std::abs(c.lightness() - base.lightness()) > 90, qPrintable(c.name()));
+            const int hue = c.hsvHue() > 180 && high < 180 ? c.hsvHue() - 360 : c.hsvHue();
+            QVERIFY2(ContrastRatio(c, base) >= 4.5, qPrintable(c.name()));
+            QVERIFY2(low <= hue && hue <= high && c.hsvSaturationF() >= 0.3, qPrintable(c.name()));
         }
     }
 }
@@ -721,3 +734,45 @@ void EditViewTest::theBoxesZoomAndTakeTheChosenFont() {
 
 QTEST_MAIN(EditViewTest)
 #include "EditViewTest.moc"
+
+void EditViewTest::viewFontOpensOnTheFontInUseAndTheCommentKeepsItsItalics() {
+    // A store of its own, with no font chosen in an earlier test.
+    Window w(folder.Path(QStringLiteral("Fonts.reg")));
+    Open(w, "#c\r\nmove n");
+    ScriptBox* box = ScriptBoxOf(w.main);
+    CommentBox* comment = Comment(w.main);
+    const QFont before = box->font();
+    const auto choose = [&](const QFont& font) {
+        QTimer::singleShot(0, [&box, font] {
+            auto* dialog = qobject_cast<QFontDialog*>(QApplication::activeModalWidget());
+            QVERIFY(dialog);
+            const QFontInfo offered(dialog->currentFont());
+            QCOMPARE(offered.family(), QFontInfo(box->font()).family());
+            QCOMPARE(offered.italic(), QFontInfo(box->font()).italic());
+            QCOMPARE(dialog->currentFont().pointSize(), qRound(box->font().pointSizeF()));
+            if (font != QFont())
+                dialog->setCurrentFont(font);
+            dialog->accept();
+        });
+        MenuItem(w.main, "Font1")->trigger();
+    };
+    // OK on the face offered leaves the font as it was.
+    choose(QFont());
+    QCOMPARE(w.main.Settings().Text(Setting::Font), QString());
+    QCOMPARE(box->font(), before);
+    QVERIFY(!QFontInfo(box->font()).italic());
+    QVERIFY(QFontInfo(comment->font()).italic());
+    // A face chosen by its upright style keeps the comment in italics.
+    const QFont faces[] = {
+        QFontDatabase::font(QStringLiteral("DejaVu Sans Mono"), QStringLiteral("Book"), 12),
+        QFontDatabase::font(QStringLiteral("Liberation Mono"), QStringLiteral("Regular"), 10)};
+    for (const QFont& face : faces) {
+        choose(face);
+        QCOMPARE(QFontInfo(box->font()).family(), QFontInfo(face).family());
+        QVERIFY(!QFontInfo(box->font()).italic());
+        QCOMPARE(QFontInfo(comment->font()).family(), QFontInfo(face).family());
+        QVERIFY(QFontInfo(comment->font()).italic());
+    }
+    w.questions.answers.push_back(QStringLiteral("no"));
+    QVERIFY(w.main.close());
+}

@@ -96,10 +96,11 @@ void MainWindowTest::menuItems_data() {
         // Qt reports a hidden item as disabled: it cannot be triggered.
         {"Reopen1", "&1 ", {}, false, false, false},
         {"Reopen5", "&5 ", {}, false, false, false},
-        {"Close1", "&Close", QKeySequence::Close, false, true, false},
+        // Close and Exit show the keys they have under every key scheme.
+        {"Close1", "&Close", QKeySequence(Qt::CTRL | Qt::Key_W), false, true, false},
         {"Save1", "&Save", QKeySequence(Qt::CTRL | Qt::Key_S), false, true, false},
         {"SaveAs1", "Save &As", QKeySequence::SaveAs, false, true, false},
-        {"Exit1", "E&xit", QKeySequence::Quit, true, true, false},
+        {"Exit1", "E&xit", QKeySequence(Qt::CTRL | Qt::Key_Q), true, true, false},
         // The Edit items act on a box: none of them can while no script is open.
         {"Edit1", "&Edit", {}, true, true, false},
         {"Undo1", "&Undo", QKeySequence::Undo, false, true, false},

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The map of a walk: the drawing it writes, and the pane beside the script box.
 #include "ShownWindow.h"
+#include "map/Contrast.h"
 #include "map/MapFile.h"
 #include "map/MapLook.h"
 #include "map/MapPainter.h"
@@ -11,11 +12,13 @@
 #include "ui/ScriptBox.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QLabel>
 #include <QPainter>
 #include <QSplitter>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <cstdlib>
 #include <random>
 
 namespace {
@@ -106,6 +109,10 @@ private slots:
     void aPngIsWrittenAndAnUnknownSuffixRefused();
     void theCaretsStepIsMarkedAndAClickMovesTheCaret();
     void theMapFollowsTheScriptAndIsRemembered();
+    void aMapNeverDraggedKeepsAThirdOfTheWidth();
+    void tabPassesTheMapByAndAClickGivesItAFocusFrame();
+    void everyMarkerShowsAndNoneIsCutAtTheEdge_data();
+    void everyMarkerShowsAndNoneIsCutAtTheEdge();
     void theWayBackIsDrawnAndItsKeptStepLeadsToItsLine();
     void theMapFollowsEveryEditAsTheRouteReadAfresh();
     void onlyAnEditThatChangesTheRouteMakesANewMap();
@@ -204,8 +211,11 @@ void MapTest::theMapFollowsTheScriptAndIsRemembered() {
         w.questions.answers.push_back(QStringLiteral("no"));
         QVERIFY(w.main.close());
     }
+    // The values as the store's file holds them; Windows keeps them in the registry.
+#ifndef _WIN32
     QVERIFY(ReadBytes(Store()).contains("\"Map\"=dword:00000001"));
     QVERIFY(ReadBytes(Store()).contains("\"MapWidth\"=dword:0000012c"));
+#endif
     Window again(Store());
     QVERIFY(MenuItem(again.main, "Map1")->isChecked());
     QVERIFY(again.main.Map()->isHidden()); // until a script is open
@@ -271,7 +281,7 @@ void MapTest::theMapFollowsEveryEditAsTheRouteReadAfresh() {
             switch (random() % 6) {
             case 0:
             case 1:
-                box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(at),
+                box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, uintptr_t(at),
                                    pieces[random() % std::size(pieces)]);
                 break;
             case 2:
@@ -319,7 +329,7 @@ void MapTest::onlyAnEditThatChangesTheRouteMakesANewMap() {
     QCOMPARE(w.main.Map()->View()->Scene(), first);
 
     // The put is still one east, but what the summary quotes of it changed.
-    box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(box->positionFromLineIndex(2, 4)),
+    box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, uintptr_t(box->positionFromLineIndex(2, 4)),
                        "sneak ");
     QTRY_VERIFY(w.main.Map()->Summary().endsWith(QStringLiteral("'put sneak e' was kept")));
     WaitForMap(w.main);
@@ -404,7 +414,7 @@ void MapTest::editsWhileALongChangeIsReadAreInTheMap() {
                 box->SendScintilla(QsciScintilla::SCI_DELETERANGE, ulong(at),
                                    long(std::min<ulong>(random() % 400, ulong(length - at))));
             else
-                box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(at),
+                box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, uintptr_t(at),
                                    edit % 2 ? "move sw\nput n\n" : "\nmove e");
             if (edit % 4 == 3)
                 QTest::qWait(5);
@@ -412,7 +422,7 @@ void MapTest::editsWhileALongChangeIsReadAreInTheMap() {
     };
     // A paste read in one slice, edited before and after it while that slice is out.
     const QByteArray paste = QByteArray("move w\nmove sneak s\n").repeated(3000);
-    box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, ulong(box->positionFromLineIndex(40, 0)),
+    box->SendScintilla(QsciScintilla::SCI_INSERTTEXT, uintptr_t(box->positionFromLineIndex(40, 0)),
                        paste.constData());
     // Told at once rather than at the next paint, and read at once rather than after the pause,
     // so that the edits below find a slice out.
@@ -466,3 +476,113 @@ void MapTest::aLongWalkDrawnSmallShowsEveryKindWhereItGoes() {
 
 QTEST_MAIN(MapTest)
 #include "MapTest.moc"
+
+void MapTest::aMapNeverDraggedKeepsAThirdOfTheWidth() {
+    // A store of its own, with no width dragged in an earlier test.
+    const QString store = folder.Path(QStringLiteral("Undragged.reg"));
+    const QString path = folder.Path(QStringLiteral("s.vlk"));
+    {
+        Window w(store);
+        Open(w, "#c\r\nmove n");
+        ShowMap(w.main);
+        w.questions.answers.push_back(QStringLiteral("no"));
+        QVERIFY(w.main.close());
+    }
+    // At start the script opens, and with it the map, before the window is laid out.
+    ScriptedQuestions questions;
+    TFrmMain main(store, &questions);
+    main.OpenAtStart(path);
+    main.show();
+    QTRY_VERIFY(!main.Map()->isHidden());
+    auto* splitter = main.findChild<QSplitter*>(QStringLiteral("ScriptAndMap"));
+    QTRY_VERIFY2(
+        std::abs(splitter->sizes().value(1) - splitter->width() / 3) <= splitter->handleWidth(),
+        qPrintable(
+            QStringLiteral("%1 of %2").arg(splitter->sizes().value(1)).arg(splitter->width())));
+    QVERIFY(main.close());
+}
+
+void MapTest::tabPassesTheMapByAndAClickGivesItAFocusFrame() {
+    Window w(Store());
+    Open(w, "#c\r\nmove n\r\nput e");
+    ShowMap(w.main);
+    WaitForMap(w.main);
+    QVERIFY(QTest::qWaitForWindowActive(&w.main));
+    MapPane* pane = w.main.Map();
+    const auto framed = [pane] {
+        const QImage shot = pane->grab().toImage();
+        const QColor highlight = pane->palette().color(QPalette::Active, QPalette::Highlight);
+        const int at = pane->frameWidth();
+        return shot.pixelColor(at, shot.height() / 2) == highlight &&
+               shot.pixelColor(shot.width() / 2, at) == highlight;
+    };
+    auto* comment = w.main.findChild<QWidget*>(QStringLiteral("MemComment"));
+    comment->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(comment, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), ScriptBoxOf(w.main));
+    QVERIFY(!framed());
+    // A click where no step is gives the pane the focus, and it shows so.
+    QTest::mouseClick(pane->View(), Qt::LeftButton, {}, QPoint(2, pane->View()->height() - 2));
+    QVERIFY(pane->isAncestorOf(QApplication::focusWidget()));
+    QVERIFY(framed());
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_X);
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("move n\r\nput e"));
+    ScriptBoxOf(w.main)->setFocus(Qt::MouseFocusReason);
+    QVERIFY(!framed());
+    w.questions.answers.push_back(QStringLiteral("no"));
+    QVERIFY(w.main.close());
+}
+
+void MapTest::everyMarkerShowsAndNoneIsCutAtTheEdge_data() {
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("caret"); // the caret's step, or -1
+    QTest::newRow("only ups") << QStringList{"move up", "move up", "move up"} << -1;
+    QTest::newRow("up and down at the start") << QStringList{"move up", "move down"} << -1;
+    QTest::newRow("the caret on the first step") << QStringList{"move n", "move e"} << 0;
+    QStringList east;
+    for (int k = 0; k < 60; ++k)
+        east << QStringLiteral("move e");
+    east << QStringLiteral("put n");
+    QTest::newRow("a long walk east") << east << 3;
+}
+
+// The start, the end and the floor changes each in sight, whatever stands on the same place, the
+// caret's glow under the marks with no ring of its own, and no mark cut at the drawing's edge.
+void MapTest::everyMarkerShowsAndNoneIsCutAtTheEdge() {
+    QFETCH(QStringList, lines);
+    QFETCH(int, caret);
+    const MapScene scene = SceneOf(lines);
+    const MapLook::Colours look = MapLook::ColoursOn(MapLook::FilePaper);
+    QImage image(300, 200, QImage::Format_ARGB32_Premultiplied);
+    const MapFrame frame(scene.Bounds(), QRectF(image.rect()));
+    const auto count = [&image](const QColor& colour) {
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                n += image.pixelColor(x, y) == colour;
+        return n;
+    };
+    {
+        QPainter painter(&image);
+        MapPainter::DrawMap(painter, scene, frame, look);
+    }
+    const int start = count(look.start), ink = count(look.ink);
+    // A few pixels of each in its own colour, inside the paper's ring about it.
+    QVERIFY(start > 4);
+    QVERIFY(count(look.end) > 4);
+    if (scene.Floors().size() > 1 && !lines.contains(QStringLiteral("move n")))
+        QVERIFY(count(look.move) > 10); // only the floor changes' marks are in that colour
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (x < 4 || y < 4 || x >= image.width() - 4 || y >= image.height() - 4)
+                QVERIFY2(ContrastRatio(image.pixelColor(x, y), look.paper) < 1.6,
+                         qPrintable(QStringLiteral("%1,%2").arg(x).arg(y)));
+    if (caret < 0)
+        return;
+    {
+        QPainter painter(&image);
+        MapPainter::DrawHighlight(painter, scene, frame, caret, look);
+    }
+    QCOMPARE(count(look.start), start);
+    QVERIFY(count(look.ink) <= ink);
+}

@@ -71,7 +71,8 @@ TFrmMain::~TFrmMain() {
     for (QObject* sender : std::initializer_list<QObject*>{
              form_.MemScript, form_.MemComment, form_.Find, form_.Map, form_.DiskBar, qApp})
         disconnect(sender, nullptr, this, nullptr);
-    disconnect(form_.MemScript, nullptr, form_.Map, nullptr);
+    for (QObject* follower : std::initializer_list<QObject*>{form_.Map, form_.sBar})
+        disconnect(form_.MemScript, nullptr, follower, nullptr);
 }
 
 void TFrmMain::WireParts() {

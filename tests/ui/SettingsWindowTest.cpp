@@ -70,7 +70,8 @@ void SettingsWindowTest::secondRunSeesWhatTheFirstLeft() {
     second.show();
     QTRY_VERIFY(second.State().StartUpDone);
     QVERIFY(Item(second, "ShowNewFileDialog1")->isChecked());
-    QCOMPARE(questions.asked, QStringList{QStringLiteral("New Script in ") + folder.Folder()});
+    QCOMPARE(questions.asked, QStringList{QStringLiteral("New Script in ") +
+                                          QDir::toNativeSeparators(folder.Folder())});
     // Coming back to the window later does not ask again.
     second.FormActivate();
     QCOMPARE(questions.asked.size(), 1);

@@ -10,7 +10,7 @@ bool Guarded(EditorQuestions& questions, const std::function<void()>& command) {
         command();
         return true;
     } catch (const Failure& failure) {
-        questions.ShowError(Messages::WithFullStop(failure.Message()), failure.Detail());
+        questions.ShowError(Messages::WithFullStop(failure.OneLine()), failure.Detail());
     } catch (const std::exception& failure) {
         questions.ShowError(Messages::WithFullStop(QString::fromLocal8Bit(failure.what())),
                             QString());

@@ -4,6 +4,8 @@
 #include "platform/Messages.h"
 #include "ui/Look.h"
 
+#include <QEvent>
+
 namespace {
 
 QMessageBox::Icon IconOf(MessageBox::Kind kind) {
@@ -52,4 +54,26 @@ MessageBox::MessageBox(Kind kind, const QString& text, QWidget* parent, const QS
         setDefaultButton(QMessageBox::No);
     if (!detail.isEmpty())
         setDetailedText(detail);
+    if (parent)
+        parent->window()->installEventFilter(this);
+}
+
+bool MessageBox::eventFilter(QObject* watched, QEvent* event) {
+    if (isVisible() && (event->type() == QEvent::Resize || event->type() == QEvent::Move))
+        CentreOnWindow();
+    return QMessageBox::eventFilter(watched, event);
+}
+
+void MessageBox::showEvent(QShowEvent* event) {
+    QMessageBox::showEvent(event);
+    CentreOnWindow();
+}
+
+void MessageBox::CentreOnWindow() {
+    const QWidget* parent = parentWidget();
+    if (!parent || !parent->window()->isVisible())
+        return;
+    QRect frame = frameGeometry();
+    frame.moveCenter(parent->window()->frameGeometry().center());
+    move(frame.topLeft());
 }

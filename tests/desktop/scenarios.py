@@ -822,6 +822,14 @@ def journals(home):
     return glob.glob(os.path.join(home, ".local", "state", "script-velkar", "*.journal"))
 
 
+def centred_on(inner, outer, slack=40):
+    """Whether a window's middle is that of another, give or take the frame's title bar."""
+    x, y, width, height = inner
+    ox, oy, owidth, oheight = outer
+    return (abs(x + width / 2 - (ox + owidth / 2)) <= slack
+            and abs(y + height / 2 - (oy + oheight / 2)) <= slack)
+
+
 def recover_at_start(home, timeout=20.0):
     """A new start in the home: when a stopped run left a journal of unsaved changes, the
     question asks to recover them, and Enter, its default, does; done once the recovered script
@@ -832,8 +840,11 @@ def recover_at_start(home, timeout=20.0):
     if not left:
         editor.wait_title(re.escape(CAPTION), timeout=timeout)
         return editor, False
-    wait_for(lambda: prompt(editor), f"the question to recover {left}", timeout)
+    question = wait_for(lambda: prompt(editor), f"the question to recover {left}", timeout)
     editor.wait_active("^Script Velkar$", "the question to recover to have the focus", timeout)
+    # Asked before the window manager has maximized the window, and still centred on it.
+    wait_for(lambda: centred_on(editor.geometry(question), editor.geometry()),
+             "the question to recover centred on the window", timeout)
     editor.keys("Return")
     wait_for(lambda: not prompt(editor), "the question to go", timeout)
     # A key sent before the recovered script is open and focused would be lost.

@@ -71,7 +71,7 @@ private slots:
     void toolFromTheMenuIsOneUndoStep();
     void toolThatChangesNothingLeavesTheScriptUnmodified();
     void pictureIsPlacedAndShownOnlyWhileMaximized();
-    void failureShowsTheErrorBoxWithItsFullStop();
+    void failureShowsTheErrorBoxWithItsReasonAndFullStop();
     void aCloseDuringAToolWaitsForItsEnd();
     void thePanelsShowTheCommentAndTheStatusWhole();
 };
@@ -534,12 +534,15 @@ void MainWindowTest::pictureIsPlacedAndShownOnlyWhileMaximized() {
     QVERIFY(picture->isVisible());
 }
 
-void MainWindowTest::failureShowsTheErrorBoxWithItsFullStop() {
+void MainWindowTest::failureShowsTheErrorBoxWithItsReasonAndFullStop() {
     Window w;
     const QString missing = w.folder.Path(QStringLiteral("gone.vlk"));
     w.questions.answers.push_back(missing);
     w.main.Open1Click();
-    QCOMPARE(w.questions.errors, QStringList{QStringLiteral("Cannot open file ") + missing + "."});
+    // The reason in the message itself, as the command line says it.
+    QCOMPARE(w.questions.errors,
+             QStringList{
+                 QStringLiteral("Cannot open file %1: No such file or directory.").arg(missing)});
     QCOMPARE(w.main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
 }
 

@@ -18,6 +18,7 @@ private slots:
     void anErrorShowsItsWholeTextInTheWindowManagersFrame();
     void aQuestionTakesYesNoOrCancel_data();
     void aQuestionTakesYesNoOrCancel();
+    void theBoxStaysCentredOnAWindowThatGrowsUnderIt();
     // The open script's folder is removed, which Windows refuses while the window watches it.
 #ifndef _WIN32
     void theWindowsErrorBoxHasTheReasonAndThePathAsDetails();
@@ -41,6 +42,26 @@ void MessageBoxTest::anErrorShowsItsWholeTextInTheWindowManagersFrame() {
     QVERIFY(!(flags & Qt::WindowStaysOnTopHint));
     QVERIFY(!(flags & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint)));
     QCOMPARE(box.parentWidget(), &window);
+}
+
+// At start the window manager maximizes the window after the recovery question is up.
+void MessageBoxTest::theBoxStaysCentredOnAWindowThatGrowsUnderIt() {
+    QWidget window;
+    window.setGeometry(0, 0, 570, 266);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    MessageBox box(MessageBox::Kind::YesNoCancel, QStringLiteral("Recover?"), &window);
+    box.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&box));
+    const auto centred = [&] {
+        return (box.frameGeometry().center() - window.frameGeometry().center()).manhattanLength() <=
+               2;
+    };
+    QVERIFY(centred());
+    window.setGeometry(0, 0, 1600, 1000);
+    QTRY_VERIFY(centred());
+    window.move(200, 100);
+    QTRY_VERIFY(centred());
 }
 
 void MessageBoxTest::aQuestionTakesYesNoOrCancel_data() {
@@ -113,9 +134,11 @@ void MessageBoxTest::theWindowsErrorBoxHasTheReasonAndThePathAsDetails() {
     answer.start(10);
     main.Save1Click();
     answer.stop();
-    QCOMPARE(texts, QStringList({QStringLiteral("The file has been removed by another program. "
-                                                "Save it again?"),
-                                 QStringLiteral("Cannot create file %1.").arg(path)}));
+    QCOMPARE(texts,
+             QStringList(
+                 {QStringLiteral("The file has been removed by another program. "
+                                 "Save it again?"),
+                  QStringLiteral("Cannot create file %1: No such file or directory.").arg(path)}));
     QCOMPARE(details.last(),
              QStringLiteral("Reason: No such file or directory\nFile: %1").arg(path));
 }

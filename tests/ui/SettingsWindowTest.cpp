@@ -143,7 +143,8 @@ void SettingsWindowTest::aWriteThatFailsIsSaidAndTheWindowCloses() {
     setrlimit(RLIMIT_FSIZE, &before);
     std::signal(SIGXFSZ, oldHandler);
     QVERIFY(closed);
-    QCOMPARE(questions.errors, QStringList{QStringLiteral("Failed to set data for 'Path'")});
+    QCOMPARE(questions.errors,
+             QStringList{QStringLiteral("Failed to set data for 'Path': File too large.")});
     QCOMPARE(questions.details,
              QStringList{QStringLiteral("Reason: File too large\nFile: ") + StorePath(folder)});
 }

@@ -1092,12 +1092,27 @@ def an_emoji_typed_reaches_the_script(home):
     editor = Editor(PROGRAM, home)
     open_by_typing(editor, path)
     click_first_line_end(editor)
-    editor.type(" \U0001F600")
+    typed_until_saved(editor, " \U0001F600", path, crlf("#c", "move n \U0001F600"))
     editor.keys("shift+Tab", "End")
-    editor.type("\U0001F44D")
-    save_and_expect(editor, path, crlf("#c\U0001F44D", "move n \U0001F600"),
-                    "the emoji typed in both boxes")
+    typed_until_saved(editor, "\U0001F44D", path, crlf("#c\U0001F44D", "move n \U0001F600"))
     editor.stop()
+
+
+def typed_until_saved(editor, text, path, expected, tries=3):
+    """Types text and saves until the file holds what is expected. xdotool types a character no
+    key carries by mapping it onto a spare key for the moment of the press; when the server's new
+    keymap reaches the program only after the press, the key carries nothing and the program has
+    no character to type. A program that drops the character fails every try."""
+    for _ in range(tries):
+        editor.type(text)
+        editor.keys("ctrl+s")
+        try:
+            wait_bytes(path, expected, f"{text!r} typed")
+            return
+        except StepFailed:
+            editor.keys("BackSpace" if text.startswith(" ") else "End")
+    raise StepFailed(f"{text!r} typed {tries} times never reached {path}: "
+                     f"{read_bytes(path)!r}")
 
 
 def band_rows(x, top, bottom):

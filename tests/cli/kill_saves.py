@@ -272,6 +272,13 @@ def run_once(kind, old, kill_at):
 def main():
     work = tempfile.mkdtemp(prefix="kill-saves-")
     os.chmod(work, 0o755)
+    # A home of the test's own, which the saves run as nobody may read too: the tools of the way
+    # back read the exit pairs from the settings store there.
+    home = os.path.join(work, "home")
+    os.mkdir(home)
+    os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                      XDG_STATE_HOME=os.path.join(home, ".local", "state"),
+                      XDG_CACHE_HOME=os.path.join(home, ".cache"))
     old = make_script()
     kinds = [Kind("one name", work), TwoNames("two names", work),
              UnwritableFolder("unwritable folder", work), Fifo("fifo", work)]

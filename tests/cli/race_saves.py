@@ -76,6 +76,12 @@ def main():
         return SKIPPED
     work = tempfile.mkdtemp(prefix="race-saves-")
     os.chmod(work, 0o755)
+    # A home of the test's own, which every user of the race may read: Reverse Script reads the
+    # exit pairs from the settings store there.
+    home = os.path.join(work, "home")
+    os.mkdir(home)
+    os.environ.update(HOME=home, XDG_CONFIG_HOME=os.path.join(home, ".config"),
+                      XDG_STATE_HOME=os.path.join(home, ".local", "state"))
     # Every save and the swapper run from the copies, the same bytes as the build's.
     PROGRAM, SWAPPER, unreachable = copies_for_the_users(work)
     if unreachable:

@@ -2,7 +2,6 @@
 #include "files/EditJournal.h"
 
 #include "platform/Failure.h"
-#include "platform/FileRead.h"
 #include "platform/JournalFile.h"
 
 #include <QCoreApplication>
@@ -109,29 +108,47 @@ void EditJournal::Sync() {
     });
 }
 
+namespace {
+
+// The bytes the edits began from, copied while the file is still the one the script was read
+// from, hashed as they pass or else where they lie, then their record's line written over the one
+// that no reader takes: a stop on the way leaves a journal whose edits begin from the file on the
+// disk. A file that changed or cannot be read leaves the header alone.
+void CopyBase(JournalFile& file, qint64 at, const QString& path, const FileStamp& stamp) {
+    using Copied = JournalFile::Copied;
+    Copied copied = Copied::Not;
+    QByteArray hash;
+    if (stamp.regular && StampOf(path) == stamp)
+        hash = Journal::FileHash(
+            [&](const auto& piece) { copied = file.AppendCopyOf(path, stamp.size, piece); });
+    if (copied == Copied::Not || StampOf(path) != stamp) {
+        file.CutTo(at);
+        return;
+    }
+    file.Append("\n");
+    const qint64 bytesAt = at + Journal::FileRecordLine(stamp.size).size();
+    if (copied == Copied::BySystem)
+        hash = Journal::FileHash(
+            [&](const auto& piece) { file.ReadPieces(bytesAt, stamp.size, piece); });
+    file.Overwrite(at, Journal::FileRecordLine(stamp.size, hash));
+}
+
+} // namespace
+
 void EditJournal::Begin(const QString& path, const FileStamp& stamp, const QString& name) {
     if (broken_)
         return;
-    Journal::Identity identity{
+    const Journal::Identity identity{
         path, stamp, {}, QCoreApplication::applicationPid(), QSysInfo::machineHostName()};
-    // The bytes the edits began from, as long as the file is still the one the script was read
-    // from; a script not saved yet began from nothing.
-    QByteArray base;
-    bool known = !stamp.exists;
-    if (stamp.exists) {
-        try {
-            base = ReadWholeFile(path);
-            known = StampOf(path) == stamp;
-        } catch (const Failure&) {
-            known = false;
-        }
-    }
-    if (known)
-        identity.hash = QCryptographicHash::hash(base, QCryptographicHash::Sha256);
     auto file = std::make_unique<JournalFile>(QDir(folder_).filePath(name));
     try {
-        file->Append(Journal::HeaderRecord(identity) +
-                     (known ? Journal::BaseRecord(base) : QByteArray()));
+        // A script not saved yet began from nothing.
+        const QByteArray line = stamp.exists ? Journal::FileRecordLine(stamp.size) : QByteArray();
+        const QByteArray header = Journal::HeaderRecord(
+            identity, stamp.exists ? std::optional<qint64>(line.size()) : std::nullopt);
+        file->Append(header + line);
+        if (stamp.exists)
+            CopyBase(*file, header.size(), path, stamp);
     } catch (const Failure&) {
         // A journal without its first record could only be told as unreadable at every start.
         file->Remove();

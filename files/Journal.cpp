@@ -7,12 +7,28 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QUrl>
+#include <memory>
+#include <new>
+
+#define XXH_INLINE_ALL
+#include <xxhash.h>
 
 namespace Journal {
 
 namespace {
 
 constexpr char Version[] = "script-velkar journal 1";
+
+// The record of the file's bytes, checked by a hash that keeps pace with the disk; an earlier
+// version's 'B' is checked as every other record is.
+constexpr char FileKind = 'F';
+constexpr qsizetype FileCheckDigits = 32;
+
+QByteArray Canonical(XXH128_hash_t hash) {
+    XXH128_canonical_t canonical;
+    XXH128_canonicalFromHash(&canonical, hash);
+    return QByteArray(reinterpret_cast<const char*>(canonical.digest), sizeof canonical.digest);
+}
 
 // FNV-1a over the record's kind and payload: it tells a record cut short or spoilt, not a forgery.
 quint64 Check(char kind, QByteArrayView payload) {
@@ -55,7 +71,19 @@ QString Decoded(const QByteArray& value) { return QUrl::fromPercentEncoding(valu
 struct RawRecord {
     char kind;
     QByteArrayView payload;
+    QByteArray check;
 };
+
+// Whether the check word is the payload's: XXH3-128 for the file's bytes, which are long, FNV-1a
+// for the rest.
+bool Checks(char kind, const QByteArray& word, QByteArrayView payload) {
+    if (kind == FileKind)
+        return word.size() == FileCheckDigits &&
+               word == Canonical(XXH3_128bits(payload.data(), size_t(payload.size()))).toHex();
+    bool checked = false;
+    const quint64 check = word.toULongLong(&checked, 16);
+    return checked && Check(kind, payload) == check;
+}
 
 // The next whole record from `at`, which it moves past it; none at the end or where one is cut
 // short or spoilt.
@@ -66,18 +94,16 @@ std::optional<RawRecord> Next(QByteArrayView bytes, qsizetype& at) {
     const QList<QByteArray> words = bytes.sliced(at, lineEnd - at).toByteArray().split(' ');
     if (words.size() != 3 || words[0].size() != 1)
         return std::nullopt;
-    bool sized = false, checked = false;
+    bool sized = false;
     const qsizetype length = words[1].toLongLong(&sized);
-    const quint64 check = words[2].toULongLong(&checked, 16);
     const qsizetype start = lineEnd + 1;
-    if (!sized || !checked || length < 0 || length > bytes.size() - start - 1 ||
-        bytes[start + length] != '\n')
+    if (!sized || length < 0 || length > bytes.size() - start - 1 || bytes[start + length] != '\n')
         return std::nullopt;
     const QByteArrayView payload = bytes.sliced(start, length);
-    if (Check(words[0][0], payload) != check)
+    if (!Checks(words[0][0], words[2], payload))
         return std::nullopt;
     at = start + length + 1;
-    return RawRecord{words[0][0], payload};
+    return RawRecord{words[0][0], payload, words[2]};
 }
 
 Identity ReadHeader(QByteArrayView payload) {
@@ -115,20 +141,43 @@ Identity ReadHeader(QByteArrayView payload) {
 
 } // namespace
 
-QByteArray HeaderRecord(const Identity& identity) {
+QByteArray HeaderRecord(const Identity& identity, std::optional<qint64> followedBy) {
     const FileStamp& stamp = identity.stamp;
-    return Record('H', QByteArray(Version) + '\n' + Field("path", Encoded(identity.path)) +
-                           Field("exists", stamp.exists ? "1" : "0") +
-                           Field("device", QByteArray::number(stamp.device)) +
-                           Field("inode", QByteArray::number(stamp.inode)) +
-                           Field("size", QByteArray::number(stamp.size)) +
-                           Field("mtime", QByteArray::number(stamp.modified)) +
-                           Field("hash", identity.hash.toHex()) +
-                           Field("pid", QByteArray::number(identity.pid)) +
-                           Field("host", Encoded(identity.host)));
+    const QByteArray fields =
+        QByteArray(Version) + '\n' + Field("path", Encoded(identity.path)) +
+        Field("exists", stamp.exists ? "1" : "0") +
+        Field("device", QByteArray::number(stamp.device)) +
+        Field("inode", QByteArray::number(stamp.inode)) +
+        Field("size", QByteArray::number(stamp.size)) +
+        Field("mtime", QByteArray::number(stamp.modified)) + Field("hash", identity.hash.toHex()) +
+        Field("pid", QByteArray::number(identity.pid)) + Field("host", Encoded(identity.host));
+    QByteArray record = Record('H', fields);
+    // The padding may lengthen the record's length word too, which the next turn makes up for.
+    for (qsizetype pad = 0; followedBy && (record.size() + *followedBy) % BlockSize != 0;) {
+        pad += BlockSize - (record.size() + *followedBy) % BlockSize;
+        record = Record('H', fields + Field("pad", QByteArray(pad, ' ')));
+    }
+    return record;
 }
 
 QByteArray BaseRecord(QByteArrayView fileBytes) { return Record('B', fileBytes); }
+
+QByteArray FileRecordLine(qint64 size, const QByteArray& hash) {
+    return FileKind + (' ' + QByteArray::number(size) + ' ') +
+           (hash.isEmpty() ? QByteArray(FileCheckDigits, '-') : hash.toHex()) + '\n';
+}
+
+QByteArray FileHash(const std::function<void(const std::function<void(QByteArrayView)>&)>& pieces) {
+    const std::unique_ptr<XXH3_state_t, decltype(&XXH3_freeState)> state(XXH3_createState(),
+                                                                         XXH3_freeState);
+    if (!state)
+        throw std::bad_alloc();
+    XXH3_128bits_reset(state.get());
+    pieces([&state](QByteArrayView piece) {
+        XXH3_128bits_update(state.get(), piece.data(), size_t(piece.size()));
+    });
+    return Canonical(XXH3_128bits_digest(state.get()));
+}
 
 QByteArray HashOf(QByteArrayView boxText) {
     return QCryptographicHash::hash(boxText, QCryptographicHash::Blake2b_256);
@@ -174,6 +223,8 @@ QByteArray EditRecord(const Edit& edit) {
     case Edit::Tool:
         return Record(edit.kind, edit.hash.isEmpty() ? edit.inserted
                                                      : edit.inserted + '\n' + edit.hash.toHex());
+    case Edit::Result:
+        return Record(edit.kind, edit.hash.toHex() + '\n' + edit.inserted);
     case Edit::Undo:
     case Edit::Redo:
         return Record(edit.kind, edit.hash.toHex());
@@ -218,6 +269,9 @@ Contents Read(QByteArrayView bytes) {
         }
         const QByteArrayView payload = record->payload;
         switch (record->kind) {
+        case FileKind:
+            contents.identity.hash = QByteArray::fromHex(record->check);
+            [[fallthrough]];
         case 'B':
             contents.base = payload.toByteArray();
             if (contents.edits.empty())
@@ -237,6 +291,20 @@ Contents Read(QByteArrayView bytes) {
                  payload.first(lineEnd < 0 ? payload.size() : lineEnd).toByteArray(),
                  lineEnd < 0 ? QByteArray()
                              : QByteArray::fromHex(payload.sliced(lineEnd + 1).toByteArray())});
+            contents.editEnds.push_back(at);
+            continue;
+        }
+        case 'W': {
+            const qsizetype lineEnd = payload.indexOf('\n');
+            if (lineEnd < 0) {
+                contents.cutShort = true;
+                return contents;
+            }
+            contents.edits.push_back({Edit::Result,
+                                      0,
+                                      {},
+                                      payload.sliced(lineEnd + 1).toByteArray(),
+                                      QByteArray::fromHex(payload.first(lineEnd).toByteArray())});
             contents.editEnds.push_back(at);
             continue;
         }

@@ -8,6 +8,7 @@
 #include <QByteArray>
 #include <QByteArrayView>
 #include <QString>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -20,7 +21,9 @@ namespace Journal {
 struct Identity {
     QString path;
     FileStamp stamp;
-    QByteArray hash; // SHA-256 of the file's bytes, empty when they could not be taken
+    // Of the file's bytes the edits began from, empty when they could not be taken: SHA-256 in
+    // the header of an earlier version's journal, XXH3-128 from the base record of this one's.
+    QByteArray hash;
     qint64 pid = 0;
     QString host;
 };
@@ -33,6 +36,9 @@ struct Edit {
         Text = 'E',
         Comment = 'C',
         Tool = 'T',
+        // A step whose result the journal holds whole, for a step no tool run alone gives
+        // again: one that went by the exit pairs or a world map of its day.
+        Result = 'W',
         Undo = 'U',
         Redo = 'R',
         Caret = 'P',
@@ -41,10 +47,10 @@ struct Edit {
     Kind kind;
     qsizetype position = 0; // of a text edit or the caret, a byte of the box's UTF-8 text
     QByteArray removed{};   // of a text edit
-    // Of a text edit; the comment's new text; the tool's name; the kept lines, as KeptRecordText
-    // writes them.
+    // Of a text edit; the comment's new text; the tool's name; a result's text; the kept lines,
+    // as KeptRecordText writes them.
     QByteArray inserted{};
-    QByteArray hash{}; // of a tool's run, an undo or a redo: HashOf the text it left
+    QByteArray hash{}; // of a tool's run or result, an undo or a redo: HashOf the text it left
 };
 
 // The hash of the script box's UTF-8 text, or of a script's as the box would hold it: BLAKE2b,
@@ -57,10 +63,21 @@ QByteArray HashOf(const ScriptText& script);
 QByteArray KeptRecordText(const std::vector<KeptLine>& kept);
 std::optional<std::vector<KeptLine>> KeptFromRecord(QByteArrayView text);
 
-// The records: the header, the file's bytes the edits began from, and the edits.
-QByteArray HeaderRecord(const Identity& identity);
+// The records: the header, the file's bytes the edits began from, and the edits. Given how many
+// bytes follow it, the header is padded so that what comes after them starts at a block of the
+// journal, where a file system that shares blocks between files shares those of the file's copy.
+inline constexpr qint64 BlockSize = 4096;
+QByteArray HeaderRecord(const Identity& identity, std::optional<qint64> followedBy = {});
 QByteArray BaseRecord(QByteArrayView fileBytes);
 QByteArray EditRecord(const Edit& edit);
+
+// The file's bytes as a base record of this version holds them, which a copy made by the system
+// writes without their passing through the program: the record's line, as long whatever the
+// hash, so that it is written again over itself once the copy is hashed (with no hash, a line no
+// reader takes), then `size` bytes, then a line break.
+QByteArray FileRecordLine(qint64 size, const QByteArray& hash = {});
+// XXH3-128 of the bytes the pieces are given, in turn: the check of such a record.
+QByteArray FileHash(const std::function<void(const std::function<void(QByteArrayView)>&)>& pieces);
 
 struct Contents {
     Identity identity;

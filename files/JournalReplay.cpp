@@ -61,6 +61,8 @@ private:
             return true;
         case Edit::Tool:
             return RunTool(at);
+        case Edit::Result:
+            return PutResult(at);
         case Edit::Undo:
             if (!TakeStep(standing_, undone_, edit.hash, 0))
                 return false;
@@ -95,6 +97,22 @@ private:
         } catch (const Failure&) {
             return false;
         }
+        standing_.push_back(at);
+        undone_.clear();
+        return true;
+    }
+
+    // The step's text as it left it, where it holds what a file opens.
+    bool PutResult(std::size_t at) {
+        const Edit& edit = edits_[at];
+        if (!edit.inserted.isValidUtf8() || Journal::HashOf(edit.inserted) != edit.hash)
+            return false;
+        try {
+            CheckLineLengths(ScriptFromUtf8(edit.inserted), 1);
+        } catch (const Failure&) {
+            return false;
+        }
+        target_.ReplaceText(0, target_.TextSize(), edit.inserted);
         standing_.push_back(at);
         undone_.clear();
         return true;

@@ -7,6 +7,7 @@
 #include <QByteArrayView>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -34,6 +35,24 @@ public:
     void CutTo(qint64 length);
     // Writes the bytes and waits until the disk holds them.
     void Append(QByteArrayView bytes);
+    // Appends the first `length` bytes of the regular file at `source`, holding no more than a
+    // piece of them in memory at once: shared with the file where the file system can, else
+    // passed through in pieces past the system's cache, else copied by the system. Not waited
+    // for: the next Append or Overwrite waits for it too. Fails with the reason when the journal
+    // cannot be written.
+    enum class Copied {
+        Not,           // the source is no regular file or cannot be read so far: nothing appended
+        BySystem,      // the bytes did not all pass through the program
+        ThroughPieces, // every byte went to `passed` in turn, as it was written
+    };
+    Copied AppendCopyOf(const QString& source, qint64 length,
+                        const std::function<void(QByteArrayView)>& passed);
+    // Its `length` bytes from `offset`, piece by piece, which the bytes live no longer than.
+    void ReadPieces(qint64 offset, qint64 length, const std::function<void(QByteArrayView)>& piece);
+    // Writes the bytes over those at `offset` and waits until the disk holds them, and all those
+    // written before; what is appended next still goes at the end.
+    void Overwrite(qint64 offset, QByteArrayView bytes);
+    qint64 Size() const;
     // The file gone, and the lock with it.
     void Remove();
     const QString& Path() const { return path_; }

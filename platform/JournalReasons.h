@@ -16,5 +16,7 @@ QString JournalFolderOfAnotherUser();
 QString NoJournalOfYourOwn();
 // Why a journal larger than the limit is not read.
 QString JournalTooLarge(qint64 limit);
+// The most a copy or a read holds in memory at once.
+inline constexpr qint64 JournalPiece = qint64(1) << 20;
 // The journals the oldest first.
 void SortOldestFirst(std::vector<LeftJournalFile>& journals);

@@ -25,8 +25,8 @@ JournalKeeper::JournalKeeper(QObject* parent, const QString& folder, const Scrip
           // Told on the window's thread, once.
           QMetaObject::invokeMethod(
               this,
-              [this, message = failure.Message(), detail = failure.Detail()] {
-                  emit Failed(message, detail);
+              [this, message = failure.Message(), reason = failure.Reason()] {
+                  emit Failed(message, reason);
               },
               Qt::QueuedConnection);
       }) {
@@ -95,6 +95,10 @@ RecoveredViews JournalKeeper::Views() const {
 
 void JournalKeeper::ToolRan(const QString& name) {
     Add({Journal::Edit::Tool, 0, {}, name.toUtf8(), script_->Hash()});
+}
+
+void JournalKeeper::ResultPut() {
+    Add({Journal::Edit::Result, 0, {}, script_->AllBytes().toByteArray(), script_->Hash()});
 }
 
 void JournalKeeper::SyncNow() {

@@ -28,14 +28,17 @@ public:
     // is removed.
     void Rest(const QString& path);
     void ToolRan(const QString& name);
+    // A step the journal keeps by its result, the box's whole text, as no tool run alone gives
+    // it again.
+    void ResultPut();
     void SyncNow();
     EditJournal& Journal() { return journal_; }
     // How a recovery puts the caret and the kept lines back in the window.
     RecoveredViews Views() const;
 
 signals:
-    // The journal could not be written; the edits go on without one.
-    void Failed(const QString& message, const QString& detail);
+    // The journal could not be written, and the system's reason; the edits go on without one.
+    void Failed(const QString& message, const QString& reason);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

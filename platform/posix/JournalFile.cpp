@@ -9,11 +9,20 @@
 #include <QDir>
 #include <QFileInfo>
 #include <cerrno>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <new>
+#include <vector>
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <linux/fs.h>
+#include <linux/magic.h>
 #include <sys/file.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
+#include <sys/vfs.h>
 
 namespace {
 
@@ -142,6 +151,219 @@ void JournalFile::Append(QByteArrayView bytes) {
     }
     if (::fdatasync(fd_.Fd()) != 0)
         Fail(path_);
+}
+
+namespace {
+
+// Errors of a copy by the system that are the journal's, not a reason to copy in pieces instead.
+bool JournalsOwn(int error) { return error == ENOSPC || error == EDQUOT || error == EFBIG; }
+
+// The unit of a write past the system's cache, and of the blocks a file system shares.
+constexpr qint64 Block = 4096;
+
+// Whether the file system shares the source's blocks with the journal from `at` (a reflink).
+bool Shared(int from, int to, qint64 length, off_t at) {
+    file_clone_range range{};
+    range.src_fd = from;
+    range.src_length = quint64(length);
+    range.dest_offset = quint64(at);
+    return length > 0 && at % Block == 0 && ::ioctl(to, FICLONERANGE, &range) == 0;
+}
+
+// Up to `size` bytes from `offset`, fewer only where the file ends; -1 with errno on an error.
+ssize_t ReadFull(int fd, char* data, qint64 size, qint64 offset) {
+    qint64 done = 0;
+    while (done < size) {
+        const ssize_t got = ::pread(fd, data + done, size_t(size - done), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return -1;
+        if (got == 0)
+            break;
+        done += got;
+    }
+    return ssize_t(done);
+}
+
+// 0, or the errno of a write that failed.
+int WriteAt(int fd, const char* data, qint64 size, qint64 offset) {
+    for (qint64 done = 0; done < size;) {
+        const ssize_t written = ::pwrite(fd, data + done, size_t(size - done), offset + done);
+        if (written > 0)
+            done += written;
+        else if (written == 0 || errno != EINTR)
+            return written == 0 ? ENOSPC : errno;
+    }
+    return 0;
+}
+
+// The journal's descriptor writing past the system's cache, while it lasts: the disk takes the
+// bytes from the program's buffer, which saves the system a copy of each. Only where that is a
+// gain: ext2, ext3 and ext4 share no blocks, and copy a file in the system's cache.
+class DirectWrites {
+public:
+    DirectWrites(int fd, off_t at) : fd_(fd), flags_(::fcntl(fd, F_GETFL)) {
+        struct statfs system {};
+        on_ = at % Block == 0 && flags_ >= 0 && ::fstatfs(fd, &system) == 0 &&
+              system.f_type == EXT4_SUPER_MAGIC && ::fcntl(fd, F_SETFL, flags_ | O_DIRECT) == 0;
+    }
+    ~DirectWrites() {
+        if (on_)
+            ::fcntl(fd_, F_SETFL, flags_);
+    }
+    DirectWrites(const DirectWrites&) = delete;
+    DirectWrites& operator=(const DirectWrites&) = delete;
+    bool On() const { return on_; }
+
+private:
+    int fd_;
+    int flags_;
+    bool on_ = false;
+};
+
+enum class Piecewise { Done, SourceEnded, DirectRefused };
+
+// The source's `length` bytes from `in` read in pieces into a buffer aligned for the disk, each
+// written from `out` and given to `passed`; written past the cache, the last piece is filled up
+// to a whole block and the journal cut back after it.
+Piecewise CopyInPieces(int from, off_t in, int to, off_t out, qint64 length, bool direct,
+                       const std::function<void(QByteArrayView)>& passed, const QString& path,
+                       int directFrom = -1) {
+    const std::unique_ptr<char, decltype(&std::free)> buffer(
+        static_cast<char*>(std::aligned_alloc(Block, JournalPiece)), std::free);
+    if (!buffer)
+        throw std::bad_alloc();
+    for (qint64 done = 0; done < length;) {
+        const qint64 wanted = std::min(length - done, JournalPiece);
+        // Read past the cache too, whole blocks at a time, the disk putting them in the buffer;
+        // one read short of them ends the copy, as the file's end does, and one refused goes
+        // on through the cache.
+        const ssize_t got =
+            directFrom < 0 ? ReadFull(from, buffer.get(), wanted, in + done)
+                           : std::min<ssize_t>(ssize_t(wanted),
+                                               ::pread(directFrom, buffer.get(),
+                                                       size_t((wanted + Block - 1) / Block * Block),
+                                                       in + done));
+        if (got < 0 && directFrom >= 0) {
+            directFrom = -1;
+            continue;
+        }
+        if (got <= 0 || (directFrom >= 0 && got < wanted))
+            return Piecewise::SourceEnded;
+        const qint64 size = direct ? (got + Block - 1) / Block * Block : got;
+        std::memset(buffer.get() + got, 0, size_t(size - got));
+        if (const int error = WriteAt(to, buffer.get(), size, out + done)) {
+            if (direct && error == EINVAL && done == 0)
+                return Piecewise::DirectRefused;
+            throw FileFailure(Messages::CannotCreateFile(path), path, error);
+        }
+        passed(QByteArrayView(buffer.get(), got));
+        done += got;
+    }
+    if (direct && ::ftruncate(to, out + length) != 0)
+        throw FileFailure(Messages::CannotCreateFile(path), path, errno);
+    return Piecewise::Done;
+}
+
+} // namespace
+
+JournalFile::Copied JournalFile::AppendCopyOf(const QString& source, qint64 length,
+                                              const std::function<void(QByteArrayView)>& passed) {
+    const Descriptor from(
+        ::open(EncodeFileName(source).constData(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK));
+    struct stat status {};
+    const off_t start = ::lseek(fd_.Fd(), 0, SEEK_END);
+    if (start < 0)
+        Fail(path_);
+    if (!from.Valid() || ::fstat(from.Fd(), &status) != 0 || !S_ISREG(status.st_mode))
+        return Copied::Not;
+    const auto end = [this, start](Copied copied) {
+        if (copied == Copied::Not)
+            CutTo(start);
+        else if (::lseek(fd_.Fd(), 0, SEEK_END) < 0)
+            Fail(path_);
+        return copied;
+    };
+    if (Shared(from.Fd(), fd_.Fd(), length, start))
+        return end(Copied::BySystem);
+    {
+        DirectWrites direct(fd_.Fd(), start);
+        if (direct.On()) {
+            // The source read past the cache too when it is the same file there, which spares
+            // the system the copy of its bytes into the buffer.
+            struct stat again {};
+            const Descriptor directFrom(::open(EncodeFileName(source).constData(),
+                                               O_RDONLY | O_CLOEXEC | O_NOCTTY | O_DIRECT));
+            const bool same = directFrom.Valid() && ::fstat(directFrom.Fd(), &again) == 0 &&
+                              again.st_dev == status.st_dev && again.st_ino == status.st_ino;
+            const Piecewise copied = CopyInPieces(from.Fd(), 0, fd_.Fd(), start, length, true,
+                                                  passed, path_, same ? directFrom.Fd() : -1);
+            if (copied != Piecewise::DirectRefused)
+                return end(copied == Piecewise::Done ? Copied::ThroughPieces : Copied::Not);
+        }
+    }
+    // The system copies within the kernel, on a network's file system on the server.
+    off_t in = 0, out = start;
+    while (in < length) {
+        const ssize_t copied =
+            ::copy_file_range(from.Fd(), &in, fd_.Fd(), &out, size_t(length - in), 0);
+        if (copied > 0 || (copied < 0 && errno == EINTR))
+            continue;
+        if (copied < 0 && JournalsOwn(errno))
+            Fail(path_);
+        break;
+    }
+    if (in == length)
+        return end(Copied::BySystem);
+    // Where it cannot, or stopped short, in pieces: a file that ends early ends the copy.
+    const bool bySystem = in > 0;
+    const auto rest = [&](QByteArrayView piece) {
+        if (!bySystem)
+            passed(piece);
+    };
+    if (CopyInPieces(from.Fd(), in, fd_.Fd(), out, length - in, false, rest, path_) !=
+        Piecewise::Done)
+        return end(Copied::Not);
+    return end(bySystem ? Copied::BySystem : Copied::ThroughPieces);
+}
+
+void JournalFile::ReadPieces(qint64 offset, qint64 length,
+                             const std::function<void(QByteArrayView)>& piece) {
+    // One buffer for every piece, so that its pages are not faulted in again each time.
+    std::vector<char> bytes(size_t(std::min(length, JournalPiece)));
+    for (qint64 done = 0; done < length;) {
+        const ssize_t got =
+            ::pread(fd_.Fd(), bytes.data(),
+                    size_t(std::min<qint64>(length - done, qint64(bytes.size()))), offset + done);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0)
+            throw FileFailure(Messages::CannotOpenFile(path_), path_, got == 0 ? EIO : errno);
+        piece(QByteArrayView(bytes.data(), got));
+        done += got;
+    }
+}
+
+void JournalFile::Overwrite(qint64 offset, QByteArrayView bytes) {
+    for (qsizetype done = 0; done < bytes.size();) {
+        const ssize_t written =
+            ::pwrite(fd_.Fd(), bytes.data() + done, size_t(bytes.size() - done), offset + done);
+        if (written > 0)
+            done += written;
+        else if (written == 0 || errno != EINTR)
+            throw FileFailure(Messages::CannotCreateFile(path_), path_,
+                              written == 0 ? ENOSPC : errno);
+    }
+    if (::fdatasync(fd_.Fd()) != 0)
+        Fail(path_);
+}
+
+qint64 JournalFile::Size() const {
+    struct stat status {};
+    if (::fstat(fd_.Fd(), &status) != 0)
+        throw FileFailure(Messages::CannotOpenFile(path_), path_, errno);
+    return status.st_size;
 }
 
 void JournalFile::Remove() {

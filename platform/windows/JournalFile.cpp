@@ -12,6 +12,7 @@
 #include <algorithm>
 #include <cwchar>
 #include <memory>
+#include <vector>
 
 #include <windows.h>
 
@@ -196,6 +197,93 @@ void JournalFile::Append(QByteArrayView bytes) {
     }
     if (!::FlushFileBuffers(fd_.Handle()))
         Fail(path_, ::GetLastError());
+}
+
+namespace {
+
+OVERLAPPED At(qint64 offset) {
+    OVERLAPPED at{};
+    at.Offset = DWORD(quint64(offset));
+    at.OffsetHigh = DWORD(quint64(offset) >> 32);
+    return at;
+}
+
+// Writes all the bytes at the offset, or at the file's pointer without one.
+void WriteAll(HANDLE file, const char* bytes, qint64 size, const qint64* offset,
+              const QString& path) {
+    for (qint64 done = 0; done < size;) {
+        OVERLAPPED at = At(offset ? *offset + done : 0);
+        DWORD written = 0;
+        if (!::WriteFile(file, bytes + done, DWORD(std::min<qint64>(size - done, 1 << 30)),
+                         &written, offset ? &at : nullptr))
+            Fail(path, ::GetLastError());
+        if (written == 0)
+            Fail(path, ERROR_DISK_FULL);
+        done += qint64(written);
+    }
+}
+
+} // namespace
+
+JournalFile::Copied JournalFile::AppendCopyOf(const QString& source, qint64 length,
+                                              const std::function<void(QByteArrayView)>& passed) {
+    const Descriptor from =
+        Owned(::CreateFileW(WidePath(source).c_str(), GENERIC_READ, ShareAll, nullptr,
+                            OPEN_EXISTING, FILE_FLAG_SEQUENTIAL_SCAN, nullptr));
+    const qint64 start = Size();
+    if (!from.Valid() || ::GetFileType(from.Handle()) != FILE_TYPE_DISK || !ToEnd(fd_.Handle()))
+        return Copied::Not;
+    // In pieces, as the system copies whole files alone.
+    std::vector<char> piece(size_t(std::min(length, JournalPiece)));
+    for (qint64 done = 0; done < length;) {
+        DWORD got = 0;
+        if (!::ReadFile(from.Handle(), piece.data(),
+                        DWORD(std::min<qint64>(length - done, qint64(piece.size()))), &got,
+                        nullptr) ||
+            got == 0) {
+            CutTo(start);
+            return Copied::Not;
+        }
+        WriteAll(fd_.Handle(), piece.data(), got, nullptr, path_);
+        passed(QByteArrayView(piece.data(), qsizetype(got)));
+        done += got;
+    }
+    return Copied::ThroughPieces;
+}
+
+void JournalFile::ReadPieces(qint64 offset, qint64 length,
+                             const std::function<void(QByteArrayView)>& piece) {
+    std::vector<char> bytes(size_t(std::min(length, JournalPiece)));
+    for (qint64 done = 0; done < length;) {
+        OVERLAPPED at = At(offset + done);
+        DWORD got = 0;
+        if (!::ReadFile(fd_.Handle(), bytes.data(),
+                        DWORD(std::min<qint64>(length - done, qint64(bytes.size()))), &got, &at) ||
+            got == 0) {
+            const DWORD error = got == 0 ? ERROR_HANDLE_EOF : ::GetLastError();
+            throw WindowsFailure(Messages::CannotOpenFile(path_), path_, error);
+        }
+        piece(QByteArrayView(bytes.data(), qsizetype(got)));
+        done += got;
+    }
+    // A read at an offset moves the file's pointer, which appending follows.
+    if (!ToEnd(fd_.Handle()))
+        Fail(path_, ::GetLastError());
+}
+
+void JournalFile::Overwrite(qint64 offset, QByteArrayView bytes) {
+    WriteAll(fd_.Handle(), bytes.data(), bytes.size(), &offset, path_);
+    if (!ToEnd(fd_.Handle()) || !::FlushFileBuffers(fd_.Handle()))
+        Fail(path_, ::GetLastError());
+}
+
+qint64 JournalFile::Size() const {
+    LARGE_INTEGER size{};
+    if (!::GetFileSizeEx(fd_.Handle(), &size)) {
+        const DWORD error = ::GetLastError();
+        throw WindowsFailure(Messages::CannotOpenFile(path_), path_, error);
+    }
+    return size.QuadPart;
 }
 
 void JournalFile::Remove() {

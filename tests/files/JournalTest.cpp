@@ -23,6 +23,8 @@ namespace {
 
 using Journal::Edit;
 
+// A journal as an earlier version wrote it, which is still read: the SHA-256 of the file in its
+// header, the file's bytes in a record checked as every other.
 QByteArray SomeJournal() {
     Journal::Identity identity;
     identity.path = QStringLiteral("/scripts/tower, ü\n.vlk");
@@ -157,6 +159,10 @@ TEST(JournalReplay, PutsToolStepsBackAsTheyWereTakenAndStopsWhereTheTextDiffers)
     const Edit redo{Edit::Redo, 0, {}, {}, Journal::HashOf(back)};
     const Edit otherUndo{Edit::Undo, 0, {}, {}, Journal::HashOf(QByteArray("move e"))};
     const Edit otherTool{Edit::Tool, 0, {}, "reverse", Journal::HashOf(QByteArray("move e"))};
+    // A step held by its result: a way back that went by exit pairs or a world map.
+    const QByteArray round("climb down\nmove s\n");
+    const Edit result{Edit::Result, 0, {}, round, Journal::HashOf(round)};
+    const Edit spoilt{Edit::Result, 0, {}, round, Journal::HashOf(back)};
     const struct {
         const char* what;
         std::vector<Edit> edits;
@@ -171,6 +177,11 @@ TEST(JournalReplay, PutsToolStepsBackAsTheyWereTakenAndStopsWhereTheTextDiffers)
         {"an undo that gives another text", {reverse, otherUndo}, 1, back},
         {"an undo with no step to undo", {typed, undo}, 1, "x" + walk},
         {"a redo with no step undone", {reverse, redo}, 1, back},
+        {"a step held by its result, undone and redone",
+         {result, undo, {Edit::Redo, 0, {}, {}, Journal::HashOf(round)}, typed},
+         4,
+         "x" + round},
+        {"a result that is not what its hash says", {typed, spoilt}, 1, "x" + walk},
     };
     for (const auto& row : rows) {
         SCOPED_TRACE(row.what);
@@ -186,8 +197,10 @@ TEST(JournalReplay, PutsToolStepsBackAsTheyWereTakenAndStopsWhereTheTextDiffers)
         const std::vector<Edit> read =
             Journal::Read(Journal::HeaderRecord(identity) + records).edits;
         ASSERT_EQ(read.size(), row.edits.size());
-        for (std::size_t k = 0; k < read.size(); ++k)
+        for (std::size_t k = 0; k < read.size(); ++k) {
             EXPECT_EQ(read[k].hash, row.edits[k].hash);
+            EXPECT_EQ(read[k].inserted, row.edits[k].inserted);
+        }
     }
 }
 
@@ -228,7 +241,10 @@ TEST_F(AJournal, HoldsTheFileItBeganFromAndTheEditsAndGoesAtRest) {
     const Journal::Contents contents = Journal::Read(ReadBytes(path));
     EXPECT_EQ(contents.identity.path, script);
     EXPECT_EQ(contents.base, QByteArray("#c\r\nmove n"));
-    EXPECT_EQ(contents.identity.hash.size(), 32);
+    EXPECT_EQ(contents.identity.hash, Journal::FileHash([](const auto& piece) {
+                  piece("#c\r\n");
+                  piece("move n");
+              }));
     ASSERT_EQ(contents.edits.size(), 1u);
     EXPECT_EQ(contents.edits[0].inserted, QByteArray("\nput w"));
     // A save, an open or a close: the journal goes.
@@ -382,26 +398,100 @@ TEST(LeftJournals, AJournalLargerThanTheLimitIsNotRead) {
     EXPECT_THROW(JournalFile::TakeOver(left[0].file)->Read(Journal::SizeLimit), Failure);
 }
 
+// The journal's beginning, stopped at each of its stages as a kill stops it: what is left is
+// the file, from the journal's copy or else from the disk, and the edits whole before the stop.
+TEST_F(AJournal, AStopAtEveryStageOfItsBeginningLeavesTheFileAndTheEditsWritten) {
+    QByteArray file = "#c\r\n";
+    while (file.size() < 3 * 1024 * 1024)
+        file += "move n" + QByteArray::number(file.size()) + "\r\n";
+    WriteBytes(script, file);
+    journal.Rest(script);
+    const std::vector<Edit> typed{{Edit::Text, 0, "", "x"}, {Edit::Text, 1, "", "y"}};
+    for (const Edit& edit : typed) {
+        journal.Add(edit);
+        journal.SyncNow();
+    }
+    const QByteArray whole = ReadBytes(journal.Path());
+    const Journal::Contents written = Journal::Read(whole);
+    ASSERT_EQ(written.base, file);
+    ASSERT_EQ(written.edits.size(), typed.size());
+    const qsizetype header = whole.indexOf("\nF ") + 1;
+    const QByteArray line = Journal::FileRecordLine(file.size());
+    const QByteArray started = whole.first(header) + line;
+    // The copy starts at a block, where a file system that can shares the file's blocks.
+    EXPECT_EQ(started.size() % Journal::BlockSize, 0);
+    const qsizetype first = written.startEnd, second = written.editEnds[0];
+    const struct {
+        const char* stage;
+        QByteArray left;
+        std::size_t edits;
+    } stages[] = {
+        {"made", {}, 0},
+        {"header half written", whole.first(header / 2), 0},
+        {"header written", started, 0},
+        {"base half copied", started + file.first(file.size() / 2), 0},
+        {"base copied, its line not written", started + file + '\n', 0},
+        {"base whole", whole.first(first), 0},
+        {"first edit half written", whole.first((first + second) / 2), 0},
+        {"first edit written", whole.first(second), 1},
+        {"second edit half written", whole.first(second + 3), 1},
+        {"every edit written", whole, 2},
+    };
+    const QString left = QDir(journals).filePath(QStringLiteral("left.journal"));
+    for (const auto& stage : stages) {
+        SCOPED_TRACE(stage.stage);
+        WriteBytes(left, stage.left);
+        const std::vector<LeftJournal> offered = LeftJournals(journals, script);
+        if (stage.left.size() < header) {
+            // Nothing to offer, or a journal told as unreadable, never edits on another text.
+            EXPECT_TRUE(offered.empty() || !offered[0].identity);
+            continue;
+        }
+        ASSERT_EQ(offered.size(), 1u);
+        const Journal::Contents contents = Journal::Read(stage.left);
+        EXPECT_EQ(contents.base.value_or(ReadBytes(script)), file);
+        ASSERT_EQ(contents.edits.size(), stage.edits);
+        for (std::size_t k = 0; k < stage.edits; ++k)
+            EXPECT_EQ(contents.edits[k].inserted, typed[k].inserted);
+    }
+    EXPECT_TRUE(failures.isEmpty());
+}
+
+// A file that another program changed after it was read is not taken as the edits' beginning.
+TEST_F(AJournal, AFileChangedSinceItWasReadIsNotCopied) {
+    WriteBytes(script, "#c\r\nmove n");
+    journal.Rest(script);
+    WriteBytes(script, "#c\r\nmove s, theirs");
+    journal.Add({Edit::Text, 6, "", "x"});
+    journal.SyncNow();
+    const Journal::Contents contents = Journal::Read(ReadBytes(journal.Path()));
+    EXPECT_FALSE(contents.base);
+    EXPECT_FALSE(contents.cutShort);
+    EXPECT_EQ(contents.edits.size(), 1u);
+}
+
 // The full disk is made with a file size limit, POSIX's alone.
 #ifndef _WIN32
-// A journal that could not get its first record, as on a full disk, is not left behind.
+// A journal that could not get its first records, as on a full disk, in its header or in the
+// copy of the file, is not left behind.
 TEST(AJournalOnAFullDisk, LeavesNoEmptyJournal) {
     TempFolder folder;
     const QString journals = folder.Path(QStringLiteral("script-velkar"));
     const QString script = folder.Path(QStringLiteral("tower.vlk"));
-    WriteBytes(script, "#c\r\nmove n");
-    EXPECT_EQ(RunWithFileSizeLimit(16,
-                                   [&] {
-                                       int failures = 0;
-                                       EditJournal journal(journals,
-                                                           [&](const Failure&) { ++failures; });
-                                       journal.Rest(script);
-                                       journal.Add({Edit::Text, 0, "", "x"});
-                                       journal.SyncNow();
-                                       if (failures != 1)
-                                           throw Failure(QStringLiteral("not told"));
-                                   }),
-              QString());
+    WriteBytes(script, "#c\r\n" + QByteArray(64 * 1024, 'n'));
+    for (const long limit : {16, 8192})
+        EXPECT_EQ(RunWithFileSizeLimit(limit,
+                                       [&] {
+                                           int failures = 0;
+                                           EditJournal journal(journals,
+                                                               [&](const Failure&) { ++failures; });
+                                           journal.Rest(script);
+                                           journal.Add({Edit::Text, 0, "", "x"});
+                                           journal.SyncNow();
+                                           if (failures != 1)
+                                               throw Failure(QStringLiteral("not told"));
+                                       }),
+                  QString());
     EXPECT_TRUE(QDir(journals).exists());
     EXPECT_TRUE(QDir(journals).entryList({QStringLiteral("*.journal")}).isEmpty());
 }

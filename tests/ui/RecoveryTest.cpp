@@ -14,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QtTest>
 #include <memory>
 
@@ -40,6 +41,10 @@ private slots:
     void editsAfterARecoveryFollowItInTheSameJournal();
     void laterIsAskedAgainOnlyAtTheNextStartOrOpenOfTheScript();
     void aToolsUndoAndRedoAreJournalledAsSteps();
+    // The pairs are put in a settings file, which Windows keeps in the registry instead.
+#ifndef _WIN32
+    void aWayBackByExitPairsIsRecoveredAsItWasShown();
+#endif
     void aReloadUndoneIsRecoveredAsItStands();
     void theCaretAndTheKeptLinesComeBackAndUndoReachesTheFile();
     void aFileAnotherCopyIsEditingOpensOnlyWhenTheUserSays_data();
@@ -231,10 +236,18 @@ void RecoveryTest::aStateFolderThatCannotBeWrittenIsSaidOnce() {
     ShownWindow w(Store());
     OpenBytes(w, Script(), "#c\r\nmove n");
     QTest::keyClicks(ScriptBoxOf(w.main), QStringLiteral("x"));
-    QTRY_COMPARE_WITH_TIMEOUT(w.questions.errors.size(), 1, 10000);
+    // In a bar over the script, naming the folder and the system's reason, not in a dialog
+    // that would take the keys typed after it.
+    auto* bar = w.main.findChild<QFrame*>(QStringLiteral("JournalBar"));
+    QVERIFY(bar);
+    QTRY_VERIFY_WITH_TIMEOUT(bar->isVisible(), 10000);
+    const QString told = bar->findChild<QLabel*>()->text();
+    QVERIFY2(QDir::fromNativeSeparators(told).contains(folder->Path(QStringLiteral("state"))) &&
+                 told.endsWith(QLatin1Char(')')),
+             qPrintable(told));
     QTest::keyClicks(ScriptBoxOf(w.main), QStringLiteral("y"));
     QTest::qWait(1500);
-    QCOMPARE(w.questions.errors.size(), 1);
+    QVERIFY(w.questions.errors.isEmpty());
     QCOMPARE(w.main.Script().Text(), QStringLiteral("xymove n"));
 }
 
@@ -396,6 +409,33 @@ void RecoveryTest::aToolsUndoAndRedoAreJournalledAsSteps() {
     QTRY_COMPARE(w.questions.asked.size(), 1);
     QCOMPARE(w.main.Script().Text(), QString::fromLatin1("x" + walk));
 }
+
+#ifndef _WIN32
+// The pair the way back went by is gone at the next start: the journal holds the step's result,
+// which no run of the tool gives again.
+void RecoveryTest::aWayBackByExitPairsIsRecoveredAsItWasShown() {
+    WriteBytes(Store(), "Windows Registry Editor Version 5.00\n\n"
+                        "[HKEY_LOCAL_MACHINE\\SOFTWARE\\Brightfold\\Script Velkar]\n"
+                        "\"ExitPair1\"=\"climb tree\tclimb down\"\n");
+    Stop([this](ShownWindow& w) {
+        OpenBytes(w, Script(), "#c\r\nmove n\r\nclimb tree");
+        MenuItem(w.main, "ReverseScript1")->trigger();
+        QCOMPARE(w.main.Script().Text(), QStringLiteral("climb down\r\nmove s\r\n"));
+        ScriptBox* box = ScriptBoxOf(w.main);
+        box->setCursorPosition(0, 0);
+        QTest::keyClicks(box, QStringLiteral("x"));
+    });
+    QFile::remove(Store());
+    ShownWindow w(Store());
+    w.questions.answers.push_back(QStringLiteral("yes"));
+    QTRY_COMPARE(w.questions.asked.size(), 1);
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("xclimb down\r\nmove s\r\n"));
+    // Its step undone as one, back to the file's text.
+    QTest::keyClick(ScriptBoxOf(w.main), Qt::Key_Z, Qt::ControlModifier);
+    QTest::keyClick(ScriptBoxOf(w.main), Qt::Key_Z, Qt::ControlModifier);
+    QCOMPARE(w.main.Script().Text(), QStringLiteral("move n\r\nclimb tree"));
+}
+#endif
 
 // The undo of a Reload gives both boxes their text back, and the journal keeps both.
 void RecoveryTest::aReloadUndoneIsRecoveredAsItStands() {

@@ -3,6 +3,7 @@
 #include "document/ScriptFile.h"
 #include "platform/AtomicFile.h"
 #include "route/Route.h"
+#include "tools/ByteToolStep.h"
 #include "tools/LineTools.h"
 #include "tools/ReverseScript.h"
 #include "tools/ScriptTools.h"
@@ -93,6 +94,19 @@ void RouteAndWayBack(benchmark::State& state) {
     }
 }
 
+// The tool's step on the script box's bytes (UTF-8, LF breaks) of the bench mix, as the window
+// runs Reverse Script and Add Way Back.
+void ByteStep(benchmark::State& state, ScriptTool tool) {
+    const std::string bytes =
+        BenchLines(int(state.range(0))).join(QLatin1Char('\n')).toStdString() + '\n';
+    SilentMeter meter;
+    for (auto _ : state) {
+        const std::optional<ByteToolStep> made =
+            RunByteToolStep(tool, bytes, meter, QStringLiteral("big"));
+        benchmark::DoNotOptimize(made->bytes.size());
+    }
+}
+
 #define SIZES ->Arg(100'000)->Arg(1'000'000)->Unit(benchmark::kMillisecond)
 
 BENCHMARK_CAPTURE(LineToolBench, InsertPut, ScriptTool::InsertPut) SIZES;
@@ -115,6 +129,8 @@ BENCHMARK(WayBackAdded) SIZES;
 BENCHMARK(ReadAndCompose) SIZES;
 BENCHMARK(ReadFile) SIZES;
 BENCHMARK(RouteAndWayBack) SIZES;
+BENCHMARK_CAPTURE(ByteStep, Reverse, ScriptTool::Reverse) SIZES->Arg(10'000'000);
+BENCHMARK_CAPTURE(ByteStep, AddWayBack, ScriptTool::AddWayBack) SIZES->Arg(10'000'000);
 
 } // namespace
 

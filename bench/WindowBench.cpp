@@ -97,6 +97,46 @@ public:
     QAction* save;
 };
 
+// The most memory the process held from the last Reset on, as the system counts it (VmHWM), and
+// how much more that is than it held at the Reset (VmRSS then), in MiB: told as counters of the
+// bench beside its time.
+class PeakMemory {
+public:
+    PeakMemory() { Reset(); }
+    void Reset() {
+        QFile clear(QStringLiteral("/proc/self/clear_refs"));
+        if (clear.open(QIODevice::WriteOnly))
+            clear.write("5");
+        clear.close();
+        held_ = Field("VmRSS:");
+    }
+    // The largest peak and growth over the runs measured.
+    void Measure() {
+        const double peak = Field("VmHWM:");
+        peak_ = std::max(peak_, peak);
+        grown_ = std::max(grown_, peak - held_);
+    }
+    void Tell(benchmark::State& state) const {
+        state.counters["peak_MiB"] = peak_;
+        state.counters["grown_MiB"] = grown_;
+    }
+
+private:
+    static double Field(const char* name) {
+        QFile status(QStringLiteral("/proc/self/status"));
+        if (!status.open(QIODevice::ReadOnly))
+            return 0;
+        for (const QByteArray& line : status.readAll().split('\n'))
+            if (line.startsWith(name))
+                return line.mid(qsizetype(qstrlen(name))).trimmed().split(' ').front().toDouble() /
+                       1024;
+        return 0;
+    }
+    double held_ = 0;
+    double peak_ = 0;
+    double grown_ = 0;
+};
+
 // What the window's figures are weighed against: `--apply reverse` from start to exit.
 void ApplyReverseProcess(benchmark::State& state) {
     QTemporaryDir dir;
@@ -120,6 +160,8 @@ void OpenFile(benchmark::State& state) {
     const bool commands = state.range(1) == 1;
     auto window = std::make_unique<WindowFixture>(int(state.range(0)));
     window->ShowCommands(commands);
+    malloc_trim(0);
+    PeakMemory peak;
     for (auto _ : state) {
         window->Open();
         state.PauseTiming();
@@ -130,6 +172,8 @@ void OpenFile(benchmark::State& state) {
         window->ShowCommands(commands);
         state.ResumeTiming();
     }
+    peak.Measure();
+    peak.Tell(state);
 }
 
 // Tools > Reverse Script alone, from its menu item through the meter, until it is drawn; with
@@ -139,10 +183,14 @@ void ReverseThroughWindow(benchmark::State& state) {
     window.Open();
     if (state.range(1) == 1)
         window.ShowMap();
+    malloc_trim(0);
+    PeakMemory peak;
     for (auto _ : state) {
         window.reverse->trigger();
         WindowFixture::Settle();
     }
+    peak.Measure();
+    peak.Tell(state);
 }
 
 // Tools > Reverse Script, then File > Save, on the script just opened, until it is drawn.
@@ -156,6 +204,25 @@ void ReverseAndSave(benchmark::State& state) {
     }
 }
 
+// File > Save right after Reverse Script, until it is drawn.
+void SaveAfterReverse(benchmark::State& state) {
+    WindowFixture window(int(state.range(0)));
+    window.Open();
+    PeakMemory peak;
+    for (auto _ : state) {
+        state.PauseTiming();
+        window.reverse->trigger();
+        WindowFixture::Settle();
+        malloc_trim(0);
+        peak.Reset();
+        state.ResumeTiming();
+        window.save->trigger();
+        WindowFixture::Settle();
+        peak.Measure();
+    }
+    peak.Tell(state);
+}
+
 // Ctrl+Z right after Reverse Script, until it is drawn; with View > Map shown (range 1 = 1) or
 // without.
 void UndoATool(benchmark::State& state) {
@@ -163,14 +230,19 @@ void UndoATool(benchmark::State& state) {
     window.Open();
     if (state.range(1) == 1)
         window.ShowMap();
+    PeakMemory peak;
     for (auto _ : state) {
         state.PauseTiming();
         window.reverse->trigger();
         WindowFixture::Settle();
+        malloc_trim(0);
+        peak.Reset();
         state.ResumeTiming();
         QTest::keyClick(window.box, Qt::Key_Z, Qt::ControlModifier);
         WindowFixture::Settle();
+        peak.Measure();
     }
+    peak.Tell(state);
 }
 
 // Tools > Reverse Script and its Undo with the caret far down the script, until each is drawn: the
@@ -324,16 +396,20 @@ BENCHMARK(ApplyReverseProcess)->Arg(Million)->Unit(benchmark::kMillisecond);
 BENCHMARK(OpenFile)
     ->Args({Million, 0})
     ->Args({Million, 1})
+    ->Args({10 * Million, 0})
     ->Args({10 * Million, 1})
     ->ArgNames({"lines", "commands"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReverseThroughWindow)
     ->ArgsProduct({{Million}, {0, 1}})
+    ->Args({10 * Million, 0})
     ->ArgNames({"lines", "map"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReverseAndSave)->Arg(Million)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveAfterReverse)->Arg(Million)->Arg(10 * Million)->Unit(benchmark::kMillisecond);
 BENCHMARK(UndoATool)
     ->ArgsProduct({{Million}, {0, 1}})
+    ->Args({10 * Million, 0})
     ->ArgNames({"lines", "map"})
     ->Unit(benchmark::kMillisecond);
 BENCHMARK(ReverseAndUndoWithTheCaretFarDown)->Arg(Million)->Unit(benchmark::kMillisecond);

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "document/BoxBytes.h"
 
+#include "document/BreakScan.h"
 #include "document/LineWalk.h"
 #include "document/Utf8Script.h"
 
@@ -25,7 +26,13 @@ bool BoxBytes::Take(QByteArrayView piece) {
     // The LF of a CR LF whose CR ended the piece before.
     if (std::exchange(afterCr_, false) && piece.startsWith('\n'))
         piece = piece.sliced(1);
+    afterCr_ = piece.endsWith('\r');
     for (const TextLine line : WalkLines(piece)) {
+        // The script's lines of UTF-8 are taken all at once.
+        if (line_ == Line::Script && from_ == From::Utf8) {
+            TakeScript(piece.data() + line.start, piece.data() + piece.size());
+            break;
+        }
         TakeText(piece.data() + line.start, piece.data() + line.end);
         if (line.Last())
             break;
@@ -38,8 +45,51 @@ bool BoxBytes::Take(QByteArrayView piece) {
             line_ = Line::Script;
         }
     }
-    afterCr_ = piece.endsWith('\r');
     return true;
+}
+
+void BoxBytes::TakeScript(const char* from, const char* to) {
+    qsizetype breakBytes = 0;
+    BreakFinder breaks(from, to);
+    for (const char* start = from;;) {
+        const char* end = breaks.Next(start);
+        const qsizetype bytes = end - start;
+        // The units of the line's last stretch are carried into the next piece.
+        if (end == to || lineUnits_ + bytes > longest_.units) {
+            lineUnits_ += Utf16Units(QByteArrayView(start, end));
+            if (lineUnits_ > longest_.units)
+                longest_ = {breaks_ + 1, lineUnits_};
+        }
+        if (end == to) {
+            Put(start, end);
+            break;
+        }
+        PutLine(start, end, to);
+        ++breaks_;
+        lineUnits_ = 0;
+        const qsizetype length = *end == '\r' && end + 1 != to && end[1] == '\n' ? 2 : 1;
+        breakBytes += length;
+        start = end + length;
+    }
+    units_ += Utf16Units(QByteArrayView(from, to)) - breakBytes;
+}
+
+void BoxBytes::PutLine(const char* from, const char* to, const char* readable) {
+    if (!out_)
+        return;
+    // A short line is copied as sixteen bytes at once, where they may be read and written, and
+    // its break, whatever it was, is put out as an LF.
+    constexpr size_t Block = 16;
+    const auto bytes = size_t(to - from);
+    if (bytes <= Block && size_t(readable - from) >= Block && BufferSize - used_ > Block) {
+        std::memcpy(buffer_.data() + used_, from, Block);
+        used_ += bytes;
+        buffer_[used_++] = '\n';
+        return;
+    }
+    static constexpr char Lf = '\n';
+    Put(from, to);
+    Put(&Lf, &Lf + 1);
 }
 
 void BoxBytes::TakeText(const char* from, const char* to) {
@@ -78,6 +128,12 @@ void BoxBytes::TakeText(const char* from, const char* to) {
 void BoxBytes::Put(const char* from, const char* to) {
     if (!out_)
         return;
+    // Most stretches are a short line that fits in what is left of the buffer.
+    if (size_t(to - from) < BufferSize - used_) {
+        std::memcpy(buffer_.data() + used_, from, size_t(to - from));
+        used_ += size_t(to - from);
+        return;
+    }
     while (from != to) {
         const size_t count = std::min(size_t(to - from), BufferSize - used_);
         std::memcpy(buffer_.data() + used_, from, count);

@@ -37,9 +37,14 @@ public:
     LineLength LongestLine() const { return longest_; }
 
 private:
+    // The lines of a piece of UTF-8 after the header, whole: each measured by its bytes, which no
+    // line has fewer UTF-16 units than, and counted exactly only when it may be the longest.
+    void TakeScript(const char* from, const char* to);
     // A stretch of one line, without its break.
     void TakeText(const char* from, const char* to);
     void Put(const char* from, const char* to);
+    // A line of the script and its break, with the bytes up to `readable` there to be read.
+    void PutLine(const char* from, const char* to, const char* readable);
     void Flush();
 
     From from_;

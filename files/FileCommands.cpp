@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "files/FileCommands.h"
 
+#include "document/BoxFile.h"
 #include "document/ScriptFile.h"
 #include "files/EditJournal.h"
 #include "files/OtherCopy.h"
@@ -98,7 +99,11 @@ bool FileCommands::ConfirmEncoding(const QString& target) {
 
 void FileCommands::Write(const QString& header, const QString& target) {
     TextEncoding encoding = document_.Encoding();
-    ComposeFileText(header, window_.Script(), target, encoding);
+    const BoxPieces pieces = [this](qsizetype from, qsizetype length) {
+        return window_.ScriptBytes(from, length);
+    };
+    if (!ComposeFileFromBox(header, window_.ScriptSize(), pieces, target, encoding))
+        ComposeFileText(header, window_.Script(), target, encoding);
     document_.SetEncoding(encoding);
     document_.SetStamp(StampOf(target));
     window_.ShowEncoding(encoding);

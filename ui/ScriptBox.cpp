@@ -16,18 +16,7 @@ ScriptBox::ScriptBox(QWidget* parent) : PlainTextBox(parent), decorations_(this)
     SetLineCapacity(LineCapacity);
 }
 
-ScriptText ScriptBox::Script() const {
-    const qsizetype length = SendScintilla(SCI_GETLENGTH);
-    const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return ScriptFromUtf8(QByteArrayView(bytes, length));
-}
-
-void ScriptBox::FillWith(const Fill& fill) {
-    SendScintilla(SCI_CLEARALL);
-    fill([this](QByteArrayView chunk) {
-        SendScintilla(SCI_APPENDTEXT, uintptr_t(chunk.size()), chunk.data());
-    });
-}
+ScriptText ScriptBox::Script() const { return ScriptFromUtf8(AllBytes()); }
 
 void ScriptBox::SetScript(const ScriptText& script) {
     FillScript([&script](const auto& put) { EncodeUtf8Script(script, put); }, 0);
@@ -73,6 +62,12 @@ void ScriptBox::FillScript(const Fill& fill, qsizetype expected) {
 }
 
 void ScriptBox::ReplaceScript(const ScriptText& script, Step step) {
+    QByteArray bytes;
+    EncodeUtf8Script(script, [&bytes](QByteArrayView chunk) { bytes.append(chunk); });
+    ReplaceBytes(bytes, step);
+}
+
+void ScriptBox::ReplaceBytes(QByteArrayView bytes, Step step) {
     // Inside one undo action the replacement keeps the undo history, and the whole of it is one
     // step.
     const View before = CurrentView();
@@ -82,7 +77,8 @@ void ScriptBox::ReplaceScript(const ScriptText& script, Step step) {
     // Undone, a step meets its end's mark first; redone, its start's: the first keeps the view.
     SendScintilla(SCI_ADDUNDOACTION, ulong(-token), 0L);
     quiet_ = true;
-    FillWith([&script](const auto& put) { EncodeUtf8Script(script, put); });
+    SendScintilla(SCI_SETTARGETRANGE, 0UL, long(ByteCount()));
+    SendScintilla(SCI_REPLACETARGET, long(bytes.size()), bytes.data());
     quiet_ = false;
     SendScintilla(SCI_ADDUNDOACTION, ulong(token), 0L);
     SendScintilla(SCI_ENDUNDOACTION);
@@ -90,10 +86,12 @@ void ScriptBox::ReplaceScript(const ScriptText& script, Step step) {
     FlushChange();
 }
 
-QByteArray ScriptBox::Hash() const {
+QByteArrayView ScriptBox::AllBytes() const {
     const auto* bytes = static_cast<const char*>(SendScintillaPtrResult(SCI_GETCHARACTERPOINTER));
-    return Journal::HashOf(QByteArrayView(bytes, ByteCount()));
+    return QByteArrayView(bytes, ByteCount());
 }
+
+QByteArray ScriptBox::Hash() const { return Journal::HashOf(AllBytes()); }
 
 bool ScriptBox::AwayFromSavePoint() const { return SendScintilla(SCI_GETMODIFY) != 0; }
 

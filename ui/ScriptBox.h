@@ -34,6 +34,11 @@ public:
     // ToolStepTaken rather than as edits of the whole text.
     enum class Step { Plain, Tool };
     void ReplaceScript(const ScriptText& script, Step step = Step::Plain);
+    // The same with the script in the box's own bytes (UTF-8, LF breaks), put in as one
+    // replacement, which Scintilla's own undo history takes back.
+    void ReplaceBytes(QByteArrayView bytes, Step step = Step::Plain);
+    // All the box's bytes, good until its next change.
+    QByteArrayView AllBytes() const;
     // The hash of the box's text, as the journal records it.
     QByteArray Hash() const;
     // Whether the text stands away from its save point, as Scintilla's undo history tells it:
@@ -122,7 +127,6 @@ private:
     };
     View CurrentView() const;
     void Restore(const View& view);
-    void FillWith(const Fill& fill);
     // The line numbers' margin shown while they are asked for and a script is open.
     void ShowMargin();
     void FitLineNumbers();

@@ -14,8 +14,8 @@ inline constexpr std::string_view MoveWord = "move ";
 inline constexpr std::string_view PutWord = "put ";
 
 // What a command is as a step of the walk: a move, a sneak, or a put, the same with "put" for
-// "move".
-enum class StepKind : signed char { Move, Sneak, Put };
+// "move"; or a line of the user's exit pairs ("climb tree"), which leads where no grid can tell.
+enum class StepKind : signed char { Move, Sneak, Put, Pair };
 
 // How a command goes, and the word it puts between "move " and its direction.
 enum class Gait : uint8_t { Walk, Stairs, Sneak };

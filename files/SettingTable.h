@@ -27,6 +27,14 @@ enum class Setting {
     WindowTop,
     WindowWidth, // 0 until the window has been closed once
     WindowHeight,
+    SpeedwalkDialect, // the command-line name of the speedwalk dialect last chosen, or empty
+    // The world maps of the scripts last checked against one, the newest first: each a JSON
+    // array of the script's path, the map's path and the start room's number, or empty.
+    WorldMap1,
+    WorldMap2,
+    WorldMap3,
+    WorldMap4,
+    WorldMap5,
     Reopen1,
     Reopen2,
     Reopen3,
@@ -73,6 +81,12 @@ inline constexpr std::array SettingRows{
     SettingRow{u"WindowTop", SettingType::Number},
     SettingRow{u"WindowWidth", SettingType::Number, 0, Unreadable::PassedOver, 0},
     SettingRow{u"WindowHeight", SettingType::Number, 0, Unreadable::PassedOver, 0},
+    SettingRow{u"SpeedwalkDialect", SettingType::Text},
+    SettingRow{u"WorldMap1", SettingType::Text},
+    SettingRow{u"WorldMap2", SettingType::Text},
+    SettingRow{u"WorldMap3", SettingType::Text},
+    SettingRow{u"WorldMap4", SettingType::Text},
+    SettingRow{u"WorldMap5", SettingType::Text},
     SettingRow{u"Reopen1", SettingType::RecentFile, 0, Unreadable::StopsReading},
     SettingRow{u"Reopen2", SettingType::RecentFile, 0, Unreadable::StopsReading},
     SettingRow{u"Reopen3", SettingType::RecentFile, 0, Unreadable::StopsReading},
@@ -87,6 +101,13 @@ static_assert(std::count_if(SettingRows.begin(), SettingRows.end(),
               "a row for every slot of the recent files");
 
 constexpr const SettingRow& RowOf(Setting setting) { return SettingRows[std::size_t(setting)]; }
+
+// The exit pairs and the lines that prepare a step, one string value a row, numbered from 1
+// ("ExitPair1", "PrepareRule1" ...): a pair as the line, then a tab and its way back when it has
+// one; a rule as its text. They are read up to the first number the store holds none for, or an
+// empty string; a row that cannot be read is passed over and kept as stored.
+inline constexpr QStringView ExitPairRow = u"ExitPair";
+inline constexpr QStringView PrepareRuleRow = u"PrepareRule";
 
 // Whether the store holds the row's value as a string.
 constexpr bool IsText(const SettingRow& row) {

@@ -88,7 +88,79 @@ SlotValues MergedRecentRows(const RegistryKey& key, const RecentFileList& recent
     return written;
 }
 
+QString RowName(QStringView prefix, int number) {
+    return prefix.toString() + QString::number(number);
+}
+
+// The text of a table's row, or none when the store holds a row there that cannot be read; an
+// empty text ends the table.
+std::optional<QString> StoredRow(const RegistryKey& key, const QString& name) {
+    try {
+        return key.ReadString(name);
+    } catch (const Failure&) {
+        return std::nullopt;
+    }
+}
+
+template <typename Take> void ReadTable(const RegistryKey& key, QStringView prefix, Take take) {
+    for (int number = 1;; ++number) {
+        const QString name = RowName(prefix, number);
+        if (!key.Has(name))
+            return;
+        const std::optional<QString> text = StoredRow(key, name);
+        if (text && text->isEmpty())
+            return;
+        if (text)
+            take(*text);
+    }
+}
+
+// Writes the rows from number 1, past those that cannot be read, then ends the table where the
+// store holds more.
+void WriteTable(RegistryKey& key, QStringView prefix, const QStringList& rows,
+                bool (*readable)(const QString&)) {
+    int number = 1;
+    const auto free = [&] {
+        for (;; ++number) {
+            const QString name = RowName(prefix, number);
+            if (!key.Has(name))
+                return false;
+            const std::optional<QString> text = StoredRow(key, name);
+            if (text && (text->isEmpty() || readable(*text)))
+                return true;
+        }
+    };
+    for (const QString& row : rows) {
+        free();
+        key.WriteString(RowName(prefix, number++), row);
+    }
+    if (free())
+        key.WriteString(RowName(prefix, number), QString());
+}
+
+bool IsPairRow(const QString& text) { return PairOfStoredRow(text).has_value(); }
+bool IsRuleRow(const QString&) { return true; }
+
+WayBackRules ReadExitRows(const RegistryKey& key) {
+    std::vector<ExitPair> pairs;
+    ReadTable(key, ExitPairRow, [&](const QString& text) {
+        if (const std::optional<ExitPair> pair = PairOfStoredRow(text))
+            pairs.push_back(*pair);
+    });
+    QStringList rules;
+    ReadTable(key, PrepareRuleRow, [&](const QString& text) { rules << text; });
+    return WayBackRules(std::move(pairs), std::move(rules));
+}
+
 } // namespace
+
+WayBackRules ReadExitRules(RegistryKey& key) {
+    if (!key.Open())
+        throw Failure(key.Problem());
+    WayBackRules rules = ReadExitRows(key);
+    key.Close();
+    return rules;
+}
 
 SettingValues::SettingValues(QObject* parent) : QObject(parent) {
     for (std::size_t k = 0; k < SettingCount; ++k) {
@@ -135,6 +207,14 @@ void SettingValues::SetRecentFiles(const RecentFileList& recent) {
         Hold(RecentRows[slot], recent.paths[slot]);
 }
 
+void SettingValues::SetExitRules(const WayBackRules& rules) {
+    exitRulesSet_ = true;
+    if (rules == exitRules_)
+        return;
+    exitRules_ = rules;
+    emit ExitRulesChanged();
+}
+
 bool SettingValues::IsUnread(Setting setting) const {
     // Once this run recorded a file, every slot of the recent files is written.
     const bool listSet = RowOf(setting).type == SettingType::RecentFile && recorded_ > 0;
@@ -161,6 +241,13 @@ void SettingValues::Read(RegistryKey& key) {
             throw;
         }
     }
+    if (!exitRulesSet_) {
+        WayBackRules stored = ReadExitRows(key);
+        if (!(stored == exitRules_)) {
+            exitRules_ = std::move(stored);
+            emit ExitRulesChanged();
+        }
+    }
     key.Close();
 }
 
@@ -178,6 +265,13 @@ void SettingValues::Write(RegistryKey& key) const {
         } else if (const std::optional<QString>& path = recent[size_t(SlotOf(Setting(k)))]) {
             key.WriteString(row.name.toString(), *path);
         }
+    }
+    if (exitRulesSet_) {
+        QStringList pairs;
+        for (const ExitPair& pair : exitRules_.Pairs())
+            pairs << StoredRowOf(pair);
+        WriteTable(key, ExitPairRow, pairs, IsPairRow);
+        WriteTable(key, PrepareRuleRow, exitRules_.Prepares(), IsRuleRow);
     }
     key.EndWrites();
     key.Close();

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/WayBackRules.h"
 #include "files/RecentFiles.h"
 #include "files/SettingTable.h"
 
@@ -9,6 +10,10 @@
 #include <array>
 
 class RegistryKey;
+
+// The exit pairs and preparing lines alone, as the command line reads them; a key that cannot be
+// opened fails as SettingValues::Read does.
+WayBackRules ReadExitRules(RegistryKey& key);
 
 // The value of every row of the setting table, read from the settings store and written to it,
 // each change told so that what shows a value can follow it.
@@ -30,6 +35,11 @@ public:
     RecentFileList RecentFiles() const;
     void SetRecentFiles(const RecentFileList& recent);
 
+    // The exit pairs and preparing lines the way back's tools go by; set, they are written at the
+    // exit, each row that could not be read staying as stored.
+    const WayBackRules& ExitRules() const { return exitRules_; }
+    void SetExitRules(const WayBackRules& rules);
+
     // Whether the store's value could not be read and this run has not set it since, so that it
     // stays as stored.
     bool IsUnread(Setting setting) const;
@@ -48,6 +58,7 @@ public:
 
 signals:
     void Changed(Setting setting);
+    void ExitRulesChanged();
 
 private:
     // Takes the value as the row's type, and tells when that changed what was held.
@@ -56,4 +67,6 @@ private:
     std::array<QVariant, SettingCount> values_;
     std::array<bool, SettingCount> unread_{};
     int recorded_ = 0;
+    WayBackRules exitRules_;
+    bool exitRulesSet_ = false;
 };

@@ -41,6 +41,8 @@ MapLook::Colours MapLook::ColoursOn(const QColor& paper) {
     colours.move = readable(dark ? QColor(138, 180, 248) : QColor(28, 100, 196));
     colours.sneak = readable(dark ? QColor(200, 150, 245) : QColor(132, 60, 180));
     colours.put = readable(dark ? QColor(250, 160, 100) : QColor(222, 92, 20));
+    // A hue between the sneak's and the end's, which no other line or mark takes.
+    colours.pair = readable(dark ? QColor(245, 130, 205) : QColor(184, 26, 122));
     colours.start = readable(dark ? QColor(110, 210, 125) : QColor(43, 138, 62));
     colours.end = readable(dark ? QColor(255, 130, 130) : QColor(201, 42, 42));
     colours.back = readable(dark ? QColor(80, 210, 200) : QColor(0, 128, 120));

@@ -15,7 +15,7 @@ inline constexpr int FloorShades = 8;
 int FloorShadeIndex(int floor);
 
 struct Colours {
-    QColor paper, grid, ink, move, sneak, put, start, end, back, highlight;
+    QColor paper, grid, ink, move, sneak, put, pair, start, end, back, highlight;
     std::array<QColor, FloorShades> shades;
     QColor FloorShade(int floor) const { return shades[size_t(FloorShadeIndex(floor))]; }
 };

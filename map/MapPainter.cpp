@@ -11,6 +11,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <numbers>
 
 namespace {
 
@@ -23,6 +24,8 @@ QColor KindColour(StepKind kind, const MapLook::Colours& colours) {
         return colours.sneak;
     case StepKind::Put:
         return colours.put;
+    case StepKind::Pair:
+        return colours.pair;
     case StepKind::Move:
         break;
     }
@@ -33,11 +36,26 @@ QColor KindColour(StepKind kind, const MapLook::Colours& colours) {
 double LineWidth(const MapFrame& frame) { return std::clamp(frame.RoomSize() / 10, 1.5, 4.0); }
 
 QPen KindPen(StepKind kind, double width, const MapLook::Colours& colours) {
-    QPen pen(KindColour(kind, colours), width,
-             kind == StepKind::Sneak ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+    const bool dashed = kind == StepKind::Sneak || kind == StepKind::Pair;
+    QPen pen(KindColour(kind, colours), width, dashed ? Qt::DashLine : Qt::SolidLine, Qt::RoundCap,
+             Qt::RoundJoin);
     if (kind == StepKind::Sneak)
         pen.setDashPattern({2.5, 2});
+    else if (kind == StepKind::Pair)
+        pen.setDashPattern({1.5, 1.5});
     return pen;
+}
+
+// A line of the exit pairs leads where the grid cannot tell, so it leads nowhere on it: it is
+// drawn as a dashed loop out of the room where it stands and back into it, as a graph draws a
+// link from a node to itself. The loop's circle passes through the room, above it and to its
+// right.
+double LoopRadius(const MapFrame& frame) { return std::clamp(frame.RoomSize() / 5, 3.5, 7.0); }
+QPointF LoopCentre(QPointF room, double radius) {
+    return room + QPointF(radius, -radius) / std::numbers::sqrt2;
+}
+void DrawLoop(MapCanvas& canvas, QPointF room, double radius) {
+    canvas.Ellipse(LoopCentre(room, radius), radius);
 }
 
 // The nearest whole pixel, inline rather than by the library's rounding, as a long walk asks
@@ -238,6 +256,18 @@ std::vector<LegendEntry> LegendEntries(const MapScene& scene, const MapLook::Col
              DrawWayBackEnd(canvas, box.center(), colours, 2);
          }},
     };
+    // After the kinds of line, only where the walk holds one.
+    if (scene.HoldsPairs())
+        entries.insert(
+            entries.begin() + 3,
+            //: The map's legend: a line of Options > Exits' pairs, such as "climb tree", which
+            //: leads where the map's grid cannot tell: drawn as a loop at the room where it stands.
+            {QCoreApplication::translate("MapLegend", "Exit pair"),
+             [&colours](MapCanvas& canvas, const QRectF& box) {
+                 canvas.SetPen(KindPen(StepKind::Pair, 2, colours));
+                 canvas.SetBrush(Qt::NoBrush);
+                 canvas.Ellipse(box.center(), 5);
+             }});
     if (scene.Back().astrayLine > 0)
         //: The map's legend: the step Reverse Script keeps as it was, where the way back leaves
         //: the walk.
@@ -321,9 +351,14 @@ void MapPainter::DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFram
     const double width = LineWidth(frame);
     // One batch for each shade, however many floors share it.
     std::vector<LineBatch> floorShades(MapLook::FloorShades, LineBatch(dense));
+    // The kinds of step drawn as lines; a pair step's loop is drawn once a room.
     std::array<LineBatch, 3> kinds = {LineBatch(dense), LineBatch(dense), LineBatch(dense)};
-    std::vector<QPointF> ups, downs;
-    KeySet changes;
+    std::vector<QPointF> ups, downs, loops;
+    KeySet changes, loopPlaces;
+    const auto loop = [&](QPointF at) {
+        if (loopPlaces.Insert(PixelKey(at)))
+            loops.push_back(at);
+    };
     std::vector<std::pair<QPointF, int>> floorNumbers;
     // The floors numbered already, from the lowest the walk reaches.
     const int lowest = scene.Floors().empty() ? 0 : scene.Floors().front();
@@ -341,6 +376,10 @@ void MapPainter::DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFram
     };
     const auto take = [&](const Segment& segment) {
         const QPointF from = frame.At(segment.from), to = frame.At(segment.to);
+        if (segment.kind == StepKind::Pair) {
+            loop(to);
+            return;
+        }
         if (segment.ChangesFloor()) {
             if (changes.Insert(PixelKey(to) ^ (segment.to.z > segment.from.z ? 1 : 0)))
                 (segment.to.z > segment.from.z ? ups : downs).push_back(to);
@@ -363,6 +402,8 @@ void MapPainter::DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFram
         for (const StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
             if (part.block.holds & (1 << int(kind)))
                 kinds[size_t(kind)].Add(from, to);
+        if (part.block.holds & (1 << int(StepKind::Pair)))
+            loop(from);
         const int low = part.start.z + reach.low, high = part.start.z + reach.high;
         for (int floor = low; floor <= std::min(high, low + MapLook::FloorShades - 1); ++floor)
             floorShades[size_t(MapLook::FloorShadeIndex(floor))].Add(from, to);
@@ -384,9 +425,17 @@ void MapPainter::DrawMap(MapCanvas& canvas, const MapScene& scene, const MapFram
                                                  Qt::RoundCap, Qt::RoundJoin));
     for (StepKind kind : {StepKind::Move, StepKind::Sneak, StepKind::Put})
         kinds[size_t(kind)].Draw(canvas, KindPen(kind, width, colours));
+    if (!loops.empty()) {
+        const double radius = LoopRadius(frame);
+        canvas.SetPen(KindPen(StepKind::Pair, std::min(width, 2.5), colours));
+        canvas.SetBrush(Qt::NoBrush);
+        for (const QPointF& at : loops)
+            DrawLoop(canvas, at, radius);
+    }
     LineBatch back(dense);
+    // A pair step's way back leads nowhere on the grid either, and adds nothing to it.
     const auto backStretch = [&](const Segment& stretch) {
-        if (!stretch.ChangesFloor())
+        if (!stretch.ChangesFloor() && stretch.kind != StepKind::Pair)
             back.Add(frame.At(stretch.from), frame.At(stretch.to));
     };
     scene.ForEachPart([&](const MapScene::Part& part) {
@@ -437,9 +486,16 @@ void MapPainter::DrawHighlight(QPainter& painter, const MapScene& scene, const M
     const double width = LineWidth(frame);
     QColor glow = colours.highlight;
     glow.setAlpha(170);
-    canvas.SetPen(QPen(glow, width + 8, Qt::SolidLine, Qt::RoundCap));
-    const QLineF line(frame.At(from), frame.At(to));
-    canvas.Lines(&line, 1);
+    // Only a pair step leads nowhere on the grid: its loop glows.
+    if (from == to) {
+        canvas.SetPen(QPen(glow, width + 4, Qt::SolidLine, Qt::RoundCap));
+        canvas.SetBrush(Qt::NoBrush);
+        DrawLoop(canvas, frame.At(from), LoopRadius(frame));
+    } else {
+        canvas.SetPen(QPen(glow, width + 8, Qt::SolidLine, Qt::RoundCap));
+        const QLineF line(frame.At(from), frame.At(to));
+        canvas.Lines(&line, 1);
+    }
     // The marks stay in sight over the glow.
     DrawMarks(canvas, scene, frame, colours);
 }
@@ -455,7 +511,19 @@ int MapPainter::StepNear(const MapScene& scene, const MapFrame& frame, QPointF p
     constexpr double Reach = 6;
     double nearest = Reach * Reach;
     int found = -1;
+    const double radius = LoopRadius(frame);
     scene.ForEachSegment([&](const Segment& segment) {
+        // A pair step's loop is near anywhere on it or within it; a run of them stands at one
+        // room, and its first is taken.
+        if (segment.kind == StepKind::Pair) {
+            const QPointF centre = LoopCentre(frame.At(segment.from), radius);
+            const double off = std::max(0.0, QLineF(centre, pixel).length() - radius);
+            if (off * off <= nearest) {
+                nearest = off * off;
+                found = segment.firstStep;
+            }
+            return;
+        }
         const QPointF a = frame.At(segment.from), b = frame.At(segment.to);
         const QPointF ab = b - a;
         const double length = QPointF::dotProduct(ab, ab);

@@ -11,6 +11,7 @@ MapScene::MapScene(RouteBlocks blocks, const QString& lastPutText) : blocks_(std
         line += int(block->codes.size());
         steps_ += block->steps;
         end_ = end_ + block->by;
+        holdsPairs_ |= (block->holds & (1 << int(StepKind::Pair))) != 0;
     }
     // The way back starts where the walk ends, and walks the blocks from the last.
     Room back = end_;

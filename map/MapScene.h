@@ -25,6 +25,8 @@ public:
     // where a stretch of either ends, from the lowest.
     QRect Bounds() const { return bounds_; }
     const std::vector<int>& Floors() const { return floors_; }
+    // Whether a step is a line of the exit pairs, which the legend then names.
+    bool HoldsPairs() const { return holdsPairs_; }
 
     // Each segment of the walk, in its order.
     template <typename Take> void ForEachSegment(Take take) const;
@@ -72,6 +74,7 @@ private:
     WayBack back_;
     QRect bounds_;
     std::vector<int> floors_;
+    bool holdsPairs_ = false;
 };
 
 // The scene of a route read whole, as of a file.

@@ -32,17 +32,35 @@ template <typename Char> std::optional<LineStep> LineStepOf(const Char* line, qs
     return LineStep{command->kind, Room{command->x, command->y, command->z}};
 }
 
+PairedAs PairedIn(const WayBackRules& rules, std::u16string_view text) {
+    return rules.PairOf(QStringView(text.data(), qsizetype(text.size())));
+}
+PairedAs PairedIn(const WayBackRules& rules, std::string_view text) {
+    return rules.PairOfUtf8(QByteArrayView(text.data(), qsizetype(text.size())));
+}
+
+// A step of the line with the exit pairs: the grammar's first.
+template <typename Text> std::optional<Step> ReadStepWith(const WayBackRules* rules, Text text) {
+    if (std::optional<Step> step = ReadStep(text.data(), qsizetype(text.size())))
+        return step;
+    if (rules && !text.empty() && PairedIn(*rules, text) != PairedAs::None)
+        return Step{0, PairStep, 0, 0, 0};
+    return std::nullopt;
+}
+
 // Gathers the route line by line; `Text` is the view type of a line.
 template <typename Text> class RouteReader {
 public:
-    // Room for `room` steps; the lines are numbered on from `before`.
-    explicit RouteReader(size_t room, int before = 0) : line_(before) {
+    // Room for `room` steps; the lines are numbered on from `before`; with the exit pairs, when
+    // there are any.
+    explicit RouteReader(size_t room, int before = 0, const WayBackRules* rules = nullptr)
+        : line_(before), rules_(rules) {
         route_.steps.reserve(room);
     }
 
     void Take(Text text) {
         ++line_;
-        if (const std::optional<Step> step = ReadStep(text.data(), qsizetype(text.size()))) {
+        if (const std::optional<Step> step = ReadStepWith(rules_, text)) {
             end_ = end_ + step->By();
             // Made in place: a step built aside and copied costs a stall on every line.
             Step& made = route_.steps.emplace_back();
@@ -69,13 +87,15 @@ public:
 private:
     Route route_;
     int line_;
+    const WayBackRules* rules_;
     Room end_;
     Text lastPut_;
 };
 
 // The route of `count` runs from run `first`, with room for `room` steps.
-Route ReadRuns(const ScriptText& script, int first, int count, size_t room) {
-    RouteReader<std::u16string_view> reader(room, first);
+Route ReadRuns(const ScriptText& script, int first, int count, size_t room,
+               const WayBackRules* rules = nullptr) {
+    RouteReader<std::u16string_view> reader(room, first, rules);
     script.ForEachRun(first, count, [&reader](QStringView text) {
         reader.Take(std::u16string_view(text.utf16(), size_t(text.size())));
     });
@@ -95,6 +115,28 @@ std::optional<LineStep> StepOfLine(QStringView line) {
 
 std::optional<LineStep> StepOfUtf8Line(std::string_view line) {
     return LineStepOf(line.data(), qsizetype(line.size()));
+}
+
+std::optional<LineStep> StepOfLine(QStringView line, const WayBackRules& rules) {
+    if (std::optional<LineStep> step = StepOfLine(line))
+        return step;
+    if (rules.PairOf(line) != PairedAs::None)
+        return LineStep{PairStep, Room{}};
+    return std::nullopt;
+}
+
+std::optional<LineStep> StepOfUtf8Line(std::string_view line, const WayBackRules& rules) {
+    if (std::optional<LineStep> step = StepOfUtf8Line(line))
+        return step;
+    if (rules.PairOfUtf8(QByteArrayView(line.data(), qsizetype(line.size()))) != PairedAs::None)
+        return LineStep{PairStep, Room{}};
+    return std::nullopt;
+}
+
+Route ReadRoute(const ScriptText& script, const WayBackRules& rules) {
+    if (rules.Empty())
+        return ReadRoute(script);
+    return ReadRuns(script, 0, script.RunCount(), size_t(script.RunCount()), &rules);
 }
 
 Route ReadRoute(const ScriptText& script) {
@@ -132,8 +174,11 @@ Route ReadRoute(const ScriptText& script) {
     return route;
 }
 
-Route ReadRouteOfText(std::string_view utf8) {
-    RouteReader<std::string_view> reader(size_t(std::count(utf8.begin(), utf8.end(), '\n') + 1));
+Route ReadRouteOfText(std::string_view utf8) { return ReadRouteOfText(utf8, WayBackRules::None()); }
+
+Route ReadRouteOfText(std::string_view utf8, const WayBackRules& rules) {
+    RouteReader<std::string_view> reader(size_t(std::count(utf8.begin(), utf8.end(), '\n') + 1), 0,
+                                         rules.Empty() ? nullptr : &rules);
     int lines = 0;
     for (const TextLine line : WalkLines(utf8)) {
         // An empty last line, after the last break, is not counted.

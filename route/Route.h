@@ -3,6 +3,7 @@
 
 #include "document/Grammar.h"
 #include "document/ScriptText.h"
+#include "document/WayBackRules.h"
 
 #include <QString>
 #include <QStringList>
@@ -40,6 +41,13 @@ std::optional<LineStep> StepOfLine(QStringView line);
 // The same of a line of UTF-8.
 std::optional<LineStep> StepOfUtf8Line(std::string_view line);
 
+// A line of the exit pairs ("climb tree"): a step of its own kind, after the grammar's three. It
+// leads to a room the grid cannot place, so it leads nowhere on it and is drawn where it stands.
+inline constexpr StepKind PairStep = StepKind::Pair;
+// The same with the exit pairs: a line of one of them, one-way or two-way, is a pair step.
+std::optional<LineStep> StepOfLine(QStringView line, const WayBackRules& rules);
+std::optional<LineStep> StepOfUtf8Line(std::string_view line, const WayBackRules& rules);
+
 struct Route {
     std::vector<Step> steps;
     std::vector<int> otherLines; // the lines, not empty, that are no step, from 1
@@ -53,6 +61,9 @@ struct Route {
 Route ReadRoute(const ScriptText& script);
 // The same of a script box's text: UTF-8, lines broken by CR LF, CR or LF.
 Route ReadRouteOfText(std::string_view utf8);
+// Both with the exit pairs' lines as pair steps.
+Route ReadRoute(const ScriptText& script, const WayBackRules& rules);
+Route ReadRouteOfText(std::string_view utf8, const WayBackRules& rules);
 
 // Where the way back, the script Reverse Script would make, ends when walked from the end of the
 // way out: measured from the start of the way out. It is worked out from the lines as Reverse

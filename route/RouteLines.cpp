@@ -41,13 +41,17 @@ struct CodedStep {
     Room by;
 };
 
+// The code of every pair step, after the grammar's: they all lead nowhere on the grid.
+constexpr LineCode PairCode = LineCode(FirstStep + int(PairStep) * Ways.size());
+
 // Every code's step, made once.
 const std::array<CodedStep, 256>& StepsOfCodes() {
     static const std::array<CodedStep, 256> steps = [] {
         std::array<CodedStep, 256> made{};
-        for (int kind = 0; kind < 3; ++kind)
+        for (int kind = 0; kind < int(PairStep); ++kind)
             for (size_t way = 0; way < Ways.size(); ++way)
                 made[FirstStep + size_t(kind) * Ways.size() + way] = {StepKind(kind), Ways[way]};
+        made[PairCode] = {PairStep, Room{}};
         return made;
     }();
     return steps;
@@ -65,6 +69,8 @@ constexpr std::array<int8_t, 27> WayIndexes = [] {
 }();
 
 LineCode CodeOfStep(StepKind kind, const Room& by) {
+    if (kind == PairStep)
+        return PairCode;
     const int way = WayIndexes[size_t((by.x + 1) * 9 + (by.y + 1) * 3 + by.z + 1)];
     return LineCode(FirstStep + int(kind) * int(Ways.size()) + way);
 }
@@ -197,6 +203,22 @@ std::vector<LineCode> LineCodesOf(std::string_view utf8) {
     std::vector<LineCode> codes;
     for (const TextLine line : WalkLines(utf8))
         codes.push_back(LineCodeOf(utf8.substr(size_t(line.start), size_t(line.Length()))));
+    return codes;
+}
+
+LineCode LineCodeOf(std::string_view utf8, const WayBackRules& rules) {
+    const std::optional<LineStep> step = StepOfUtf8Line(utf8, rules);
+    if (!step)
+        return utf8.empty() ? Empty : Other;
+    return CodeOfStep(step->kind, step->by);
+}
+
+std::vector<LineCode> LineCodesOf(std::string_view utf8, const WayBackRules& rules) {
+    if (rules.Empty())
+        return LineCodesOf(utf8);
+    std::vector<LineCode> codes;
+    for (const TextLine line : WalkLines(utf8))
+        codes.push_back(LineCodeOf(utf8.substr(size_t(line.start), size_t(line.Length())), rules));
     return codes;
 }
 

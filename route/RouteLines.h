@@ -17,6 +17,9 @@ LineCode LineCodeOf(std::string_view utf8);
 // The codes of the lines of UTF-8 text broken by CR LF, CR or LF; text that ends in a break ends
 // in an empty line, as a text box counts its lines.
 std::vector<LineCode> LineCodesOf(std::string_view utf8);
+// Both with the exit pairs' lines as pair steps, which lead nowhere on the grid.
+LineCode LineCodeOf(std::string_view utf8, const WayBackRules& rules);
+std::vector<LineCode> LineCodesOf(std::string_view utf8, const WayBackRules& rules);
 
 // What a code stands for: a step's kind and where it leads, or no step.
 bool IsStepCode(LineCode code);
@@ -58,8 +61,9 @@ struct RouteBlock {
     Room back;        // where the way back's steps through it lead, walked from its end
     int lastPut = -1; // its last put's line within the block
     std::vector<BlockSegment> segments;
-    // What its segments are: a bit for each kind of step on a floor, and for steps up and down.
-    enum Holds : uint8_t { Up = 1 << 3, Down = 1 << 4 };
+    // What its segments are: a bit for each kind of step on a floor (the pair step's too), and
+    // for steps up and down.
+    enum Holds : uint8_t { Up = 1 << 4, Down = 1 << 5 };
     uint8_t holds = 0;
     Reach walk;    // from where the block starts
     Reach wayBack; // from where the way back comes into it, at its end

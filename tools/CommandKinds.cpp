@@ -11,3 +11,10 @@ CommandKind KindOfLine(QByteArrayView line) {
         return CommandKind::Unknown;
     return command->kind == StepKind::Put ? CommandKind::Put : CommandKind::Movement;
 }
+
+CommandKind KindOfLine(QByteArrayView line, const WayBackRules& rules) {
+    const CommandKind kind = KindOfLine(line);
+    if (kind == CommandKind::Unknown && rules.PairOfUtf8(line) != PairedAs::None)
+        return CommandKind::Movement;
+    return kind;
+}

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 
+#include "document/WayBackRules.h"
+
 #include <QByteArrayView>
 
 // What the tools make of a line, for the script box to show.
@@ -14,3 +16,5 @@ enum class CommandKind {
 // The kind of a line, given as UTF-8 without its break; whole lines are compared exactly, as
 // Reverse Script compares them, so the two never disagree.
 CommandKind KindOfLine(QByteArrayView line);
+// The same with the exit pairs, whose lines, one-way or two-way, are movements too.
+CommandKind KindOfLine(QByteArrayView line, const WayBackRules& rules);

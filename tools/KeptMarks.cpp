@@ -9,7 +9,7 @@ void KeptMarks::Mark(const MarkedText& text, const std::vector<KeptLine>& kept) 
     for (const KeptLine& line : kept) {
         const QByteArray bytes = line.text.toUtf8();
         entries_.push_back({text.LineStart(line.line - 1), uint32_t(texts_.size()),
-                            int32_t(bytes.size()), 0, Shown});
+                            int32_t(bytes.size()), 0, Shown, uint8_t(line.why)});
         texts_.append(bytes.constData(), size_t(bytes.size()));
     }
     count_ = int(entries_.size());
@@ -194,7 +194,8 @@ std::vector<KeptLine> KeptMarks::First(const MarkedText& text, size_t most) cons
         if (entries_[k].flags & Shown) {
             const std::string_view bytes = TextOf(entries_[k]);
             first.push_back({text.LineAt(PositionOf(k)) + 1,
-                             QString::fromUtf8(bytes.data(), qsizetype(bytes.size()))});
+                             QString::fromUtf8(bytes.data(), qsizetype(bytes.size())),
+                             KeptWhy(entries_[k].why)});
         }
     return first;
 }

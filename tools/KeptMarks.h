@@ -62,6 +62,7 @@ private:
         // there, as an undo makes, to put it back.
         qsizetype depth;
         uint8_t flags;
+        uint8_t why; // a KeptWhy, for the report
     };
 
     qsizetype PositionOf(size_t k) const;

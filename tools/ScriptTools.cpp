@@ -3,13 +3,16 @@
 
 #include "tools/ToolTable.h"
 
-void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
-    RowOf(tool).run(script, meter);
+void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter,
+                   const WayBackRules& rules) {
+    RowOf(tool).run(script, meter, rules);
 }
 
 bool MakesWayBack(ScriptTool tool) {
     return tool == ScriptTool::Reverse || tool == ScriptTool::AddWayBack;
 }
+
+bool UsesRules(ScriptTool tool) { return MakesWayBack(tool) || tool == ScriptTool::ShortenWalk; }
 
 QString ToolName(ScriptTool tool) { return QString::fromLatin1(RowOf(tool).name); }
 

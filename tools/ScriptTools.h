@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/ScriptText.h"
+#include "document/WayBackRules.h"
 #include "tools/ProgressMeter.h"
 
 #include <QString>
@@ -32,11 +33,16 @@ enum class ScriptTool {
 // AddWayBack is the last tool.
 inline constexpr size_t ScriptToolCount = size_t(ScriptTool::AddWayBack) + 1;
 
-void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter);
+// The way back's tools (Reverse Script, Shorten Walk, Add Way Back) take the rules.
+void RunScriptTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter,
+                   const WayBackRules& rules = WayBackRules::None());
 
 // Whether the tool's result holds a way back whose kept lines are told: Reverse Script's and
 // Add Way Back's.
 bool MakesWayBack(ScriptTool tool);
+// Whether the tool goes by the exit pairs and the lines that prepare a step: the way back's tools
+// and Shorten Walk.
+bool UsesRules(ScriptTool tool);
 
 // The command line's name of each tool ("reverse", "insert-put", ... "add-way-back").
 QString ToolName(ScriptTool tool);

@@ -22,6 +22,8 @@ struct ToolStep {
 // Runs the tool on the script with the meter, as Tools does in the window and --apply on the
 // command line: the kept lines are found first where they are wanted, then the tool runs, and a
 // result that a file with this header could not hold for opening fails with "Text exceeds memo
-// capacity", the script left as the tool made it.
+// capacity", the script left as the tool made it. The rules are the exit pairs and preparing lines
+// the way back's tools go by.
 ToolStep RunToolStep(ScriptTool tool, ScriptText& script, ProgressMeter& meter,
-                     const QString& header, bool wantKept = true);
+                     const QString& header, bool wantKept = true,
+                     const WayBackRules& rules = WayBackRules::None());

@@ -13,11 +13,11 @@
 
 namespace {
 
-template <ScriptTool id> void Line(ScriptText& script, ProgressMeter& meter) {
+template <ScriptTool id> void Line(ScriptText& script, ProgressMeter& meter, const WayBackRules&) {
     RunLineTool(id, script, meter);
 }
 
-template <int interval> void Turbo(ScriptText& script, ProgressMeter& meter) {
+template <int interval> void Turbo(ScriptText& script, ProgressMeter& meter, const WayBackRules&) {
     TurboScripting(script, meter, interval);
 }
 
@@ -28,7 +28,7 @@ constexpr ToolRow Rows[] = {
      QT_TRANSLATE_NOOP("ToolsMenu", "&Reverse Script"),
      QT_TRANSLATE_NOOP("ToolsMenu", "Rewrites the script as the way back: the last step first, "
                                     "each one turned round"),
-     ReverseScript},
+     ReverseScriptWith},
     //: The prefix "put ": a script's own word, which may stay as it is.
     {ScriptTool::InsertPut, "insert-put", "InsertPut1", ToolMenu::Insert, 1,
      QT_TRANSLATE_NOOP("InsertMenu", "&Put"),
@@ -97,13 +97,13 @@ constexpr ToolRow Rows[] = {
      QT_TRANSLATE_NOOP("ToolsMenu", "&Shorten Walk"),
      QT_TRANSLATE_NOOP("ToolsMenu",
                        "Cuts every detour out of the walk, so that it visits no room twice"),
-     ShortenWalk},
+     ShortenWalkWith},
     //: Puts the way back after the script, so that it walks there and back.
     {ScriptTool::AddWayBack, "add-way-back", "AddWayBack1", ToolMenu::Tools, 3,
      QT_TRANSLATE_NOOP("ToolsMenu", "&Add Way Back"),
      QT_TRANSLATE_NOOP("ToolsMenu",
                        "Puts the way back after the script, so that it walks there and back"),
-     AddWayBack},
+     AddWayBackWith},
 };
 static_assert(std::size(Rows) == ScriptToolCount);
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "document/ScriptText.h"
+#include "document/WayBackRules.h"
 #include "tools/ProgressMeter.h"
 #include "tools/ScriptTools.h"
 
@@ -24,7 +25,8 @@ struct ToolRow {
     // Untranslated; the menu's translation context holds them.
     const char* caption;
     const char* statusTip;
-    void (*run)(ScriptText& script, ProgressMeter& meter);
+    // The exit pairs and preparing lines are the way back's; the other tools pass them over.
+    void (*run)(ScriptText& script, ProgressMeter& meter, const WayBackRules& rules);
 };
 
 // Every tool, in the order of ScriptTool.

@@ -6,6 +6,7 @@
 #include "tools/ReverseScript.h"
 
 #include <cstdint>
+#include <unordered_map>
 #include <vector>
 
 namespace {
@@ -76,7 +77,124 @@ struct KeptStep {
     Room after;
 };
 
+// Where the walk stands with the exit pairs: a room of the grid reached through the pairs walked
+// and not yet walked back, each stretch of those a place of its own.
+class PairedWalk {
+public:
+    PairedWalk() { Enter({}); }
+
+    // A step on the grid: true when it comes back to where the place's walk stood before, and
+    // cuts the steps between.
+    bool Step(QStringView line, const Room& by) {
+        Place& place = places_.back();
+        const Room to = Here() + by;
+        const auto found = rooms_.find(Key(place.id, to));
+        if (found != rooms_.end() && Stands(place, found->second, to)) {
+            place.steps.resize(size_t(found->second));
+            return true;
+        }
+        place.steps.push_back({line, to});
+        rooms_[Key(place.id, to)] = int(place.steps.size());
+        return false;
+    }
+    // A pair's line: true when it is the way back of the pair that led here, straight after it,
+    // which cuts both.
+    bool Pair(QStringView line, const WayBackRules& rules) {
+        const Place& place = places_.back();
+        if (places_.size() > 1 && place.steps.empty()) {
+            const QString* back = rules.BackOf(place.entry);
+            if (back && *back == line) {
+                places_.pop_back();
+                return true;
+            }
+        }
+        Enter(line);
+        return false;
+    }
+    // The lines kept so far, and a fresh start after them.
+    void Keep(RunWriter& kept) {
+        for (const Place& place : places_) {
+            if (!place.entry.isNull())
+                kept.Append(place.entry);
+            for (const KeptStep& step : place.steps)
+                kept.Append(step.line);
+        }
+        places_.clear();
+        rooms_.clear();
+        Enter({});
+    }
+
+private:
+    struct Place {
+        uint64_t id;
+        QStringView entry; // the pair's line that led here; null for the walk's first place
+        std::vector<KeptStep> steps;
+    };
+    static std::pair<uint64_t, Room> Key(uint64_t id, const Room& room) { return {id, room}; }
+    struct Hash {
+        size_t operator()(const std::pair<uint64_t, Room>& key) const {
+            const Room& room = key.second;
+            return size_t(key.first * 0x9E3779B97F4A7C15ULL ^
+                          uint64_t(uint32_t(room.x)) * 0xC2B2AE3D27D4EB4FULL ^
+                          uint64_t(uint32_t(room.y)) * 0x165667B19E3779F9ULL ^
+                          uint64_t(uint32_t(room.z)) * 0x27D4EB2F165667C5ULL);
+        }
+    };
+    Room Here() const {
+        const Place& place = places_.back();
+        return place.steps.empty() ? Room{} : place.steps.back().after;
+    }
+    static bool Stands(const Place& place, int steps, const Room& room) {
+        return steps <= int(place.steps.size()) &&
+               (steps == 0 ? Room{} : place.steps[size_t(steps - 1)].after) == room;
+    }
+    void Enter(QStringView entry) {
+        places_.push_back({nextId_++, entry, {}});
+        rooms_[Key(places_.back().id, {})] = 0;
+    }
+
+    std::vector<Place> places_;
+    std::unordered_map<std::pair<uint64_t, Room>, int, Hash> rooms_;
+    uint64_t nextId_ = 0;
+};
+
+void ShortenWithRules(ScriptText& script, ProgressMeter& meter, const WayBackRules& rules) {
+    const int n = script.Count();
+    MeterSession session(meter, n);
+    PairedWalk walk;
+    RunWriter shortened;
+    bool cut = false;
+    int line = 0;
+    for (const QStringView text : script) {
+        if (line++ == n) {
+            walk.Keep(shortened);
+            shortened.Append(text); // the uncounted empty last run
+            break;
+        }
+        const std::optional<LineStep> step = StepOfLine(text, rules);
+        if (step && step->kind != PairStep)
+            cut = walk.Step(text, step->by) || cut;
+        else if (step && rules.PairOf(text) == PairedAs::TwoWay)
+            cut = walk.Pair(text, rules) || cut;
+        else {
+            walk.Keep(shortened);
+            shortened.Append(text);
+        }
+        meter.SetPosition(line);
+    }
+    walk.Keep(shortened);
+    if (cut)
+        script.ReplaceRuns(std::move(shortened), true);
+}
+
 } // namespace
+
+void ShortenWalkWith(ScriptText& script, ProgressMeter& meter, const WayBackRules& rules) {
+    if (rules.Empty())
+        ShortenWalk(script, meter);
+    else
+        ShortenWithRules(script, meter, rules);
+}
 
 void ShortenWalk(ScriptText& script, ProgressMeter& meter) {
     const int n = script.Count();
@@ -130,8 +248,12 @@ void ShortenWalk(ScriptText& script, ProgressMeter& meter) {
 }
 
 void AddWayBack(ScriptText& script, ProgressMeter& meter) {
+    AddWayBackWith(script, meter, WayBackRules::None());
+}
+
+void AddWayBackWith(ScriptText& script, ProgressMeter& meter, const WayBackRules& rules) {
     ScriptText back = script;
-    ReverseScript(back, meter);
+    ReverseScriptWith(back, meter, rules);
     RunWriter both;
     const int lines = script.Count();
     int line = 0;

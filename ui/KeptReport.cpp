@@ -5,9 +5,12 @@
 #include "files/ScriptDocument.h"
 #include "ui/KeptPanel.h"
 #include "ui/ScriptBox.h"
+#include "world/WorldWayBack.h"
 
 #include <QAction>
 #include <QTextDocument>
+#include <limits>
+#include <type_traits>
 
 namespace {
 
@@ -19,6 +22,15 @@ QString KeptText(qsizetype count) {
 // How many kept lines the tooltip lists.
 constexpr size_t KeptListed = 20;
 
+// A kept line's why beyond the tools' own, from here on, holds the steps a way round took.
+constexpr int RoundWhys = 16;
+
+QString WhyText(KeptWhy why) {
+    if (const int steps = int(why) - RoundWhys; steps >= 0)
+        return RoundText(steps);
+    return KeptWhyText(why);
+}
+
 // A line's text with its trailing spaces made visible, since one is all that keeps "move n ".
 QString WithTrailingSpacesShown(QString text) {
     for (qsizetype at = text.size() - 1; at >= 0 && text[at] == QLatin1Char(' '); --at)
@@ -28,8 +40,13 @@ QString WithTrailingSpacesShown(QString text) {
 
 QString KeptLines(const std::vector<KeptLine>& first, int count) {
     QStringList lines;
-    for (const KeptLine& line : first)
-        lines << QStringLiteral("%1: %2").arg(line.line).arg(WithTrailingSpacesShown(line.text));
+    for (const KeptLine& line : first) {
+        QString text =
+            QStringLiteral("%1: %2").arg(line.line).arg(WithTrailingSpacesShown(line.text));
+        if (const QString why = WhyText(line.why); !why.isEmpty())
+            text += QStringLiteral(" (%1)").arg(why);
+        lines << text;
+    }
     const int more = count - int(first.size());
     if (more > 0)
         //: The last line of the kept lines' tooltip, after the first twenty.
@@ -62,6 +79,11 @@ KeptReport::KeptReport(QObject* parent, const ScriptDocument& document, KeptPane
 }
 
 QString KeptReport::LongestText() { return KeptText(MemoCapacity); }
+
+KeptWhy KeptReport::TakenRound(int steps) {
+    constexpr int Most = std::numeric_limits<std::underlying_type_t<KeptWhy>>::max() - RoundWhys;
+    return steps <= Most ? KeptWhy(RoundWhys + steps) : KeptWhy::OneWay;
+}
 
 void KeptReport::Show(const std::vector<KeptLine>& kept) {
     emit Told(kept);

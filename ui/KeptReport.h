@@ -24,6 +24,9 @@ public:
 
     // The panel's longest text, for its width.
     static QString LongestText();
+    // Why the first line of a step that the world map's way back took round the map by `steps`
+    // steps is listed: "one-way, taken round by N steps", or "one-way" past the steps it can tell.
+    static KeptWhy TakenRound(int steps);
 
     // Tells of the kept lines (numbered from 1) in place of any told before; none tells nothing.
     void Show(const std::vector<KeptLine>& kept);

@@ -20,7 +20,7 @@ std::vector<LineCode> EmptyLines(int count) {
 } // namespace
 
 LinesRead ReadLines(LinesToRead lines) {
-    std::vector<LineCode> codes = LineCodesOf(lines.bytes);
+    std::vector<LineCode> codes = LineCodesOf(lines.bytes, *lines.rules);
     // The box breaks lines where the route does; should it ever break them otherwise, the lines
     // after these still keep their places.
     codes.resize(size_t(lines.count), LineCodeOf({}));
@@ -76,6 +76,18 @@ void LiveRoute::LinesEdited(int first, int removed, int added) {
     }
 }
 
+void LiveRoute::TakeRules(const WayBackRules& rules) {
+    if (rules == *rules_)
+        return;
+    rules_ = std::make_shared<const WayBackRules>(rules);
+    if (!Following())
+        return;
+    // Every line is to read again, counted once the box has told every change.
+    box_->TellEdits();
+    dirtyFrom_ = 0;
+    dirtyTo_ = box_->BoxLines();
+}
+
 bool LiveRoute::ManyToRead() const { return route_ && dirtyTo_ - dirtyFrom_ > ReadAtOnce; }
 
 void LiveRoute::CatchUp() {
@@ -91,7 +103,7 @@ LinesToRead LiveRoute::HandOut() {
         dirtyFrom_ = to;
     else
         dirtyFrom_ = dirtyTo_ = 0;
-    LinesToRead lines{std::move(*route_), from, to - from, box_->LineBytes(from, to)};
+    LinesToRead lines{std::move(*route_), from, to - from, box_->LineBytes(from, to), rules_};
     route_.reset();
     handedOut_ = true;
     return lines;

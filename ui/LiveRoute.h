@@ -4,18 +4,21 @@
 #include "route/RouteLines.h"
 
 #include <QString>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
 
 class ScriptBox;
 
-// Lines of a box handed to a worker thread, with the route as it stood, to be read there.
+// Lines of a box handed to a worker thread, with the route as it stood and the exit pairs as
+// they stood, to be read there.
 struct LinesToRead {
     RouteLines route;
     int from = 0;
     int count = 0;
     std::string bytes;
+    std::shared_ptr<const WayBackRules> rules = std::make_shared<const WayBackRules>();
 };
 // The route with those lines read, and whether any of them became something else to it.
 struct LinesRead {
@@ -39,6 +42,9 @@ public:
 
     // The box's lines changed, as the box tells them.
     void LinesEdited(int first, int removed, int added);
+    // The exit pairs whose lines are pair steps, copied for the workers that read lines: every
+    // line is read again with them.
+    void TakeRules(const WayBackRules& rules);
     // Whether more lines are still to read than are read at once.
     bool ManyToRead() const;
     // The lines changed since are read; none while lines are handed out.
@@ -64,6 +70,7 @@ private:
     static void Hold(RouteLines& route, const Edit& edit, bool& changed);
 
     ScriptBox* box_;
+    std::shared_ptr<const WayBackRules> rules_ = std::make_shared<const WayBackRules>();
     std::optional<RouteLines> route_;
     // The lines changed and not yet read, from `dirtyFrom_` up to `dirtyTo_` left out.
     int dirtyFrom_ = 0;

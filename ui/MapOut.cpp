@@ -3,8 +3,10 @@
 
 #include "cli/Said.h"
 #include "document/ScriptFile.h"
+#include "files/SettingValues.h"
 #include "map/MapFile.h"
 #include "platform/Failure.h"
+#include "platform/RegistryKey.h"
 #include "platform/StandardStreams.h"
 
 #include <QCoreApplication>
@@ -20,7 +22,9 @@ int WriteMapOfFile(const CommandLine& line, QTextStream& errors) {
             //: The map's title when the script was read from standard input.
             standardInput ? QCoreApplication::translate("MapOut", "Standard input")
                           : NameAsComment(line.file);
-        MapScene scene = SceneOfRoute(ReadRoute(file.script));
+        // The exit pairs the window keeps, so that the map is the window's.
+        RegistryKey store(RegistryKey::DefaultStorePath());
+        MapScene scene = SceneOfRoute(ReadRoute(file.script, ReadExitRules(store)));
         scene.linesBefore = file.headerLines;
         MapFile::Write(line.output, scene, title);
         return 0;

@@ -87,6 +87,11 @@ void MapPane::ScriptChanged() {
     pause_.start();
 }
 
+void MapPane::TakeRules(const WayBackRules& rules) {
+    route_.TakeRules(rules);
+    ScriptChanged();
+}
+
 void MapPane::Refresh() {
     if (!route_.Following())
         route_.Follow();

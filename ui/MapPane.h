@@ -28,6 +28,8 @@ public:
     void LinesEdited(int first, int removed, int added);
     // The script changed: its map is made again once the changes pause.
     void ScriptChanged();
+    // The exit pairs, whose lines are steps of their own: the map is made again with them.
+    void TakeRules(const WayBackRules& rules);
     // The map read again at once, as when a file is opened or the pane shown.
     void Refresh();
     void MarkLine(int line);

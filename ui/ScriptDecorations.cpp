@@ -22,6 +22,9 @@ constexpr int UnknownColour = 11;
 constexpr int UnknownMark = 12;
 constexpr int CommandIndicators[] = {MovementColour, PutColour, PutMark, UnknownColour,
                                      UnknownMark};
+// The line a walk on the world map cannot take, over any kind's colour.
+constexpr int WorldFailureColour = 13;
+constexpr int WorldFailureMark = 14;
 
 // The box's text as the kept marks see it.
 class BoxLines : public MarkedText {
@@ -53,10 +56,11 @@ private:
 
 ScriptDecorations::ScriptDecorations(QsciScintilla* box) : box_(box) {
     box_->SendScintilla(Sci::SCI_MARKERDEFINE, KeptMarker, long(Sci::SC_MARK_BACKGROUND));
-    for (int indicator : {MovementColour, PutColour, UnknownColour})
+    for (int indicator : {MovementColour, PutColour, UnknownColour, WorldFailureColour})
         box_->SendScintilla(Sci::SCI_INDICSETSTYLE, ulong(indicator), long(Sci::INDIC_TEXTFORE));
     box_->SendScintilla(Sci::SCI_INDICSETSTYLE, ulong(PutMark), long(Sci::INDIC_DOTS));
-    box_->SendScintilla(Sci::SCI_INDICSETSTYLE, ulong(UnknownMark), long(Sci::INDIC_SQUIGGLE));
+    for (int indicator : {UnknownMark, WorldFailureMark})
+        box_->SendScintilla(Sci::SCI_INDICSETSTYLE, ulong(indicator), long(Sci::INDIC_SQUIGGLE));
     TakeColours(box_->palette());
 }
 
@@ -66,7 +70,9 @@ void ScriptDecorations::TakeColours(const QPalette& colours) {
                                                       {PutColour, CommandKind::Put},
                                                       {PutMark, CommandKind::Put},
                                                       {UnknownColour, CommandKind::Unknown},
-                                                      {UnknownMark, CommandKind::Unknown}};
+                                                      {UnknownMark, CommandKind::Unknown},
+                                                      {WorldFailureColour, CommandKind::Unknown},
+                                                      {WorldFailureMark, CommandKind::Unknown}};
     for (const auto& [indicator, kind] : indicators)
         box_->SendScintilla(Sci::SCI_INDICSETFORE, ulong(indicator), CommandColour(kind, colours));
 }
@@ -177,6 +183,16 @@ void ScriptDecorations::ShowCommands(bool shown) {
     box_->viewport()->update();
 }
 
+void ScriptDecorations::TakeRules(const WayBackRules& rules) {
+    rules_ = &rules;
+    RulesChanged();
+}
+
+void ScriptDecorations::RulesChanged() {
+    commandLines_.clear();
+    box_->viewport()->update();
+}
+
 void ScriptDecorations::LinesEdited(int first, int removed, int added) {
     if (!commands_ || commandLines_.isEmpty())
         return;
@@ -223,7 +239,7 @@ void ScriptDecorations::MarkCommandsOnScreen() {
         text.resize(box_->SendScintilla(Sci::SCI_LINELENGTH, ulong(line)));
         box_->SendScintilla(Sci::SCI_GETLINE, uintptr_t(line), text.data());
         text.truncate(stop - start);
-        const CommandKind kind = KindOfLine(text);
+        const CommandKind kind = KindOfLine(text, *rules_);
         const int colour = CommandIndicator(kind);
         const int mark = kind == CommandKind::Put       ? PutMark
                          : kind == CommandKind::Unknown ? UnknownMark
@@ -263,5 +279,27 @@ void ScriptDecorations::MarkKeptOnScreen() {
             box_->SendScintilla(Sci::SCI_MARKERDELETE, ulong(line), long(KeptMarker));
         else
             box_->SendScintilla(Sci::SCI_MARKERADD, ulong(line), long(KeptMarker));
+    }
+}
+
+void ScriptDecorations::MarkWorldFailure(int line) {
+    long start = -1, stop = -1;
+    if (line >= 0 && line < box_->SendScintilla(Sci::SCI_GETLINECOUNT)) {
+        start = box_->SendScintilla(Sci::SCI_POSITIONFROMLINE, ulong(line));
+        stop = box_->SendScintilla(Sci::SCI_GETLINEENDPOSITION, ulong(line));
+    }
+    // Text replaced over the line takes its indicators with it.
+    const bool drawn = start < 0 || box_->SendScintilla(Sci::SCI_INDICATORVALUEAT,
+                                                        ulong(WorldFailureColour), start) != 0;
+    if (start == failureStart_ && stop == failureStop_ && drawn)
+        return;
+    failureStart_ = start;
+    failureStop_ = stop;
+    const long length = box_->SendScintilla(Sci::SCI_GETLENGTH);
+    for (int indicator : {WorldFailureColour, WorldFailureMark}) {
+        box_->SendScintilla(Sci::SCI_SETINDICATORCURRENT, ulong(indicator));
+        box_->SendScintilla(Sci::SCI_INDICATORCLEARRANGE, 0UL, length);
+        if (start < stop)
+            box_->SendScintilla(Sci::SCI_INDICATORFILLRANGE, ulong(start), stop - start);
     }
 }

@@ -46,6 +46,10 @@ public:
     // Each line drawn by what the tools make of it: movements in one colour, puts in a second and
     // dotted under, lines no tool knows in a third and waved under.
     void ShowCommands(bool shown);
+    // The exit pairs, whose lines are drawn as movements, held where they live; each line is
+    // looked at anew when they change.
+    void TakeRules(const WayBackRules& rules);
+    void RulesChanged();
     // The kept lines follow a deletion about to be made, and an insertion once it is made, before
     // the next change.
     void Deleting(int position, int length);
@@ -59,6 +63,10 @@ public:
     // Sets the marks and indicators of the lines on screen, before they are drawn.
     void MarkOnScreen();
 
+    // The first line (from 0) that a walk on a world map cannot take, drawn as Show Commands draws
+    // a line no tool knows, whether it is on or not; -1 for none. Changed only where it moved.
+    void MarkWorldFailure(int line);
+
 private:
     void MarkKeptOnScreen();
     void MarkCommandsOnScreen();
@@ -66,6 +74,10 @@ private:
     QsciScintilla* box_;
     KeptMarks kept_;
     bool commands_ = false;
+    const WayBackRules* rules_ = &WayBackRules::None();
     // The lines whose kind is drawn, by their numbers now.
     QSet<int> commandLines_;
+    // The bytes the world map's failing line was drawn over.
+    long failureStart_ = -1;
+    long failureStop_ = -1;
 };

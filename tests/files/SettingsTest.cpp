@@ -81,6 +81,8 @@ TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
         QStringList({"Path",      "StartUp",       "LineNumbers", "ShowCommands", "ShowSpaces",
                      "Map",       "HighlightLine", "MapWidth",    "Zoom",         "Font",
                      "Maximized", "WindowLeft",    "WindowTop",   "WindowWidth",  "WindowHeight",
+                     "SpeedwalkDialect",
+                     "WorldMap1", "WorldMap2", "WorldMap3", "WorldMap4", "WorldMap5",
                      "Reopen1",   "Reopen2",       "Reopen3",     "Reopen4",      "Reopen5"}));
 }
 
@@ -121,6 +123,9 @@ TEST_F(SettingsTest, AFirstRunCreatesTheKeyAndWritesEveryValue) {
                                    "\"WindowTop\"=dword:00000000\n"
                                    "\"WindowWidth\"=dword:00000000\n"
                                    "\"WindowHeight\"=dword:00000000\n"
+                                   "\"SpeedwalkDialect\"=\"\"\n"
+                                   "\"WorldMap1\"=\"\"\n\"WorldMap2\"=\"\"\n\"WorldMap3\"=\"\"\n"
+                                   "\"WorldMap4\"=\"\"\n\"WorldMap5\"=\"\"\n"
                                    "\"Reopen1\"=\"\"\n\"Reopen2\"=\"\"\n\"Reopen3\"=\"\"\n"
                                    "\"Reopen4\"=\"\"\n\"Reopen5\"=\"\"\n");
 }

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The page of --map as an SVG and as a PNG: drawn the same, each of the walk's parts counted in
 // the SVG by its colour and seen in the PNG.
+#include "map/Contrast.h"
 #include "map/MapFile.h"
 #include "map/MapLook.h"
 #include "map/MapPainter.h"
@@ -9,12 +10,22 @@
 #include <QSet>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <set>
+#include <utility>
 #include <vector>
 
 namespace {
 
+// A two-way pair and a one-way one, whose lines are pair steps.
+const WayBackRules& Pairs() {
+    static const WayBackRules rules({{QStringLiteral("climb tree"), QStringLiteral("climb down")},
+                                     {QStringLiteral("dive"), {}}},
+                                    {});
+    return rules;
+}
+
 MapScene SceneOf(const QStringList& lines) {
-    return SceneOfRoute(ReadRoute(ScriptText::FromRuns(lines)));
+    return SceneOfRoute(ReadRoute(ScriptText::FromRuns(lines), Pairs()));
 }
 
 // What an SVG draws: each element with the stroke and fill it is drawn in, its own or its groups'.
@@ -117,6 +128,8 @@ private slots:
     void theSvgDrawsWhatThePngDraws();
     void everyTitleIsWellFormed_data();
     void everyTitleIsWellFormed();
+    void thePairsColourReadsAndIsNoOtherLines_data();
+    void thePairsColourReadsAndIsNoOtherLines();
 };
 
 void MapPageTest::theSvgDrawsWhatThePngDraws_data() {
@@ -124,6 +137,8 @@ void MapPageTest::theSvgDrawsWhatThePngDraws_data() {
     QTest::newRow("empty script") << QStringList{"look"};
     QTest::newRow("one floor, every kind")
         << QStringList{"move n", "move n", "move sneak e", "look", "put se", "move w", "sneak s"};
+    QTest::newRow("exit pairs, two in one room") << QStringList{
+        "move n", "climb tree", "move e", "climb down", "dive", "move go up", "dive"};
     QTest::newRow("up and down, a step kept")
         << QStringList{"move e", "move go up", "put n", "move e", "move down", "move sneak s"};
     QTest::newRow("nine floors, the shades go round")
@@ -153,7 +168,13 @@ void MapPageTest::theSvgDrawsWhatThePngDraws() {
     std::array<int, 3> kinds{};
     std::array<int, MapLook::FloorShades> shades{};
     int changes = 0, back = 0;
+    // A pair step is a loop, one at each place where any stands, whatever its floor.
+    std::set<std::pair<int, int>> loops;
     scene.ForEachSegment([&](const Segment& segment) {
+        if (segment.kind == StepKind::Pair) {
+            loops.insert({segment.from.x, segment.from.y});
+            return;
+        }
         if (segment.ChangesFloor()) {
             ++changes;
             return;
@@ -161,11 +182,16 @@ void MapPageTest::theSvgDrawsWhatThePngDraws() {
         ++kinds[size_t(segment.kind)];
         ++shades[size_t(MapLook::FloorShadeIndex(segment.from.z))];
     });
-    scene.ForEachWayBack([&back](const Segment& stretch) { back += !stretch.ChangesFloor(); });
+    scene.ForEachWayBack([&back](const Segment& stretch) {
+        back += !stretch.ChangesFloor() && stretch.kind != StepKind::Pair;
+    });
     const QString polyline = QStringLiteral("polyline"), any;
     QCOMPARE(svg.Count(polyline, look.move.name(), any), kinds[size_t(StepKind::Move)]);
     QCOMPARE(svg.Count(polyline, look.sneak.name(), any), kinds[size_t(StepKind::Sneak)]);
     QCOMPARE(svg.Count(polyline, look.put.name(), any), kinds[size_t(StepKind::Put)]);
+    QCOMPARE(svg.Count(QStringLiteral("circle"), look.pair.name(), QStringLiteral("none")),
+             int(loops.size()) + (scene.HoldsPairs() ? 1 : 0));
+    QCOMPARE(MapPainter::LegendNames(scene).contains(QStringLiteral("Exit pair")), !loops.empty());
     for (int k = 0; k < MapLook::FloorShades; ++k)
         QCOMPARE(svg.Count(polyline, look.shades[size_t(k)].name(), any), shades[size_t(k)]);
     QCOMPARE(svg.Count(polyline, look.back.name(), any), back);
@@ -195,7 +221,8 @@ void MapPageTest::theSvgDrawsWhatThePngDraws() {
 
     // The PNG shows a colour of the walk exactly where the SVG draws in it.
     const QSet<QRgb> shown = ColoursOf(png);
-    std::vector<QColor> colours{look.move, look.sneak, look.put, look.start, look.end, look.back};
+    std::vector<QColor> colours{look.move,  look.sneak, look.put, look.pair,
+                                look.start, look.end,   look.back};
     colours.insert(colours.end(), look.shades.begin(), look.shades.end());
     for (const QColor& colour : colours)
         QVERIFY2(svg.Uses(colour) == shown.contains(colour.rgb()), qPrintable(colour.name()));
@@ -222,6 +249,24 @@ void MapPageTest::everyTitleIsWellFormed() {
     const Svg svg = Read(MapFile::Svg(SceneOf({"move n", "put e"}), title));
     QCOMPARE(svg.title, shown);
     QVERIFY(svg.Texts().contains(shown));
+}
+
+void MapPageTest::thePairsColourReadsAndIsNoOtherLines_data() {
+    QTest::addColumn<QColor>("paper");
+    QTest::newRow("the file's paper") << MapLook::FilePaper;
+    QTest::newRow("white") << QColor(Qt::white);
+    QTest::newRow("a dark style's base") << QColor(30, 30, 30);
+    QTest::newRow("black") << QColor(Qt::black);
+}
+
+void MapPageTest::thePairsColourReadsAndIsNoOtherLines() {
+    QFETCH(QColor, paper);
+    const MapLook::Colours look = MapLook::ColoursOn(paper);
+    QVERIFY(ContrastRatio(look.pair, look.paper) >= 4.5);
+    for (const QColor& shade : look.shades)
+        QVERIFY2(ContrastRatio(look.pair, shade) >= 4.5, qPrintable(shade.name()));
+    for (const QColor& other : {look.move, look.sneak, look.put, look.start, look.end, look.back})
+        QVERIFY2(look.pair != other, qPrintable(other.name()));
 }
 
 QTEST_MAIN(MapPageTest)

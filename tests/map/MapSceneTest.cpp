@@ -18,7 +18,15 @@ void PrintTo(const Segment& s, std::ostream* out) {
 
 namespace {
 
-Route RouteOf(const QStringList& lines) { return ReadRoute(ScriptText::FromRuns(lines)); }
+// A two-way pair and a one-way one, whose lines are pair steps: they lead nowhere on the grid.
+const WayBackRules& Pairs() {
+    static const WayBackRules rules({{QStringLiteral("climb tree"), QStringLiteral("climb down")},
+                                     {QStringLiteral("dive"), {}}},
+                                    {});
+    return rules;
+}
+
+Route RouteOf(const QStringList& lines) { return ReadRoute(ScriptText::FromRuns(lines), Pairs()); }
 
 std::vector<Segment> SegmentsOf(const MapScene& scene) {
     std::vector<Segment> segments;
@@ -72,15 +80,22 @@ INSTANTIATE_TEST_SUITE_P(
                     {{{0, 0, 0}, {1, 0, 0}}, {{1, 0, 0}, {2, 0, 0}}, {{2, 0, 0}, {3, 0, 0}}}},
         SegmentCase{"stairs",
                     {"move up", "move go up", "put up"},
-                    {{{0, 0, 0}, {0, 0, 2}}, {{0, 0, 2}, {0, 0, 3}}}}),
+                    {{{0, 0, 0}, {0, 0, 2}}, {{0, 0, 2}, {0, 0, 3}}}},
+        SegmentCase{"pairs_stand_where_they_are",
+                    {"move n", "climb tree", "dive", "move n", "move n", "climb down"},
+                    {{{0, 0, 0}, {0, 1, 0}},
+                     {{0, 1, 0}, {0, 1, 0}},
+                     {{0, 1, 0}, {0, 3, 0}},
+                     {{0, 3, 0}, {0, 3, 0}}}}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // Scripts long enough for many blocks, with corridors that run on from one block into the next.
 QStringList RandomLines(std::mt19937& random, int count) {
-    static const QStringList words = {"move n",       "move n",     "move sneak se", "move go up",
-                                      "put w",        "put w",      "look",          "",
-                                      "move down",    "put e",      "Move n",        "move n ",
-                                      "put sneak ne", "put go down"};
+    static const QStringList words = {"move n",       "move n",      "move sneak se", "move go up",
+                                      "put w",        "put w",       "look",          "",
+                                      "move down",    "put e",       "Move n",        "move n ",
+                                      "put sneak ne", "put go down", "climb tree",    "climb down",
+                                      "dive"};
     QStringList lines;
     while (lines.size() < count) {
         // Now and then a long corridor, so that one crosses a block's end.
@@ -101,6 +116,9 @@ TEST(MapScene, IsTheRouteReadStepByStep) {
         ASSERT_EQ(SegmentsOf(scene), PlainSegments(route));
         EXPECT_EQ(scene.End(), route.End());
         EXPECT_EQ(scene.Steps(), int(route.steps.size()));
+        EXPECT_EQ(scene.HoldsPairs(),
+                  std::any_of(route.steps.begin(), route.steps.end(),
+                              [](const Step& s) { return s.kind == PairStep; }));
         const WayBack back = ReadWayBack(route);
         EXPECT_EQ(scene.Back().end, back.end);
         EXPECT_EQ(scene.Back().astrayLine, back.astrayLine);
@@ -153,12 +171,12 @@ TEST(MapScene, TheWayBackIsTheWalkOfTheReversedScript) {
     for (int run = 0; run < 200; ++run) {
         const QStringList lines = RandomLines(random, int(random() % (run % 10 == 0 ? 6000 : 30)));
         const ScriptText script = ScriptText::FromRuns(lines);
-        const MapScene scene = SceneOfRoute(ReadRoute(script));
+        const MapScene scene = SceneOfRoute(ReadRoute(script, Pairs()));
         ScriptText reversed = script;
         SilentMeter meter;
-        ReverseScript(reversed, meter);
+        ReverseScriptWith(reversed, meter, Pairs());
         std::vector<Room> rooms = {scene.End()};
-        for (const Step& step : ReadRoute(reversed).steps)
+        for (const Step& step : ReadRoute(reversed, Pairs()).steps)
             rooms.push_back(rooms.back() + step.By());
         std::vector<Segment> stretches;
         scene.ForEachWayBack([&](const Segment& stretch) { stretches.push_back(stretch); });
@@ -184,7 +202,7 @@ TEST(MapScene, OfLinesEditedIsTheSceneReadAfresh) {
     const auto codes = [](const QStringList& part) {
         std::vector<LineCode> made;
         for (const QString& line : part)
-            made.push_back(LineCodeOf(line.toStdString()));
+            made.push_back(LineCodeOf(line.toStdString(), Pairs()));
         return made;
     };
     kept.Replace(0, 1, codes(lines));

@@ -167,6 +167,32 @@ TEST(RouteLines, ATakenCopyStaysAsItWasWhileTheLinesAreEdited) {
     EXPECT_EQ(route.LastPutLine(), -1);
 }
 
+// The blocks of a route read whole, as a file's map is made, hold the codes its lines have as a
+// text box reads them, the exit pairs' lines as pair steps.
+TEST(RouteLines, OfARouteReadWholeAreItsLinesCoded) {
+    const WayBackRules rules({{"climb tree", "climb down"}, {"dive", {}}}, {});
+    std::mt19937 random(43);
+    for (int run = 0; run < 20; ++run) {
+        std::string text;
+        for (int k = int(random() % 3000); k-- > 0;)
+            text += (random() % 4 == 0 ? std::string(random() % 2 ? "climb tree" : "dive")
+                                       : RandomLine(random)) +
+                    RandomBreak(random);
+        const Route route = ReadRouteOfText(text, rules);
+        std::vector<LineCode> held;
+        for (const auto& block : BlocksOfRoute(route))
+            held.insert(held.end(), block->codes.begin(), block->codes.end());
+        std::vector<LineCode> codes = LineCodesOf(text, rules);
+        codes.resize(size_t(std::max(route.lines, 1)));
+        ASSERT_EQ(held, codes) << "run " << run;
+    }
+    const LineCode pair = LineCodeOf("dive", rules);
+    EXPECT_TRUE(IsStepCode(pair));
+    EXPECT_EQ(KindOfCode(pair), PairStep);
+    EXPECT_EQ(WayOfCode(pair), Room{});
+    EXPECT_EQ(LineCodeOf("dive"), LineCodeOf("look"));
+}
+
 TEST(RouteLines, CodesTheLinesOfTextAsATextBoxBreaksThem) {
     const std::vector<LineCode> codes = LineCodesOf("move n\r\nlook\r\rput w\n");
     ASSERT_EQ(codes.size(), 5U);

@@ -5,6 +5,7 @@
 #include "tools/LineTool.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace {
 
@@ -116,7 +117,67 @@ void Reverse(ScriptText& script, ProgressMeter& meter) {
     meter.Close();
 }
 
+// Whether the line is a step with the pairs: a row of the grammar with "move" or "put", or a pair's
+// line, one-way or two-way.
+bool IsStep(const QString& line, const WayBackRules& rules) {
+    for (const Command& row : Commands) {
+        const QString words = QString::fromLatin1(row.line.substr(5));
+        if (line == QStringLiteral("move ") + words || line == QStringLiteral("put ") + words)
+            return true;
+    }
+    return rules.PairOf(line) != PairedAs::None;
+}
+
 } // namespace
+
+void RunLiteralReverse(ScriptText& script, ProgressMeter& meter, const WayBackRules& rules) {
+    const int n = script.Count();
+    meter.Reset();
+    meter.Show();
+    meter.SetMaximum(2 * n);
+    // Each step that preparing lines come before: the step moved up before them, they reversed
+    // among themselves and turned.
+    for (int i = 0; i < script.Count(); ++i) {
+        int step = i;
+        while (step < script.Count() && !IsStep(script.Line(step), rules) &&
+               rules.Prepared(script.Line(step)))
+            ++step;
+        if (step == i || step == script.Count() || !IsStep(script.Line(step), rules)) {
+            i = std::max(i, step - 1);
+            continue;
+        }
+        for (int k = i; k < step; ++k)
+            script.Put(k, *rules.Prepared(script.Line(k)));
+        for (int k = i, j = step - 1; k < j; ++k, --j) {
+            const QString line = script.Line(k);
+            script.Put(k, script.Line(j));
+            script.Put(j, line);
+        }
+        script.Insert(i, script.Line(step));
+        script.Delete(step + 1);
+        i = step;
+    }
+    for (int i = 0; i < script.Count(); ++i) {
+        bool turned = false;
+        for (const Command& row : Commands)
+            if (script.Line(i) == QLatin1String(row.line)) {
+                script.Put(i, QString::fromLatin1(row.back));
+                turned = true;
+                break;
+            }
+        if (!turned)
+            if (const QString* back = rules.BackOf(script.Line(i)))
+                script.Put(i, *back);
+        meter.SetPosition(i + 1);
+    }
+    const int lines = script.Count();
+    for (int k = 0; k < script.Count(); ++k) {
+        script.Insert(k, script.Line(lines - 1));
+        script.Delete(lines);
+        meter.SetPosition(lines + k + 1);
+    }
+    meter.Close();
+}
 
 void RunLiteralTool(ScriptTool tool, ScriptText& script, ProgressMeter& meter) {
     switch (tool) {

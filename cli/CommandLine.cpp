@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "cli/CommandLine.h"
 
+#include "cli/SpeedwalkCommands.h"
+#include "cli/WorldCommands.h"
+
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <algorithm>
@@ -124,6 +127,8 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
             "Writes the map of the walk of FILE to OUT, an SVG or a PNG picture by its suffix."),
         QStringLiteral("OUT"));
     parser.addOptions({help, version, apply, output, report, where, map});
+    parser.addOptions(WorldOptions());
+    parser.addOptions(SpeedwalkOptions());
     parser.addPositionalArgument(
         QStringLiteral("FILE"),
         QCoreApplication::translate(
@@ -155,6 +160,10 @@ CommandLine ReadCommandLine(const QStringList& arguments) {
         return Answer(CommandLine::Action::Error,
                       QCoreApplication::translate("CommandLine", "--output needs a file name"));
     line.report = parser.isSet(report);
+    if (const std::optional<CommandLine> speedwalk = ReadSpeedwalkOptions(parser, line))
+        return *speedwalk;
+    if (TakeWorldOptions(parser, line))
+        return line;
     for (const QString& name : parser.values(apply)) {
         const std::optional<ScriptTool> tool = ToolNamed(name);
         if (!tool)

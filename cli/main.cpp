@@ -2,7 +2,9 @@
 #include "cli/ApplyTools.h"
 #include "cli/CommandLine.h"
 #include "cli/Said.h"
+#include "cli/SpeedwalkCommands.h"
 #include "cli/Where.h"
+#include "cli/WorldCommands.h"
 #include "platform/Failure.h"
 #include "platform/FileName.h"
 #include "platform/GuiModule.h"
@@ -51,6 +53,13 @@ int RunWithoutWindow(const QStringList& arguments, int argc, char* argv[]) {
         return StatusOnceSaid(ApplyTools(line, errors), errors);
     case CommandLine::Action::Where:
         return StatusOnceSaid(WhereTheWalkEnds(line, out, errors), errors);
+    case CommandLine::Action::WorldWhere:
+        return StatusOnceSaid(WhereOnTheWorld(line, out, errors), errors);
+    case CommandLine::Action::WorldWayBack:
+        return StatusOnceSaid(ApplyWorldWayBack(line, errors), errors);
+    case CommandLine::Action::FromSpeedwalk:
+    case CommandLine::Action::ToSpeedwalk:
+        return StatusOnceSaid(RunSpeedwalkCommand(line, out, errors), errors);
     default:
         SayUsageError(errors, line.text);
         return 2;

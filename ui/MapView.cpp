@@ -73,9 +73,10 @@ void MapView::Draw() {
         return;
     }
     untaken_ = true;
-    drawing_.setFuture(
-        QtConcurrent::run(DrawPicture, scene_, frame_, size(), devicePixelRatioF(),
-                          MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base))));
+    // The last drawing goes along, so that only its strips where something changed are drawn.
+    drawing_.setFuture(QtConcurrent::run(
+        DrawPicture, scene_, frame_, size(), devicePixelRatioF(),
+        MapLook::ColoursOn(palette().color(QPalette::Active, QPalette::Base)), drawn_));
 }
 
 void MapView::TakeDrawing() {
@@ -87,6 +88,11 @@ void MapView::TakeDrawing() {
 }
 
 bool MapView::Drawing() const { return untaken_; }
+
+void MapView::SetOverlay(Overlay overlay) {
+    overlay_ = std::move(overlay);
+    update();
+}
 
 void MapView::paintEvent(QPaintEvent*) {
     QPainter painter(this);
@@ -109,6 +115,8 @@ void MapView::paintEvent(QPaintEvent*) {
     }
     legend_.Draw(painter, *scene_, size(), colours);
     MapPainter::DrawHighlight(painter, *scene_, frame_, marked_, colours);
+    if (overlay_)
+        overlay_(painter, scene_, frame_, legend_.Place(*scene_, size()));
 }
 
 void MapView::resizeEvent(QResizeEvent*) {

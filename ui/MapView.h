@@ -8,8 +8,11 @@
 
 #include <QFutureWatcher>
 #include <QWidget>
+#include <functional>
 #include <memory>
 #include <optional>
+
+class QPainter;
 
 // The map drawn in the window: fitted to the widget, zoomed with the wheel about the pointer,
 // moved by dragging, the caret's step marked; a click on the route names that step's line, and
@@ -32,6 +35,11 @@ public:
     void Fit();
     // Whether a drawing is under way or waiting.
     bool Drawing() const;
+    // What is drawn over the map after all else, given the scene, the frame and where the legend
+    // stands; nothing where none is set.
+    using Overlay = std::function<void(QPainter&, const std::shared_ptr<const MapScene>&,
+                                       const MapFrame&, const QRectF& legend)>;
+    void SetOverlay(Overlay overlay);
 
 signals:
     void LineClicked(int line);
@@ -54,9 +62,10 @@ private:
     std::shared_ptr<const MapScene> scene_;
     MapFrame frame_;
     // The map last drawn, for the frame it was drawn for; marking the caret's step and moving
-    // the view cost no redrawing of it.
+    // the view cost no redrawing of it, and the next drawing keeps its strips that did not change.
     MapPicture drawn_;
     LegendCache legend_;
+    Overlay overlay_;
     QFutureWatcher<MapPicture> drawing_;
     // From a drawing's start until it is taken, a moment after it ends.
     bool untaken_ = false;

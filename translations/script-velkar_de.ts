@@ -123,6 +123,27 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>--report goes with --apply reverse or add-way-back</source>
         <translation>--report geht nur mit --apply reverse oder add-way-back</translation>
     </message>
+    <message>
+        <source>The game&apos;s map for --where and --apply world-way-back, a TinTin++ map file or Mudlet&apos;s JSON map, the walk starting in room ROOM. Then --where names the room each line reaches and the first line that tries an exit its room does not have, and world-way-back writes the way back the map&apos;s exits take.</source>
+        <extracomment>MAP and ROOM are the names of the values in --help; the options stay as they are.</extracomment>
+        <translation>Die Karte des Spiels für --where und --apply world-way-back, eine Kartendatei von TinTin++ oder die JSON-Karte von Mudlet; der Weg beginnt im Raum ROOM. Dann nennt --where den Raum, den jede Zeile erreicht, und die erste Zeile, die einen Ausgang versucht, den ihr Raum nicht hat, und world-way-back schreibt den Rückweg, den die Ausgänge der Karte nehmen.</translation>
+    </message>
+    <message>
+        <source>The number of the room of MAP the walk starts in.</source>
+        <translation>Die Nummer des Raums von MAP, in dem der Weg beginnt.</translation>
+    </message>
+    <message>
+        <source>--world MAP and --from ROOM go together, with --where or --apply world-way-back</source>
+        <translation>--world MAP und --from ROOM gehören zusammen, mit --where oder --apply world-way-back</translation>
+    </message>
+    <message>
+        <source>--world needs a FILE</source>
+        <translation>--world braucht FILE</translation>
+    </message>
+    <message>
+        <source>--apply world-way-back goes alone</source>
+        <translation>--apply world-way-back geht nur allein</translation>
+    </message>
 </context>
 <context>
     <name>DeleteMenu</name>
@@ -318,6 +339,161 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Goes to the line before that Reverse Script kept as it was</source>
         <translation>Geht zur vorherigen Zeile, die „Skript umkehren“ unverändert ließ</translation>
     </message>
+    <message>
+        <source>Cop&amp;y as Speedwalk...</source>
+        <extracomment>Writes the script in the speedwalk notation of a MUD client, for the clipboard.</extracomment>
+        <translation>Als Speedwalk ko&amp;pieren...</translation>
+    </message>
+    <message>
+        <source>Copies the script as a MUD client&apos;s speedwalk</source>
+        <translation>Kopiert das Skript als Speedwalk eines MUD-Clients</translation>
+    </message>
+    <message>
+        <source>Paste Speed&amp;walk...</source>
+        <extracomment>Reads the clipboard&apos;s speedwalk of a MUD client and puts its steps in the script.</extracomment>
+        <translation>Speed&amp;walk einfügen...</translation>
+    </message>
+    <message>
+        <source>Puts the steps of the clipboard&apos;s speedwalk in the script</source>
+        <translation>Fügt die Schritte des Speedwalks aus der Zwischenablage in das Skript ein</translation>
+    </message>
+</context>
+<context>
+    <name>ExitImportDialog</name>
+    <message>
+        <source>taken</source>
+        <extracomment>What becomes of an imported pair: it is added.</extracomment>
+        <translation>übernommen</translation>
+    </message>
+    <message>
+        <source>taken, one-way</source>
+        <translation>übernommen, nur in eine Richtung</translation>
+    </message>
+    <message>
+        <source>duplicate, left out</source>
+        <extracomment>An imported pair that the table or a row before it holds already.</extracomment>
+        <translation>doppelt, ausgelassen</translation>
+    </message>
+    <message>
+        <source>clash: paired with &quot;%1&quot; already, left out</source>
+        <extracomment>%1 is the line that the exit is paired with already.</extracomment>
+        <translation>Konflikt: schon mit „%1“ gepaart, ausgelassen</translation>
+    </message>
+    <message>
+        <source>its way back &quot;%1&quot; is defined nowhere, left out</source>
+        <extracomment>%1 is a zMUD direction letter that no line defines.</extracomment>
+        <translation>sein Rückweg „%1“ ist nirgends definiert, ausgelassen</translation>
+    </message>
+    <message>
+        <source>unreadable, left out</source>
+        <extracomment>A client&apos;s command whose arguments could not be read.</extracomment>
+        <translation>unlesbar, ausgelassen</translation>
+    </message>
+    <message>
+        <source>Import Exit Pairs</source>
+        <translation>Ausgangspaare importieren</translation>
+    </message>
+    <message>
+        <source>Pairs to import</source>
+        <translation>Zu importierende Paare</translation>
+    </message>
+    <message>
+        <source>&amp;Paste TinTin++ #pathdir or #path ins lines, zMUD or CMUD #DIR lines, or a Mudlet custom_exits table:</source>
+        <translation>TinTin++-Zeilen mit #pathdir oder #path ins, #DIR-Zeilen von zMUD oder CMUD oder eine custom_exits-Tabelle von Mudlet &amp;einfügen:</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>Datei ö&amp;ffnen...</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <extracomment>The preview&apos;s columns: the row&apos;s place in the text, the pair, and what becomes of it.</extracomment>
+        <translation>Eintrag</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Way back</source>
+        <translation>Rückweg</translation>
+    </message>
+    <message>
+        <source>Becomes</source>
+        <translation>Ergebnis</translation>
+    </message>
+    <message>
+        <source>Rows found</source>
+        <translation>Gefundene Einträge</translation>
+    </message>
+    <message>
+        <source>&amp;Rows found:</source>
+        <translation>&amp;Gefundene Einträge:</translation>
+    </message>
+    <message>
+        <source>&amp;Take Pairs</source>
+        <extracomment>Adds the imported pairs marked &quot;taken&quot; to the table.</extracomment>
+        <translation>Paare &amp;übernehmen</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows taken</source>
+        <extracomment>Under the preview: how many of the rows found are added.</extracomment>
+        <translation>%1 von %2 Einträgen übernommen</translation>
+    </message>
+</context>
+<context>
+    <name>ExitsDialog</name>
+    <message>
+        <source>two-way</source>
+        <translation>in beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Exits</source>
+        <extracomment>The title of Options &gt; Exits...</extracomment>
+        <translation>Ausgänge</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <extracomment>The columns of the exit pairs: a line of a script, what the way back turns it into, and whether it goes both ways.</extracomment>
+        <translation>Zeile</translation>
+    </message>
+    <message>
+        <source>Way back</source>
+        <translation>Rückweg</translation>
+    </message>
+    <message>
+        <source>Both ways</source>
+        <translation>Beide Richtungen</translation>
+    </message>
+    <message>
+        <source>Exit pairs</source>
+        <translation>Ausgangspaare</translation>
+    </message>
+    <message>
+        <source>Exit &amp;pairs: a line and the line that leads back</source>
+        <translation>Ausgangs&amp;paare: eine Zeile und die Zeile, die zurückführt</translation>
+    </message>
+    <message>
+        <source>&amp;Add Pair</source>
+        <translation>Paar &amp;hinzufügen</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Pair</source>
+        <translation>Paar &amp;entfernen</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importieren...</translation>
+    </message>
+    <message>
+        <source>Lines that prepare a step</source>
+        <translation>Zeilen, die einen Schritt vorbereiten</translation>
+    </message>
+    <message>
+        <source>&amp;Lines that prepare the next step, one a line; (dir) stands for a direction word, as in &quot;open (dir) door&quot;:</source>
+        <extracomment>(dir) stays as it is: it is the word a rule writes for a direction.</extracomment>
+        <translation>&amp;Zeilen, die den nächsten Schritt vorbereiten, eine pro Zeile; (dir) steht für ein Richtungswort, wie in „open (dir) door“:</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -418,6 +594,15 @@ Fehler bitte melden unter &lt;%1&gt;.
     <message>
         <source>Ends the program, asking first to save changes</source>
         <translation>Beendet das Programm und fragt zuvor, ob Änderungen gespeichert werden sollen</translation>
+    </message>
+    <message>
+        <source>&amp;Import Speedwalk...</source>
+        <extracomment>Reads a file that holds a speedwalk of a MUD client and puts its steps in the script.</extracomment>
+        <translation>Speedwalk &amp;importieren...</translation>
+    </message>
+    <message>
+        <source>Puts the steps of a speedwalk file in the script</source>
+        <translation>Fügt die Schritte einer Speedwalk-Datei in das Skript ein</translation>
     </message>
 </context>
 <context>
@@ -594,6 +779,28 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>JournalBar</name>
+    <message>
+        <source>Unsaved changes not journaled</source>
+        <extracomment>What a screen reader calls the bar that says the journal of unsaved changes fails.</extracomment>
+        <translation>Ungespeicherte Änderungen ohne Journal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the bar saying the journal of unsaved changes fails.</extracomment>
+        <translation>Schließen</translation>
+    </message>
+    <message>
+        <source>Unsaved changes will not outlive a crash in this run: %1</source>
+        <extracomment>Over the script when the journal of unsaved changes cannot be written; %1 says what failed, %2 the system&apos;s reason.</extracomment>
+        <translation>Ungespeicherte Änderungen überstehen in diesem Lauf keinen Absturz: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes will not outlive a crash in this run: %1 (%2)</source>
+        <translation>Ungespeicherte Änderungen überstehen in diesem Lauf keinen Absturz: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>JournalFile</name>
     <message>
         <source>Journals of unsaved changes are not kept in %1</source>
@@ -619,6 +826,19 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>it is no journal file of your own</source>
         <extracomment>Why a journal of unsaved changes is not taken.</extracomment>
         <translation>es ist keine eigene Journaldatei</translation>
+    </message>
+</context>
+<context>
+    <name>KeptLines</name>
+    <message>
+        <source>one-way</source>
+        <extracomment>After a kept line in the kept report: an exit pair with no way back.</extracomment>
+        <translation>nur in eine Richtung</translation>
+    </message>
+    <message>
+        <source>moved with its step</source>
+        <extracomment>After a line in the kept report that prepares a step, such as &quot;open door&quot;.</extracomment>
+        <translation>mit ihrem Schritt verschoben</translation>
     </message>
 </context>
 <context>
@@ -698,6 +918,11 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Kept step</source>
         <extracomment>The map&apos;s legend: the step Reverse Script keeps as it was, where the way back leaves the walk.</extracomment>
         <translation>Behaltener Schritt</translation>
+    </message>
+    <message>
+        <source>Exit pair</source>
+        <extracomment>The map&apos;s legend: a line of Options &gt; Exits&apos; pairs, such as &quot;climb tree&quot;, which leads where the map&apos;s grid cannot tell: drawn as a loop at the room where it stands.</extracomment>
+        <translation>Ausgangspaar</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1115,15 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Chooses what the program shows when it starts</source>
         <translation>Wählt, was das Programm beim Start zeigt</translation>
     </message>
+    <message>
+        <source>&amp;Exits...</source>
+        <extracomment>Opens the dialog of the exits the way back knows beyond the compass, and the doors.</extracomment>
+        <translation>&amp;Ausgänge...</translation>
+    </message>
+    <message>
+        <source>Tells the way back the exits beyond the compass and the lines that prepare a step</source>
+        <translation>Nennt dem Rückweg die Ausgänge jenseits der Himmelsrichtungen und die Zeilen, die einen Schritt vorbereiten</translation>
+    </message>
 </context>
 <context>
     <name>QtQuestions</name>
@@ -962,6 +1196,36 @@ Fehler bitte melden unter &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>RoomChooser</name>
+    <message>
+        <source>Number</source>
+        <extracomment>The columns of the world map&apos;s rooms: a room&apos;s number, its name, and its area.</extracomment>
+        <translation>Nummer</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Name</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Gebiet</translation>
+    </message>
+    <message>
+        <source>Start Room</source>
+        <extracomment>The title of the dialog that chooses the room of the world map the script starts in.</extracomment>
+        <translation>Startraum</translation>
+    </message>
+    <message>
+        <source>&amp;Find a room by its number, name or area:</source>
+        <extracomment>The field that narrows the list of rooms to those with these words.</extracomment>
+        <translation>Raum nach Nummer, Name oder Gebiet &amp;suchen:</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Räume</translation>
+    </message>
+</context>
+<context>
     <name>Route</name>
     <message>
         <source>at the start</source>
@@ -1014,6 +1278,207 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>After a usage error; %1 is the program&apos;s name.</extracomment>
         <translation>„%1 --help“ liefert weitere Informationen.</translation>
+    </message>
+</context>
+<context>
+    <name>Speedwalk</name>
+    <message>
+        <source>It holds no step</source>
+        <translation>Er enthält keinen Schritt</translation>
+    </message>
+    <message>
+        <source>The speedwalk cannot be read at column %1</source>
+        <extracomment>%1 is the column where the speedwalk goes wrong, counted from 1; the reason follows.</extracomment>
+        <translation>Der Speedwalk kann in Spalte %1 nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>It walks more than %1 steps</source>
+        <translation>Er geht mehr als %1 Schritte</translation>
+    </message>
+    <message>
+        <source>The brackets hold no command</source>
+        <translation>Die Klammern enthalten keinen Befehl</translation>
+    </message>
+    <message>
+        <source>An empty command stands before &quot;%1&quot;</source>
+        <translation>Vor „%1“ steht ein leerer Befehl</translation>
+    </message>
+    <message>
+        <source>A count goes from 1 to %1</source>
+        <extracomment>A count before a step of a speedwalk, such as the 4 of &quot;4n&quot;; %1 is the largest.</extracomment>
+        <translation>Eine Wiederholungszahl reicht von 1 bis %1</translation>
+    </message>
+    <message>
+        <source>A count needs a step after it</source>
+        <translation>Nach einer Wiederholungszahl muss ein Schritt folgen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a direction after it</source>
+        <translation>Nach „%1“ muss eine Richtung folgen</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is never closed</source>
+        <translation>„%1“ wird nie geschlossen</translation>
+    </message>
+    <message>
+        <source>A command in brackets holds a line break</source>
+        <translation>Ein Befehl in Klammern enthält einen Zeilenumbruch</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no step of this notation</source>
+        <extracomment>%1 is a character of the speedwalk.</extracomment>
+        <translation>„%1“ ist kein Schritt dieser Notation</translation>
+    </message>
+    <message>
+        <source>The speedwalk starts with &quot;%1&quot;</source>
+        <translation>Der Speedwalk beginnt mit „%1“</translation>
+    </message>
+    <message>
+        <source>An empty step stands before &quot;%1&quot;</source>
+        <translation>Vor „%1“ steht ein leerer Schritt</translation>
+    </message>
+    <message>
+        <source>An empty step stands at the end</source>
+        <translation>Am Ende steht ein leerer Schritt</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedwalkCommands</name>
+    <message>
+        <source>The way back of &quot;%1&quot; is &quot;%2&quot;</source>
+        <extracomment>A line the speedwalk gave and its way back, which the script cannot hold.</extracomment>
+        <translation>Der Rückweg von „%1“ ist „%2“</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be written in %2 and is left out: %3</source>
+        <extracomment>%1 is a line number (the header is line 1), %2 a client&apos;s name, %3 the line.</extracomment>
+        <translation>Zeile %1 lässt sich in %2 nicht schreiben und wird ausgelassen: %3</translation>
+    </message>
+    <message>
+        <source>DIALECT is one of: %1.</source>
+        <extracomment>%1 lists the dialects&apos; names.</extracomment>
+        <translation>DIALECT ist einer von: %1.</translation>
+    </message>
+    <message>
+        <source>Reads the speedwalk in FILE, or standard input, and writes it as a script to OUT or standard output. </source>
+        <translation>Liest den Speedwalk aus FILE oder von der Standardeingabe und schreibt ihn als Skript nach OUT oder auf die Standardausgabe. </translation>
+    </message>
+    <message>
+        <source>Writes the script FILE as a speedwalk to OUT or standard output, naming on standard error the lines the dialect cannot hold, and exits with 1 when there are any.</source>
+        <translation>Schreibt das Skript FILE als Speedwalk nach OUT oder auf die Standardausgabe, nennt auf der Standardfehlerausgabe die Zeilen, die der Dialekt nicht fassen kann, und endet mit 1, wenn es solche gibt.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with FILE and --output alone</source>
+        <extracomment>%1 is the option&apos;s name, which stays as it is.</extracomment>
+        <translation>--%1 verlangt FILE und sonst nur --output</translation>
+    </message>
+    <message>
+        <source>Unknown dialect &quot;%1&quot;; the dialects are: %2</source>
+        <translation>Unbekannter Dialekt „%1“; die Dialekte sind: %2</translation>
+    </message>
+    <message>
+        <source>--to-speedwalk needs a FILE</source>
+        <translation>--to-speedwalk braucht FILE</translation>
+    </message>
+    <message>
+        <source>Paste Speedwalk</source>
+        <extracomment>The title of Edit &gt; Paste Speedwalk&apos;s dialog.</extracomment>
+        <translation>Speedwalk einfügen</translation>
+    </message>
+    <message>
+        <source>Import Speedwalk</source>
+        <extracomment>The title of File &gt; Import Speedwalk&apos;s dialogs.</extracomment>
+        <translation>Speedwalk importieren</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedwalkReadDialog</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a MUD client&apos;s name, %2 a speedwalk in its notation.</extracomment>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Dialect</source>
+        <translation>Dialekt</translation>
+    </message>
+    <message>
+        <source>Speedwalk</source>
+        <translation>Speedwalk</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <extracomment>Puts the speedwalk&apos;s lines in the script.</extracomment>
+        <translation>&amp;Einfügen</translation>
+    </message>
+    <message>
+        <source>&amp;Dialect:</source>
+        <translation>&amp;Dialekt:</translation>
+    </message>
+    <message>
+        <source>&amp;Speedwalk:</source>
+        <translation>&amp;Speedwalk:</translation>
+    </message>
+    <message>
+        <source>&amp;Lines:</source>
+        <translation>&amp;Zeilen:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; back &quot;%2&quot;</source>
+        <translation>„%1“ zurück „%2“</translation>
+    </message>
+    <message>
+        <source>Lines read: %1</source>
+        <extracomment>Under the lines: %1 is their number.</extracomment>
+        <translation>Gelesene Zeilen: %1</translation>
+    </message>
+    <message>
+        <source>Ways back it names: %1</source>
+        <extracomment>%1 lists the ways back the speedwalk names, which the exits table may hold.</extracomment>
+        <translation>Genannte Rückwege: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedwalkWriteDialog</name>
+    <message>
+        <source>Copy as Speedwalk</source>
+        <extracomment>The title of Edit &gt; Copy as Speedwalk&apos;s dialog.</extracomment>
+        <translation>Als Speedwalk kopieren</translation>
+    </message>
+    <message>
+        <source>Speedwalk</source>
+        <translation>Speedwalk</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Ausgelassene Zeilen</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Puts the speedwalk on the clipboard.</extracomment>
+        <translation>&amp;Kopieren</translation>
+    </message>
+    <message>
+        <source>&amp;Dialect:</source>
+        <translation>&amp;Dialekt:</translation>
+    </message>
+    <message>
+        <source>&amp;Speedwalk:</source>
+        <translation>&amp;Speedwalk:</translation>
+    </message>
+    <message>
+        <source>Lines &amp;left out:</source>
+        <extracomment>The lines of the script the dialect has no notation for.</extracomment>
+        <translation>Ausge&amp;lassene Zeilen:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>In the box of the lines left out, when there are none.</extracomment>
+        <translation>Keine</translation>
     </message>
 </context>
 <context>
@@ -1132,11 +1597,6 @@ Fehler bitte melden unter &lt;%1&gt;.
         <extracomment>The status bar&apos;s name of a file in Latin-1 that begins with a UTF-8 byte-order mark.</extracomment>
         <translation>Latin-1 mit BOM</translation>
     </message>
-    <message>
-        <source>Unsaved changes will not outlive a crash in this run: %1</source>
-        <extracomment>After the journal of unsaved changes could not be written; %1 says what failed.</extracomment>
-        <translation>Ungespeicherte Änderungen überstehen in diesem Lauf keinen Absturz: %1</translation>
-    </message>
 </context>
 <context>
     <name>TGauge</name>
@@ -1224,6 +1684,15 @@ Fehler bitte melden unter &lt;%1&gt;.
     <message>
         <source>Puts the way back after the script, so that it walks there and back</source>
         <translation>Hängt den Rückweg an das Skript an, sodass es hin und zurück geht</translation>
+    </message>
+    <message>
+        <source>Way Back from the &amp;World Map</source>
+        <extracomment>Writes the way back that the world map gives, whatever the exits are called.</extracomment>
+        <translation>Rückweg laut &amp;Weltkarte</translation>
+    </message>
+    <message>
+        <source>Gives the way back by the world map&apos;s own exits</source>
+        <translation>Ermittelt den Rückweg über die eigenen Ausgänge der Weltkarte</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1804,23 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>Chooses the boxes&apos; fixed-pitch font and its size</source>
         <translation>Wählt die Festbreitenschrift der Felder und ihre Größe</translation>
     </message>
+    <message>
+        <source>&amp;World Map...</source>
+        <extracomment>Opens a game&apos;s map file and asks for the room the script starts in, to check the script against it room by room.</extracomment>
+        <translation>&amp;Weltkarte...</translation>
+    </message>
+    <message>
+        <source>Checks the script room by room against a game&apos;s map file</source>
+        <translation>Gleicht das Skript Raum für Raum mit der Kartendatei eines Spiels ab</translation>
+    </message>
+    <message>
+        <source>No Worl&amp;d Map</source>
+        <translation>Keine W&amp;eltkarte</translation>
+    </message>
+    <message>
+        <source>Stops checking the script against the world map</source>
+        <translation>Beendet den Abgleich des Skripts mit der Weltkarte</translation>
+    </message>
 </context>
 <context>
     <name>ViewOptions</name>
@@ -1360,6 +1846,174 @@ Fehler bitte melden unter &lt;%1&gt;.
         <source>&quot;%1&quot; holds a character that no name holds on Windows (&lt; &gt; : &quot; | ? * or a control character)</source>
         <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path.</extracomment>
         <translation>„%1“ enthält ein Zeichen, das unter Windows in keinem Namen stehen kann (&lt; &gt; : &quot; | ? * oder ein Steuerzeichen)</translation>
+    </message>
+</context>
+<context>
+    <name>World</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of a map file, %2 what is wrong there.</extracomment>
+        <translation>Zeile %1: %2</translation>
+    </message>
+    <message>
+        <source>room %1 is there twice</source>
+        <translation>Raum %1 kommt zweimal vor</translation>
+    </message>
+    <message>
+        <source>an exit before any room</source>
+        <translation>ein Ausgang vor dem ersten Raum</translation>
+    </message>
+    <message>
+        <source>the map holds no room</source>
+        <translation>die Karte enthält keinen Raum</translation>
+    </message>
+    <message>
+        <source>an exit to room %1, which the map does not hold</source>
+        <translation>ein Ausgang zu Raum %1, den die Karte nicht enthält</translation>
+    </message>
+    <message>
+        <source>text outside the braces</source>
+        <translation>Text außerhalb der geschweiften Klammern</translation>
+    </message>
+    <message>
+        <source>a field is cut off</source>
+        <translation>ein Feld ist abgeschnitten</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>der Wert „%2“ für %1 ist keine Zahl</translation>
+    </message>
+    <message>
+        <source>%1 fields where %2 are needed</source>
+        <extracomment>%1 and %2 are numbers of fields.</extracomment>
+        <translation>%1 Felder statt der nötigen %2</translation>
+    </message>
+    <message>
+        <source>no &quot;C&quot; line begins the map</source>
+        <translation>die Karte beginnt nicht mit einer „C“-Zeile</translation>
+    </message>
+    <message>
+        <source>room number</source>
+        <translation>Raumnummer</translation>
+    </message>
+    <message>
+        <source>room flags</source>
+        <translation>Raumflags</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>Richtung</translation>
+    </message>
+    <message>
+        <source>exit flags</source>
+        <translation>Ausgangsflags</translation>
+    </message>
+    <message>
+        <source>no valid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s own reason.</extracomment>
+        <translation>kein gültiges JSON: %1</translation>
+    </message>
+    <message>
+        <source>no Mudlet map of formatVersion 1</source>
+        <translation>keine Mudlet-Karte mit formatVersion 1</translation>
+    </message>
+    <message>
+        <source>no &quot;areas&quot; list</source>
+        <translation>keine Liste „areas“</translation>
+    </message>
+    <message>
+        <source>a room without an &quot;id&quot;</source>
+        <translation>ein Raum ohne „id“</translation>
+    </message>
+    <message>
+        <source>an exit without an &quot;exitId&quot;</source>
+        <translation>ein Ausgang ohne „exitId“</translation>
+    </message>
+    <message>
+        <source>an exit without a &quot;name&quot;</source>
+        <translation>ein Ausgang ohne „name“</translation>
+    </message>
+    <message>
+        <source>neither a TinTin++ map nor a Mudlet JSON map</source>
+        <translation>weder eine Karte von TinTin++ noch eine JSON-Karte von Mudlet</translation>
+    </message>
+    <message>
+        <source>Cannot read map %1</source>
+        <extracomment>%1 is a map file&apos;s name; its line and what is wrong follow.</extracomment>
+        <translation>Karte %1 kann nicht gelesen werden</translation>
+    </message>
+    <message>
+        <source>Line %1: no exit &quot;%2&quot; from %3</source>
+        <extracomment>%1 is a line number, %2 a script&apos;s direction (n, sw, up ...), %3 a room&apos;s number and name.</extracomment>
+        <translation>Zeile %1: kein Ausgang „%2“ aus Raum %3</translation>
+    </message>
+    <message>
+        <source>Line %1: no way back from %2 to %3</source>
+        <extracomment>%1 is a line number, %2 and %3 rooms&apos; numbers and names.</extracomment>
+        <translation>Zeile %1: kein Rückweg von Raum %2 nach Raum %3</translation>
+    </message>
+    <message>
+        <source>The way back ends in %1, not in the start room %2</source>
+        <translation>Der Rückweg endet in Raum %1, nicht im Startraum %2</translation>
+    </message>
+    <message>
+        <source>one-way, taken round by %1 steps</source>
+        <extracomment>A step the map has no exit back for, in the kept report; %1 is a number of steps.</extracomment>
+        <translation>nur in eine Richtung, Umweg über %1 Schritte</translation>
+    </message>
+    <message>
+        <source>The map %2 holds no room %1</source>
+        <extracomment>%1 is what was given as --from, %2 the map file&apos;s name.</extracomment>
+        <translation>Die Karte %2 enthält keinen Raum %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldCheck</name>
+    <message>
+        <source>no exit &quot;%1&quot;</source>
+        <extracomment>The margin of the line a world map&apos;s walk cannot take; %1 the direction tried.</extracomment>
+        <translation>kein Ausgang „%1“</translation>
+    </message>
+    <message>
+        <source>World map room</source>
+        <extracomment>What a screen reader calls the status panel of the world map&apos;s room of the caret&apos;s line.</extracomment>
+        <translation>Raum der Weltkarte</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <extracomment>The status panel of the world map&apos;s room after the caret&apos;s line; %1 its number and name.</extracomment>
+        <translation>Raum %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldMapPart</name>
+    <message>
+        <source>Open World Map</source>
+        <extracomment>The title of the dialog of View &gt; World Map... that opens a map file.</extracomment>
+        <translation>Weltkarte öffnen</translation>
+    </message>
+    <message>
+        <source>World maps (*.tt *.map *.json *.txt)</source>
+        <extracomment>The file types of the world map&apos;s dialog; the patterns in parentheses stay as they are.</extracomment>
+        <translation>Weltkarten (*.tt *.map *.json *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Alle Dateien (*)</translation>
+    </message>
+    <message>
+        <source>Checked against the world map from %1</source>
+        <extracomment>The status bar once a world map is loaded; %1 is the start room&apos;s number and name.</extracomment>
+        <translation>Mit der Weltkarte abgeglichen, ab Raum %1</translation>
+    </message>
+    <message>
+        <source>The world map %1 has no room %2</source>
+        <translation>Die Weltkarte %1 hat keinen Raum %2</translation>
+    </message>
+    <message>
+        <source>The way back ends in %1, where the script started</source>
+        <extracomment>The status bar after Tools &gt; Way Back from the World Map; %1 is the room&apos;s number and name.</extracomment>
+        <translation>Der Rückweg endet in Raum %1, wo das Skript begann</translation>
     </message>
 </context>
 <context>

@@ -123,6 +123,27 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>--report goes with --apply reverse or add-way-back</source>
         <translation>--report va avec --apply reverse ou add-way-back</translation>
     </message>
+    <message>
+        <source>The game&apos;s map for --where and --apply world-way-back, a TinTin++ map file or Mudlet&apos;s JSON map, the walk starting in room ROOM. Then --where names the room each line reaches and the first line that tries an exit its room does not have, and world-way-back writes the way back the map&apos;s exits take.</source>
+        <extracomment>MAP and ROOM are the names of the values in --help; the options stay as they are.</extracomment>
+        <translation>La carte du jeu pour --where et --apply world-way-back, un fichier de carte TinTin++ ou la carte JSON de Mudlet, le trajet partant de la salle ROOM. Alors --where nomme la salle qu’atteint chaque ligne et la première ligne qui tente une sortie que sa salle n’a pas, et world-way-back écrit le retour que prennent les sorties de la carte.</translation>
+    </message>
+    <message>
+        <source>The number of the room of MAP the walk starts in.</source>
+        <translation>Le numéro de la salle de MAP où commence le trajet.</translation>
+    </message>
+    <message>
+        <source>--world MAP and --from ROOM go together, with --where or --apply world-way-back</source>
+        <translation>--world MAP et --from ROOM vont ensemble, avec --where ou --apply world-way-back</translation>
+    </message>
+    <message>
+        <source>--world needs a FILE</source>
+        <translation>--world demande FILE</translation>
+    </message>
+    <message>
+        <source>--apply world-way-back goes alone</source>
+        <translation>--apply world-way-back va seul</translation>
+    </message>
 </context>
 <context>
     <name>DeleteMenu</name>
@@ -318,6 +339,161 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Goes to the line before that Reverse Script kept as it was</source>
         <translation>Va à la ligne précédente qu’«&#xa0;Inverser le script&#xa0;» a conservée telle quelle</translation>
     </message>
+    <message>
+        <source>Cop&amp;y as Speedwalk...</source>
+        <extracomment>Writes the script in the speedwalk notation of a MUD client, for the clipboard.</extracomment>
+        <translation>Cop&amp;ier en speedwalk...</translation>
+    </message>
+    <message>
+        <source>Copies the script as a MUD client&apos;s speedwalk</source>
+        <translation>Copie le script en speedwalk d’un client MUD</translation>
+    </message>
+    <message>
+        <source>Paste Speed&amp;walk...</source>
+        <extracomment>Reads the clipboard&apos;s speedwalk of a MUD client and puts its steps in the script.</extracomment>
+        <translation>Coller un speed&amp;walk...</translation>
+    </message>
+    <message>
+        <source>Puts the steps of the clipboard&apos;s speedwalk in the script</source>
+        <translation>Insère dans le script les pas du speedwalk du presse-papiers</translation>
+    </message>
+</context>
+<context>
+    <name>ExitImportDialog</name>
+    <message>
+        <source>taken</source>
+        <extracomment>What becomes of an imported pair: it is added.</extracomment>
+        <translation>retenue</translation>
+    </message>
+    <message>
+        <source>taken, one-way</source>
+        <translation>retenue, à sens unique</translation>
+    </message>
+    <message>
+        <source>duplicate, left out</source>
+        <extracomment>An imported pair that the table or a row before it holds already.</extracomment>
+        <translation>en double, omise</translation>
+    </message>
+    <message>
+        <source>clash: paired with &quot;%1&quot; already, left out</source>
+        <extracomment>%1 is the line that the exit is paired with already.</extracomment>
+        <translation>conflit&#xa0;: déjà associée à «&#xa0;%1&#xa0;», omise</translation>
+    </message>
+    <message>
+        <source>its way back &quot;%1&quot; is defined nowhere, left out</source>
+        <extracomment>%1 is a zMUD direction letter that no line defines.</extracomment>
+        <translation>son retour «&#xa0;%1&#xa0;» n’est défini nulle part, omise</translation>
+    </message>
+    <message>
+        <source>unreadable, left out</source>
+        <extracomment>A client&apos;s command whose arguments could not be read.</extracomment>
+        <translation>illisible, omise</translation>
+    </message>
+    <message>
+        <source>Import Exit Pairs</source>
+        <translation>Importer des paires de sorties</translation>
+    </message>
+    <message>
+        <source>Pairs to import</source>
+        <translation>Paires à importer</translation>
+    </message>
+    <message>
+        <source>&amp;Paste TinTin++ #pathdir or #path ins lines, zMUD or CMUD #DIR lines, or a Mudlet custom_exits table:</source>
+        <translation>&amp;Collez des lignes #pathdir ou #path ins de TinTin++, des lignes #DIR de zMUD ou CMUD, ou une table custom_exits de Mudlet&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Open File...</source>
+        <translation>&amp;Ouvrir un fichier...</translation>
+    </message>
+    <message>
+        <source>Row</source>
+        <extracomment>The preview&apos;s columns: the row&apos;s place in the text, the pair, and what becomes of it.</extracomment>
+        <translation>Élément</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Way back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Becomes</source>
+        <translation>Résultat</translation>
+    </message>
+    <message>
+        <source>Rows found</source>
+        <translation>Éléments trouvés</translation>
+    </message>
+    <message>
+        <source>&amp;Rows found:</source>
+        <translation>Éléments &amp;trouvés&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Take Pairs</source>
+        <extracomment>Adds the imported pairs marked &quot;taken&quot; to the table.</extracomment>
+        <translation>&amp;Retenir les paires</translation>
+    </message>
+    <message>
+        <source>%1 of %2 rows taken</source>
+        <extracomment>Under the preview: how many of the rows found are added.</extracomment>
+        <translation>%1 éléments retenus sur %2</translation>
+    </message>
+</context>
+<context>
+    <name>ExitsDialog</name>
+    <message>
+        <source>two-way</source>
+        <translation>dans les deux sens</translation>
+    </message>
+    <message>
+        <source>Exits</source>
+        <extracomment>The title of Options &gt; Exits...</extracomment>
+        <translation>Sorties</translation>
+    </message>
+    <message>
+        <source>Line</source>
+        <extracomment>The columns of the exit pairs: a line of a script, what the way back turns it into, and whether it goes both ways.</extracomment>
+        <translation>Ligne</translation>
+    </message>
+    <message>
+        <source>Way back</source>
+        <translation>Retour</translation>
+    </message>
+    <message>
+        <source>Both ways</source>
+        <translation>Deux sens</translation>
+    </message>
+    <message>
+        <source>Exit pairs</source>
+        <translation>Paires de sorties</translation>
+    </message>
+    <message>
+        <source>Exit &amp;pairs: a line and the line that leads back</source>
+        <translation>&amp;Paires de sorties&#xa0;: une ligne et la ligne qui ramène</translation>
+    </message>
+    <message>
+        <source>&amp;Add Pair</source>
+        <translation>A&amp;jouter une paire</translation>
+    </message>
+    <message>
+        <source>&amp;Remove Pair</source>
+        <translation>&amp;Retirer la paire</translation>
+    </message>
+    <message>
+        <source>&amp;Import...</source>
+        <translation>&amp;Importer...</translation>
+    </message>
+    <message>
+        <source>Lines that prepare a step</source>
+        <translation>Lignes qui préparent un pas</translation>
+    </message>
+    <message>
+        <source>&amp;Lines that prepare the next step, one a line; (dir) stands for a direction word, as in &quot;open (dir) door&quot;:</source>
+        <extracomment>(dir) stays as it is: it is the word a rule writes for a direction.</extracomment>
+        <translation>&amp;Lignes qui préparent le pas suivant, une par ligne&#xa0;; (dir) tient lieu d’un mot de direction, comme dans «&#xa0;open (dir) door&#xa0;»&#xa0;:</translation>
+    </message>
 </context>
 <context>
     <name>Failure</name>
@@ -418,6 +594,15 @@ Signalez les problèmes à &lt;%1&gt;.
     <message>
         <source>Ends the program, asking first to save changes</source>
         <translation>Quitte le programme, en demandant d’abord s’il faut enregistrer les modifications</translation>
+    </message>
+    <message>
+        <source>&amp;Import Speedwalk...</source>
+        <extracomment>Reads a file that holds a speedwalk of a MUD client and puts its steps in the script.</extracomment>
+        <translation>&amp;Importer un speedwalk...</translation>
+    </message>
+    <message>
+        <source>Puts the steps of a speedwalk file in the script</source>
+        <translation>Insère dans le script les pas d’un fichier de speedwalk</translation>
     </message>
 </context>
 <context>
@@ -594,6 +779,28 @@ Signalez les problèmes à &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>JournalBar</name>
+    <message>
+        <source>Unsaved changes not journaled</source>
+        <extracomment>What a screen reader calls the bar that says the journal of unsaved changes fails.</extracomment>
+        <translation>Modifications non enregistrées sans journal</translation>
+    </message>
+    <message>
+        <source>Close</source>
+        <extracomment>The button that closes the bar saying the journal of unsaved changes fails.</extracomment>
+        <translation>Fermer</translation>
+    </message>
+    <message>
+        <source>Unsaved changes will not outlive a crash in this run: %1</source>
+        <extracomment>Over the script when the journal of unsaved changes cannot be written; %1 says what failed, %2 the system&apos;s reason.</extracomment>
+        <translation>Les modifications non enregistrées ne survivront pas à un plantage pendant cette exécution&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Unsaved changes will not outlive a crash in this run: %1 (%2)</source>
+        <translation>Les modifications non enregistrées ne survivront pas à un plantage pendant cette exécution&#xa0;: %1 (%2)</translation>
+    </message>
+</context>
+<context>
     <name>JournalFile</name>
     <message>
         <source>Journals of unsaved changes are not kept in %1</source>
@@ -619,6 +826,19 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>it is no journal file of your own</source>
         <extracomment>Why a journal of unsaved changes is not taken.</extracomment>
         <translation>ce n’est pas un fichier journal à vous</translation>
+    </message>
+</context>
+<context>
+    <name>KeptLines</name>
+    <message>
+        <source>one-way</source>
+        <extracomment>After a kept line in the kept report: an exit pair with no way back.</extracomment>
+        <translation>à sens unique</translation>
+    </message>
+    <message>
+        <source>moved with its step</source>
+        <extracomment>After a line in the kept report that prepares a step, such as &quot;open door&quot;.</extracomment>
+        <translation>déplacée avec son pas</translation>
     </message>
 </context>
 <context>
@@ -698,6 +918,11 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Kept step</source>
         <extracomment>The map&apos;s legend: the step Reverse Script keeps as it was, where the way back leaves the walk.</extracomment>
         <translation>Pas conservé</translation>
+    </message>
+    <message>
+        <source>Exit pair</source>
+        <extracomment>The map&apos;s legend: a line of Options &gt; Exits&apos; pairs, such as &quot;climb tree&quot;, which leads where the map&apos;s grid cannot tell: drawn as a loop at the room where it stands.</extracomment>
+        <translation>Paire de sorties</translation>
     </message>
 </context>
 <context>
@@ -890,6 +1115,15 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Chooses what the program shows when it starts</source>
         <translation>Choisit ce que le programme affiche au démarrage</translation>
     </message>
+    <message>
+        <source>&amp;Exits...</source>
+        <extracomment>Opens the dialog of the exits the way back knows beyond the compass, and the doors.</extracomment>
+        <translation>&amp;Sorties...</translation>
+    </message>
+    <message>
+        <source>Tells the way back the exits beyond the compass and the lines that prepare a step</source>
+        <translation>Indique au retour les sorties hors des points cardinaux et les lignes qui préparent un pas</translation>
+    </message>
 </context>
 <context>
     <name>QtQuestions</name>
@@ -962,6 +1196,36 @@ Signalez les problèmes à &lt;%1&gt;.
     </message>
 </context>
 <context>
+    <name>RoomChooser</name>
+    <message>
+        <source>Number</source>
+        <extracomment>The columns of the world map&apos;s rooms: a room&apos;s number, its name, and its area.</extracomment>
+        <translation>Numéro</translation>
+    </message>
+    <message>
+        <source>Name</source>
+        <translation>Nom</translation>
+    </message>
+    <message>
+        <source>Area</source>
+        <translation>Zone</translation>
+    </message>
+    <message>
+        <source>Start Room</source>
+        <extracomment>The title of the dialog that chooses the room of the world map the script starts in.</extracomment>
+        <translation>Salle de départ</translation>
+    </message>
+    <message>
+        <source>&amp;Find a room by its number, name or area:</source>
+        <extracomment>The field that narrows the list of rooms to those with these words.</extracomment>
+        <translation>&amp;Chercher une salle par son numéro, son nom ou sa zone&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Rooms</source>
+        <translation>Salles</translation>
+    </message>
+</context>
+<context>
     <name>Route</name>
     <message>
         <source>at the start</source>
@@ -1014,6 +1278,207 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Try &apos;%1 --help&apos; for more information.</source>
         <extracomment>After a usage error; %1 is the program&apos;s name.</extracomment>
         <translation>Saisissez «&#xa0;%1 --help&#xa0;» pour plus d’informations.</translation>
+    </message>
+</context>
+<context>
+    <name>Speedwalk</name>
+    <message>
+        <source>It holds no step</source>
+        <translation>Il ne contient aucun pas</translation>
+    </message>
+    <message>
+        <source>The speedwalk cannot be read at column %1</source>
+        <extracomment>%1 is the column where the speedwalk goes wrong, counted from 1; the reason follows.</extracomment>
+        <translation>Impossible de lire le speedwalk à la colonne %1</translation>
+    </message>
+    <message>
+        <source>It walks more than %1 steps</source>
+        <translation>Il fait plus de %1 pas</translation>
+    </message>
+    <message>
+        <source>The brackets hold no command</source>
+        <translation>Les parenthèses ne contiennent aucune commande</translation>
+    </message>
+    <message>
+        <source>An empty command stands before &quot;%1&quot;</source>
+        <translation>Une commande vide précède «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>A count goes from 1 to %1</source>
+        <extracomment>A count before a step of a speedwalk, such as the 4 of &quot;4n&quot;; %1 is the largest.</extracomment>
+        <translation>Un nombre de répétitions va de 1 à %1</translation>
+    </message>
+    <message>
+        <source>A count needs a step after it</source>
+        <translation>Un nombre de répétitions doit être suivi d’un pas</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; needs a direction after it</source>
+        <translation>«&#xa0;%1&#xa0;» doit être suivi d’une direction</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is never closed</source>
+        <translation>«&#xa0;%1&#xa0;» n’est jamais fermé</translation>
+    </message>
+    <message>
+        <source>A command in brackets holds a line break</source>
+        <translation>Une commande entre parenthèses contient un saut de ligne</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is no step of this notation</source>
+        <extracomment>%1 is a character of the speedwalk.</extracomment>
+        <translation>«&#xa0;%1&#xa0;» n’est pas un pas de cette notation</translation>
+    </message>
+    <message>
+        <source>The speedwalk starts with &quot;%1&quot;</source>
+        <translation>Le speedwalk commence par «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>An empty step stands before &quot;%1&quot;</source>
+        <translation>Un pas vide précède «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>An empty step stands at the end</source>
+        <translation>Un pas vide se trouve à la fin</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedwalkCommands</name>
+    <message>
+        <source>The way back of &quot;%1&quot; is &quot;%2&quot;</source>
+        <extracomment>A line the speedwalk gave and its way back, which the script cannot hold.</extracomment>
+        <translation>Le retour de «&#xa0;%1&#xa0;» est «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Line %1 cannot be written in %2 and is left out: %3</source>
+        <extracomment>%1 is a line number (the header is line 1), %2 a client&apos;s name, %3 the line.</extracomment>
+        <translation>La ligne %1 ne peut pas s’écrire en %2 et est omise&#xa0;: %3</translation>
+    </message>
+    <message>
+        <source>DIALECT is one of: %1.</source>
+        <extracomment>%1 lists the dialects&apos; names.</extracomment>
+        <translation>DIALECT est l’un de&#xa0;: %1.</translation>
+    </message>
+    <message>
+        <source>Reads the speedwalk in FILE, or standard input, and writes it as a script to OUT or standard output. </source>
+        <translation>Lit le speedwalk de FILE, ou de l’entrée standard, et l’écrit comme script dans OUT ou sur la sortie standard. </translation>
+    </message>
+    <message>
+        <source>Writes the script FILE as a speedwalk to OUT or standard output, naming on standard error the lines the dialect cannot hold, and exits with 1 when there are any.</source>
+        <translation>Écrit le script FILE en speedwalk dans OUT ou sur la sortie standard, nomme sur la sortie d’erreur les lignes que le dialecte ne peut pas contenir, et se termine avec 1 s’il y en a.</translation>
+    </message>
+    <message>
+        <source>--%1 goes with FILE and --output alone</source>
+        <extracomment>%1 is the option&apos;s name, which stays as it is.</extracomment>
+        <translation>--%1 ne va qu’avec FILE et --output</translation>
+    </message>
+    <message>
+        <source>Unknown dialect &quot;%1&quot;; the dialects are: %2</source>
+        <translation>Dialecte inconnu «&#xa0;%1&#xa0;»&#xa0;; les dialectes sont&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>--to-speedwalk needs a FILE</source>
+        <translation>--to-speedwalk demande FILE</translation>
+    </message>
+    <message>
+        <source>Paste Speedwalk</source>
+        <extracomment>The title of Edit &gt; Paste Speedwalk&apos;s dialog.</extracomment>
+        <translation>Coller un speedwalk</translation>
+    </message>
+    <message>
+        <source>Import Speedwalk</source>
+        <extracomment>The title of File &gt; Import Speedwalk&apos;s dialogs.</extracomment>
+        <translation>Importer un speedwalk</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedwalkReadDialog</name>
+    <message>
+        <source>%1: %2</source>
+        <extracomment>%1 is a MUD client&apos;s name, %2 a speedwalk in its notation.</extracomment>
+        <translation>%1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>Dialect</source>
+        <translation>Dialecte</translation>
+    </message>
+    <message>
+        <source>Speedwalk</source>
+        <translation>Speedwalk</translation>
+    </message>
+    <message>
+        <source>Lines</source>
+        <translation>Lignes</translation>
+    </message>
+    <message>
+        <source>&amp;Insert</source>
+        <extracomment>Puts the speedwalk&apos;s lines in the script.</extracomment>
+        <translation>I&amp;nsérer</translation>
+    </message>
+    <message>
+        <source>&amp;Dialect:</source>
+        <translation>&amp;Dialecte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Speedwalk:</source>
+        <translation>&amp;Speedwalk&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Lines:</source>
+        <translation>&amp;Lignes&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; back &quot;%2&quot;</source>
+        <translation>«&#xa0;%1&#xa0;» retour «&#xa0;%2&#xa0;»</translation>
+    </message>
+    <message>
+        <source>Lines read: %1</source>
+        <extracomment>Under the lines: %1 is their number.</extracomment>
+        <translation>Lignes lues&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>Ways back it names: %1</source>
+        <extracomment>%1 lists the ways back the speedwalk names, which the exits table may hold.</extracomment>
+        <translation>Retours qu’il nomme&#xa0;: %1</translation>
+    </message>
+</context>
+<context>
+    <name>SpeedwalkWriteDialog</name>
+    <message>
+        <source>Copy as Speedwalk</source>
+        <extracomment>The title of Edit &gt; Copy as Speedwalk&apos;s dialog.</extracomment>
+        <translation>Copier en speedwalk</translation>
+    </message>
+    <message>
+        <source>Speedwalk</source>
+        <translation>Speedwalk</translation>
+    </message>
+    <message>
+        <source>Lines left out</source>
+        <translation>Lignes omises</translation>
+    </message>
+    <message>
+        <source>&amp;Copy</source>
+        <extracomment>Puts the speedwalk on the clipboard.</extracomment>
+        <translation>&amp;Copier</translation>
+    </message>
+    <message>
+        <source>&amp;Dialect:</source>
+        <translation>&amp;Dialecte&#xa0;:</translation>
+    </message>
+    <message>
+        <source>&amp;Speedwalk:</source>
+        <translation>&amp;Speedwalk&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Lines &amp;left out:</source>
+        <extracomment>The lines of the script the dialect has no notation for.</extracomment>
+        <translation>Lignes &amp;omises&#xa0;:</translation>
+    </message>
+    <message>
+        <source>None</source>
+        <extracomment>In the box of the lines left out, when there are none.</extracomment>
+        <translation>Aucune</translation>
     </message>
 </context>
 <context>
@@ -1132,11 +1597,6 @@ Signalez les problèmes à &lt;%1&gt;.
         <extracomment>The status bar&apos;s name of a file in Latin-1 that begins with a UTF-8 byte-order mark.</extracomment>
         <translation>Latin-1 avec BOM</translation>
     </message>
-    <message>
-        <source>Unsaved changes will not outlive a crash in this run: %1</source>
-        <extracomment>After the journal of unsaved changes could not be written; %1 says what failed.</extracomment>
-        <translation>Les modifications non enregistrées ne survivront pas à un plantage pendant cette exécution&#xa0;: %1</translation>
-    </message>
 </context>
 <context>
     <name>TGauge</name>
@@ -1224,6 +1684,15 @@ Signalez les problèmes à &lt;%1&gt;.
     <message>
         <source>Puts the way back after the script, so that it walks there and back</source>
         <translation>Ajoute le retour après le script, pour qu’il fasse l’aller et le retour</translation>
+    </message>
+    <message>
+        <source>Way Back from the &amp;World Map</source>
+        <extracomment>Writes the way back that the world map gives, whatever the exits are called.</extracomment>
+        <translation>Retour selon la &amp;carte du monde</translation>
+    </message>
+    <message>
+        <source>Gives the way back by the world map&apos;s own exits</source>
+        <translation>Donne le retour par les sorties propres à la carte du monde</translation>
     </message>
 </context>
 <context>
@@ -1335,6 +1804,23 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>Chooses the boxes&apos; fixed-pitch font and its size</source>
         <translation>Choisit la police à chasse fixe des zones et sa taille</translation>
     </message>
+    <message>
+        <source>&amp;World Map...</source>
+        <extracomment>Opens a game&apos;s map file and asks for the room the script starts in, to check the script against it room by room.</extracomment>
+        <translation>Carte du &amp;monde...</translation>
+    </message>
+    <message>
+        <source>Checks the script room by room against a game&apos;s map file</source>
+        <translation>Vérifie le script salle par salle d’après le fichier de carte d’un jeu</translation>
+    </message>
+    <message>
+        <source>No Worl&amp;d Map</source>
+        <translation>A&amp;ucune carte du monde</translation>
+    </message>
+    <message>
+        <source>Stops checking the script against the world map</source>
+        <translation>Cesse de vérifier le script d’après la carte du monde</translation>
+    </message>
 </context>
 <context>
     <name>ViewOptions</name>
@@ -1360,6 +1846,174 @@ Signalez les problèmes à &lt;%1&gt;.
         <source>&quot;%1&quot; holds a character that no name holds on Windows (&lt; &gt; : &quot; | ? * or a control character)</source>
         <extracomment>Why a file is not opened or written on Windows; %1 is a part of its path.</extracomment>
         <translation>«&#xa0;%1&#xa0;» contient un caractère qu’aucun nom ne peut contenir sous Windows (&lt; &gt; : &quot; | ? * ou un caractère de contrôle)</translation>
+    </message>
+</context>
+<context>
+    <name>World</name>
+    <message>
+        <source>line %1: %2</source>
+        <extracomment>%1 is a line number of a map file, %2 what is wrong there.</extracomment>
+        <translation>ligne %1&#xa0;: %2</translation>
+    </message>
+    <message>
+        <source>room %1 is there twice</source>
+        <translation>la salle %1 y figure deux fois</translation>
+    </message>
+    <message>
+        <source>an exit before any room</source>
+        <translation>une sortie avant toute salle</translation>
+    </message>
+    <message>
+        <source>the map holds no room</source>
+        <translation>la carte ne contient aucune salle</translation>
+    </message>
+    <message>
+        <source>an exit to room %1, which the map does not hold</source>
+        <translation>une sortie vers la salle %1, que la carte ne contient pas</translation>
+    </message>
+    <message>
+        <source>text outside the braces</source>
+        <translation>du texte hors des accolades</translation>
+    </message>
+    <message>
+        <source>a field is cut off</source>
+        <translation>un champ est tronqué</translation>
+    </message>
+    <message>
+        <source>%1 &quot;%2&quot; is not a number</source>
+        <translation>la valeur «&#xa0;%2&#xa0;» du champ %1 n’est pas un nombre</translation>
+    </message>
+    <message>
+        <source>%1 fields where %2 are needed</source>
+        <extracomment>%1 and %2 are numbers of fields.</extracomment>
+        <translation>%1 champs au lieu des %2 nécessaires</translation>
+    </message>
+    <message>
+        <source>no &quot;C&quot; line begins the map</source>
+        <translation>la carte ne commence pas par une ligne «&#xa0;C&#xa0;»</translation>
+    </message>
+    <message>
+        <source>room number</source>
+        <translation>numéro de salle</translation>
+    </message>
+    <message>
+        <source>room flags</source>
+        <translation>drapeaux de salle</translation>
+    </message>
+    <message>
+        <source>direction</source>
+        <translation>direction</translation>
+    </message>
+    <message>
+        <source>exit flags</source>
+        <translation>drapeaux de sortie</translation>
+    </message>
+    <message>
+        <source>no valid JSON: %1</source>
+        <extracomment>%1 is the JSON reader&apos;s own reason.</extracomment>
+        <translation>JSON non valide&#xa0;: %1</translation>
+    </message>
+    <message>
+        <source>no Mudlet map of formatVersion 1</source>
+        <translation>pas une carte Mudlet de formatVersion 1</translation>
+    </message>
+    <message>
+        <source>no &quot;areas&quot; list</source>
+        <translation>pas de liste «&#xa0;areas&#xa0;»</translation>
+    </message>
+    <message>
+        <source>a room without an &quot;id&quot;</source>
+        <translation>une salle sans «&#xa0;id&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an exit without an &quot;exitId&quot;</source>
+        <translation>une sortie sans «&#xa0;exitId&#xa0;»</translation>
+    </message>
+    <message>
+        <source>an exit without a &quot;name&quot;</source>
+        <translation>une sortie sans «&#xa0;name&#xa0;»</translation>
+    </message>
+    <message>
+        <source>neither a TinTin++ map nor a Mudlet JSON map</source>
+        <translation>ni une carte TinTin++ ni une carte JSON de Mudlet</translation>
+    </message>
+    <message>
+        <source>Cannot read map %1</source>
+        <extracomment>%1 is a map file&apos;s name; its line and what is wrong follow.</extracomment>
+        <translation>Impossible de lire la carte %1</translation>
+    </message>
+    <message>
+        <source>Line %1: no exit &quot;%2&quot; from %3</source>
+        <extracomment>%1 is a line number, %2 a script&apos;s direction (n, sw, up ...), %3 a room&apos;s number and name.</extracomment>
+        <translation>Ligne %1&#xa0;: pas de sortie «&#xa0;%2&#xa0;» depuis la salle %3</translation>
+    </message>
+    <message>
+        <source>Line %1: no way back from %2 to %3</source>
+        <extracomment>%1 is a line number, %2 and %3 rooms&apos; numbers and names.</extracomment>
+        <translation>Ligne %1&#xa0;: pas de retour de la salle %2 à la salle %3</translation>
+    </message>
+    <message>
+        <source>The way back ends in %1, not in the start room %2</source>
+        <translation>Le retour finit dans la salle %1, pas dans la salle de départ %2</translation>
+    </message>
+    <message>
+        <source>one-way, taken round by %1 steps</source>
+        <extracomment>A step the map has no exit back for, in the kept report; %1 is a number of steps.</extracomment>
+        <translation>à sens unique, contourné en %1 pas</translation>
+    </message>
+    <message>
+        <source>The map %2 holds no room %1</source>
+        <extracomment>%1 is what was given as --from, %2 the map file&apos;s name.</extracomment>
+        <translation>La carte %2 ne contient aucune salle %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldCheck</name>
+    <message>
+        <source>no exit &quot;%1&quot;</source>
+        <extracomment>The margin of the line a world map&apos;s walk cannot take; %1 the direction tried.</extracomment>
+        <translation>pas de sortie «&#xa0;%1&#xa0;»</translation>
+    </message>
+    <message>
+        <source>World map room</source>
+        <extracomment>What a screen reader calls the status panel of the world map&apos;s room of the caret&apos;s line.</extracomment>
+        <translation>Salle de la carte du monde</translation>
+    </message>
+    <message>
+        <source>Room %1</source>
+        <extracomment>The status panel of the world map&apos;s room after the caret&apos;s line; %1 its number and name.</extracomment>
+        <translation>Salle %1</translation>
+    </message>
+</context>
+<context>
+    <name>WorldMapPart</name>
+    <message>
+        <source>Open World Map</source>
+        <extracomment>The title of the dialog of View &gt; World Map... that opens a map file.</extracomment>
+        <translation>Ouvrir une carte du monde</translation>
+    </message>
+    <message>
+        <source>World maps (*.tt *.map *.json *.txt)</source>
+        <extracomment>The file types of the world map&apos;s dialog; the patterns in parentheses stay as they are.</extracomment>
+        <translation>Cartes du monde (*.tt *.map *.json *.txt)</translation>
+    </message>
+    <message>
+        <source>All files (*)</source>
+        <translation>Tous les fichiers (*)</translation>
+    </message>
+    <message>
+        <source>Checked against the world map from %1</source>
+        <extracomment>The status bar once a world map is loaded; %1 is the start room&apos;s number and name.</extracomment>
+        <translation>Vérifié d’après la carte du monde depuis la salle %1</translation>
+    </message>
+    <message>
+        <source>The world map %1 has no room %2</source>
+        <translation>La carte du monde %1 n’a pas de salle %2</translation>
+    </message>
+    <message>
+        <source>The way back ends in %1, where the script started</source>
+        <extracomment>The status bar after Tools &gt; Way Back from the World Map; %1 is the room&apos;s number and name.</extracomment>
+        <translation>Le retour finit dans la salle %1, où le script a commencé</translation>
     </message>
 </context>
 <context>

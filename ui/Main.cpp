@@ -10,19 +10,23 @@
 #include "ui/CommentBox.h"
 #include "ui/DiskChangeBar.h"
 #include "ui/EditCommands.h"
+#include "ui/ExitOptions.h"
 #include "ui/FileDrops.h"
 #include "ui/FindBar.h"
 #include "ui/GoToLine.h"
 #include "ui/HelpWindow.h"
+#include "ui/JournalBar.h"
 #include "ui/JournalKeeper.h"
 #include "ui/KeptReport.h"
 #include "ui/Look.h"
 #include "ui/MapPane.h"
 #include "ui/Meter.h"
 #include "ui/ScriptBox.h"
+#include "ui/SpeedwalkCommands.h"
 #include "ui/StatusPanels.h"
 #include "ui/ViewOptions.h"
 #include "ui/WindowPlace.h"
+#include "ui/WorldMapPart.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -59,6 +63,9 @@ TFrmMain::TFrmMain(const QString& settingsPath, EditorQuestions* questions, QWid
     FrmMeter = new TFrmMeter(this);
     toolRun_ = std::make_unique<ToolRun>(form_.MemScript, form_.MemComment, *FrmMeter, *keptReport_,
                                          *journal_, form_.sBar);
+    WireExitOptions(this, menu_.Exits1, settings_, *toolRun_, form_.MemScript, form_.Map);
+    new SpeedwalkCommands(this, settings_, menu_, form_.MemScript, *questions_);
+    new WorldMapPart(this, *questions_, settings_, document_, form_, *toolRun_, menu_);
 }
 
 TFrmMain::~TFrmMain() {
@@ -97,14 +104,7 @@ void TFrmMain::WireParts() {
         if (RowOf(setting).type == SettingType::RecentFile)
             menu_.ShowRecentFiles(settings_.RecentFiles());
     });
-    connect(
-        journal_, &JournalKeeper::Failed, this,
-        [this](const QString& message, const QString& detail) {
-            questions_->ShowError(
-                //: After the journal of unsaved changes could not be written; %1 says what failed.
-                tr("Unsaved changes will not outlive a crash in this run: %1").arg(message),
-                detail);
-        });
+    new JournalBar(form_.Panel1, *journal_);
     connect(qApp, &QGuiApplication::commitDataRequest, this, [this](QSessionManager& session) {
         // Asked where the session lets the user answer; else the journal keeps the edits.
         if (session.allowsInteraction()) {

@@ -161,6 +161,11 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     // whose items may be hidden then, would get one of 0 x 0 pixels, which X refuses, and never
     // pop up again. Made now, at its default size, it shows once it has items.
     reopen->winId();
+    //: Reads a file that holds a speedwalk of a MUD client and puts its steps in the script.
+    m.ImportSpeedwalk1 =
+        rows.Item(file, "ImportSpeedwalk1", translate("FileMenu", "&Import Speedwalk..."),
+                  translate("FileMenu", "Puts the steps of a speedwalk file in the script"), None,
+                  nullptr, Open);
     //: Closes the script, not the program.
     m.Close1 =
         rows.Item(file, "Close1", translate("FileMenu", "&Close"),
@@ -197,9 +202,20 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     m.Copy1 = rows.Item(edit, "Copy1", translate("EditMenu", "&Copy"),
                         translate("EditMenu", "Copies the selected text to the clipboard"),
                         First(QKeySequence::Copy), nullptr, Owned);
+    //: Writes the script in the speedwalk notation of a MUD client, for the clipboard.
+    m.CopyAsSpeedwalk1 =
+        rows.Item(edit, "CopyAsSpeedwalk1", translate("EditMenu", "Cop&y as Speedwalk..."),
+                  translate("EditMenu", "Copies the script as a MUD client's speedwalk"), None,
+                  nullptr, Open);
     m.Paste1 = rows.Item(edit, "Paste1", translate("EditMenu", "&Paste"),
                          translate("EditMenu", "Puts the clipboard's text at the cursor"),
                          First(QKeySequence::Paste), nullptr, Owned);
+    //: Reads the clipboard's speedwalk of a MUD client and puts its steps in the script.
+    m.PasteSpeedwalk1 =
+        rows.Item(edit, "PasteSpeedwalk1", translate("EditMenu", "Paste Speed&walk..."),
+                  translate("EditMenu", "Puts the steps of the clipboard's speedwalk in the "
+                                        "script"),
+                  None, nullptr, Open);
     m.DeleteText1 = rows.Item(edit, "DeleteText1", translate("EditMenu", "&Delete"),
                               translate("EditMenu", "Deletes the selected text"),
                               First(QKeySequence::Delete), nullptr, Owned);
@@ -255,6 +271,16 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     m.Map1 = rows.Check(view, "Map1", translate("ViewMenu", "&Map"),
                         translate("ViewMenu", "Shows the map of the script's walk beside it"),
                         Key(Qt::Key_F9), nullptr);
+    //: Opens a game's map file and asks for the room the script starts in, to check the script
+    //: against it room by room.
+    m.WorldMap1 =
+        rows.Item(view, "WorldMap1", translate("ViewMenu", "&World Map..."),
+                  translate("ViewMenu", "Checks the script room by room against a game's map file"),
+                  None, nullptr, Open);
+    m.NoWorldMap1 =
+        rows.Item(view, "NoWorldMap1", translate("ViewMenu", "No Worl&d Map"),
+                  translate("ViewMenu", "Stops checking the script against the world map"), None,
+                  nullptr, Owned);
     m.HighlightLine1 = rows.Check(
         view, "HighlightLine1", translate("ViewMenu", "&Highlight Current Line"),
         translate("ViewMenu", "Gives the cursor's line a background of its own"), None, nullptr);
@@ -299,10 +325,21 @@ MainMenuItems BuildMainMenu(QMenuBar* bar, TFrmMain* window) {
     for (QAction* item : {m.NoDialog1, m.ShowOpenFileDialog1, m.ShowNewFileDialog1})
         group->addAction(item);
     m.NoDialog1->setChecked(true);
+    MenuRows::Separator(options, "N9");
+    //: Opens the dialog of the exits the way back knows beyond the compass, and the doors.
+    m.Exits1 = rows.Item(options, "Exits1", translate("OptionsMenu", "&Exits..."),
+                         translate("OptionsMenu", "Tells the way back the exits beyond the compass "
+                                                  "and the lines that prepare a step"),
+                         None, nullptr);
 
     QMenu* tools = rows.Submenu(bar, "Tools1", translate("MenuBar", "&Tools"),
                                 translate("ToolsMenu", "Rewrites the whole script"));
     rows.Tools(tools, ToolMenu::Tools);
+    //: Writes the way back that the world map gives, whatever the exits are called.
+    m.WorldWayBack1 =
+        rows.Item(tools, "WorldWayBack1", translate("ToolsMenu", "Way Back from the &World Map"),
+                  translate("ToolsMenu", "Gives the way back by the world map's own exits"), None,
+                  nullptr, Owned);
     MenuRows::Separator(tools, "N3");
     //: The submenu that puts a prefix before every line.
     rows.Tools(rows.Submenu(tools, "Insert1", translate("ToolsMenu", "&Insert"),

@@ -48,6 +48,15 @@ struct MainMenuItems {
     QAction* NoDialog1;
     QAction* ShowOpenFileDialog1;
     QAction* ShowNewFileDialog1;
+    QAction* Exits1; // connected by the exits dialog's part
+    // Connected by the speedwalks' part.
+    QAction* ImportSpeedwalk1;
+    QAction* CopyAsSpeedwalk1;
+    QAction* PasteSpeedwalk1;
+    // Connected by the world map's part.
+    QAction* WorldMap1;
+    QAction* NoWorldMap1;
+    QAction* WorldWayBack1;
     QAction* Contents1;
     QAction* About1;
 

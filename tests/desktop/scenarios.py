@@ -1373,6 +1373,25 @@ def a_removed_file_is_saved_back_and_close_asks(home):
     editor.stop()
 
 
+def a_journal_that_cannot_be_written_is_told_in_a_bar_and_the_keys_go_on(home):
+    """The journals' folder lies under a regular file: a bar over the script says so, with the
+    system's reason, and takes no key: all of 50 keys typed land in the script."""
+    state = os.path.join(home, ".local", "state")
+    os.makedirs(os.path.dirname(state), exist_ok=True)
+    write_bytes(state, b"in the way")
+    path = script_file(home, "a.vlk", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("ctrl+End")
+    editor.type("y" * 50)
+    wait_for(lambda: "crash" in bar_text() and "directory" in bar_text(),
+             "the bar saying the journal cannot be written, and why")
+    if prompt(editor):
+        raise StepFailed("a dialog opened over the script")
+    save_and_expect(editor, path, crlf("#c", "move n" + "y" * 50), "every key in the script")
+    editor.stop()
+
+
 def journals(home):
     return glob.glob(os.path.join(home, ".local", "state", "script-velkar", "*.journal"))
 
@@ -1604,6 +1623,96 @@ def ok_in_view_font_changes_nothing(home):
         raise StepFailed(f"OK without a change stored a font: {stored.group().decode()}")
 
 
+def paste_speedwalk_of_a_mushclient_string_by_keyboard(home):
+    """Edit > Paste Speedwalk by keys alone: a MUSHclient speedwalk typed into the script and cut
+    to the clipboard comes back as lines before the caret's line, its dialect MUSHclient at first;
+    Alt+I inserts them."""
+    path = script_file(home, "a.vlk", "look")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("ctrl+End", "Return")
+    editor.type("2n (in/out) LW")
+    editor.keys("shift+Home", "ctrl+x", "ctrl+Home", "alt+e", "w")
+    editor.wait_active("^Paste Speedwalk$")
+    editor.keys("alt+i")
+    editor.wait_active(r"\[a\.vlk\]", "the script after Paste Speedwalk")
+    save_and_expect(editor, path, crlf("#c", "move n", "move n", "in", "lock west", "look", ""),
+                    "the speedwalk's lines before the first line")
+    editor.stop()
+
+
+def a_pair_typed_in_options_exits_lowers_the_kept_count(home):
+    """Options > Exits... by keys alone: a pair typed cell by cell, then Reverse Script turns its
+    line round, and the kept count falls from 4 to 3."""
+    path = script_file(home, "a.vlk", "climb tree", "look", "sit", "rest", "move n")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+
+    def status():
+        return " ".join(read_text(*STATUS_BAR).split())
+
+    run_tool(editor, ["alt+t", "r"])
+    wait_for(lambda: "Kept: 4" in status(), "four kept lines before the pair is known")
+    editor.keys("ctrl+z")
+    editor.keys("alt+o", "e")
+    editor.wait_active("^Exits$")
+    editor.keys("alt+a")
+    editor.type("climb tree")
+    editor.keys("Tab")
+    editor.type("climb down")
+    editor.keys("Return", "Return")
+    editor.wait_active(r"\[a\.vlk\]", "the script after Options > Exits...")
+    run_tool(editor, ["alt+t", "r"])
+    wait_for(lambda: "Kept: 3" in status(), "three kept lines once the pair is known")
+    save_and_expect(editor, path, crlf("#c", "move s", "rest", "sit", "look", "climb down", ""),
+                    "the way back with the pair turned round")
+    editor.stop()
+
+
+def the_world_map_checks_each_room_and_gives_the_way_back(home):
+    """View > World Map... by keys: the manual's town map and its start room chosen by typing,
+    the script's third line, which tries an exit the altar does not have, told in the status bar
+    (the screen shot for the manual); fixed, Tools > Way Back from the World Map writes the way
+    back by the map's own exits, "sw" where the compass would say "s"."""
+    docs = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "docs")
+    town = os.path.join(home, "town.tt")
+    with open(os.path.join(docs, "world", "town.tt"), "rb") as source:
+        write_bytes(town, source.read())
+    path = script_file(home, "lost.vlk", "move n", "move s", "move w", "", comment="Lost")
+    editor = Editor(PROGRAM, home)
+    open_by_typing(editor, path)
+    editor.keys("alt+v", "w")
+    editor.wait_active("^Open World Map$")
+    editor.type(town)
+    editor.keys("Return")
+    editor.wait_active("^Start Room$")
+    editor.type("path")
+    editor.keys("Return")
+    editor.wait_active(r"\[lost\.vlk\]", "the script once the start room is chosen")
+    editor.keys("alt+v", "l", "ctrl+End")
+
+    def status():
+        return " ".join(read_text(0, SCREEN[1] - 28, SCREEN[0], 28).split())
+
+    wait_for(lambda: "no exit" in status() and "Altar" in status(),
+             "the status bar to tell that line 3 has no exit from the altar")
+    # The map pane names the rooms where the walk turns.
+    editor.keys("F9")
+    map_pane = (SCREEN[0] * 2 // 3, 60, SCREEN[0] // 3, SCREEN[1] // 2)
+    wait_for(lambda: "Temple" in read_text(*map_pane),
+             "the map pane to name the temple square where the walk turns")
+    screenshot(os.path.join(docs, "world-map.png"))
+    editor.keys("Up", "End", "BackSpace")
+    editor.type("n")
+    wait_for(lambda: "no exit" not in status(), "the fixed line to leave the status bar")
+    run_tool(editor, ["alt+t", "w"])
+    wait_for(lambda: "where the script started" in status(),
+             "the status bar to tell that the way back ends in the start room")
+    save_and_expect(editor, path, crlf("#Lost", "move s", "move n", "move sw", ""),
+                    "the way back by the map's own exits")
+    editor.stop()
+
+
 SCENARIOS = [
     every_tool_by_its_keys,
     typing_right_after_a_tool,
@@ -1647,8 +1756,12 @@ SCENARIOS = [
     tab_from_the_comment_passes_the_map_by,
     ok_in_view_font_changes_nothing,
     a_removed_file_is_saved_back_and_close_asks,
+    a_journal_that_cannot_be_written_is_told_in_a_bar_and_the_keys_go_on,
     a_recovery_brings_back_the_caret_and_the_kept_lines,
     a_second_copy_asks_before_opening_a_file_the_first_edits,
+    a_pair_typed_in_options_exits_lowers_the_kept_count,
+    paste_speedwalk_of_a_mushclient_string_by_keyboard,
+    the_world_map_checks_each_room_and_gives_the_way_back,
 ]
 
 

@@ -190,21 +190,22 @@ void MainWindowTest::menuOrder() {
                          (action->isSeparator() ? QStringLiteral("-") : QString());
         return found;
     };
-    QCOMPARE(names("File1"), QStringList({"New1", "Open1", "Reopen", "Close1", "N1-", "Save1",
-                                          "SaveAs1", "N2-", "Exit1"}));
+    QCOMPARE(names("File1"), QStringList({"New1", "Open1", "Reopen", "ImportSpeedwalk1", "Close1",
+                                          "N1-", "Save1", "SaveAs1", "N2-", "Exit1"}));
     QCOMPARE(names("Reopen"), QStringList({"Reopen1", "Reopen2", "Reopen3", "Reopen4", "Reopen5"}));
     QCOMPARE(names("Edit1"),
-             QStringList({"Undo1", "Redo1", "Cut1", "Copy1", "Paste1", "DeleteText1", "SelectAll1",
-                          "N6-", "Find1", "FindNext1", "FindPrevious1", "Replace1", "GoToLine1",
-                          "N7-", "NextKeptLine1", "PreviousKeptLine1"}));
-    QCOMPARE(names("View1"),
-             QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1", "Map1", "HighlightLine1",
-                          "N8-", "ZoomIn1", "ZoomOut1", "ResetZoom1", "Font1"}));
+             QStringList({"Undo1", "Redo1", "Cut1", "Copy1", "CopyAsSpeedwalk1", "Paste1",
+                          "PasteSpeedwalk1", "DeleteText1", "SelectAll1", "N6-", "Find1",
+                          "FindNext1", "FindPrevious1", "Replace1", "GoToLine1", "N7-",
+                          "NextKeptLine1", "PreviousKeptLine1"}));
+    QCOMPARE(names("View1"), QStringList({"LineNumbers1", "ShowCommands1", "ShowSpaces1", "Map1",
+                                          "WorldMap1", "NoWorldMap1", "HighlightLine1", "N8-",
+                                          "ZoomIn1", "ZoomOut1", "ResetZoom1", "Font1"}));
     QCOMPARE(names("StartUp1"),
              QStringList({"NoDialog1", "N4-", "ShowOpenFileDialog1", "ShowNewFileDialog1"}));
     QCOMPARE(names("Tools1"),
-             QStringList({"ReverseScript1", "ShortenWalk1", "AddWayBack1", "N3-", "Insert1",
-                          "Delete1", "Change1", "N5-", "TurboScripting1"}));
+             QStringList({"ReverseScript1", "ShortenWalk1", "AddWayBack1", "WorldWayBack1", "N3-",
+                          "Insert1", "Delete1", "Change1", "N5-", "TurboScripting1"}));
     QStringList top;
     for (QAction* action : w.main.menuBar()->actions())
         top << action->objectName();
@@ -226,7 +227,9 @@ void MainWindowTest::everyToolStandsInItsMenuAndRunsItsTool() {
         QVERIFY2(menu, ToolMenuNames[k]);
         int above = std::numeric_limits<int>::min();
         for (QAction* item : menu->actions()) {
-            if (item->isSeparator() || item->menu())
+            // The world map's way back is the world map's part's, outside the tool table.
+            if (item->isSeparator() || item->menu() ||
+                item->objectName() == QLatin1String("WorldWayBack1"))
                 continue;
             const auto row =
                 std::find_if(ToolRows().begin(), ToolRows().end(), [item](const ToolRow& tool) {
@@ -539,10 +542,12 @@ void MainWindowTest::failureShowsTheErrorBoxWithItsReasonAndFullStop() {
     const QString missing = w.folder.Path(QStringLiteral("gone.vlk"));
     w.questions.answers.push_back(missing);
     w.main.Open1Click();
-    // The reason in the message itself, as the command line says it.
-    QCOMPARE(w.questions.errors,
-             QStringList{
-                 QStringLiteral("Cannot open file %1: No such file or directory.").arg(missing)});
+    // The reason in the message itself, as the command line says it: the system's own words.
+    QCOMPARE(w.questions.errors.size(), 1);
+    const QString said = w.questions.errors.front();
+    const QString opening = QStringLiteral("Cannot open file %1: ").arg(missing);
+    QVERIFY2(said.startsWith(opening) && said.size() > opening.size() + 1 && said.endsWith(u'.'),
+             qPrintable(said));
     QCOMPARE(w.main.windowTitle(), QStringLiteral("Morvane's Script Velkar"));
 }
 

@@ -11,17 +11,17 @@
 // What the program was asked to do by its arguments, read before any window exists.
 struct CommandLine {
     enum class Action {
-        Window,  // the editor, with `file` open when one is named
-        Apply,   // the tools on `file`, without a window
-        Where,   // where the walk of `file` and its way back end, on standard output
-        Map,     // the map of `file`'s walk written to `output`, without a window
-        WorldWhere,   // `file` walked on the map of `world` from room `fromRoom`
-        WorldWayBack, // `file`'s way back taken from the map of `world`, as Apply writes
+        Window,        // the editor, with `file` open when one is named
+        Apply,         // the tools on `file`, without a window
+        Where,         // where the walk of `file` and its way back end, on standard output
+        Map,           // the map of `file`'s walk written to `output`, without a window
+        WorldWhere,    // `file` walked on the map of `world` from room `fromRoom`
+        WorldWayBack,  // `file`'s way back taken from the map of `world`, as Apply writes
         FromSpeedwalk, // the speedwalk of `file` in `dialect` written as a script
         ToSpeedwalk,   // the script `file` written as a speedwalk in `dialect`
-        Help,    // `text` on standard output
-        Version, // `text` on standard output
-        Error,   // `text` on standard error, exit status 2
+        Help,          // `text` on standard output
+        Version,       // `text` on standard output
+        Error,         // `text` on standard error, exit status 2
     };
 
     Action action = Action::Window;

@@ -76,14 +76,14 @@ TEST_F(SettingsTest, APathStoredAsANumberStopsTheReading) {
     EXPECT_EQ(run.Folder(), QString());
     EXPECT_EQ(run.settings.Number(Setting::StartUp), 0);
     EXPECT_EQ(run.Recent(0), QString());
-    EXPECT_EQ(
-        UnreadNames(run.settings),
-        QStringList({"Path",      "StartUp",       "LineNumbers", "ShowCommands", "ShowSpaces",
-                     "Map",       "HighlightLine", "MapWidth",    "Zoom",         "Font",
-                     "Maximized", "WindowLeft",    "WindowTop",   "WindowWidth",  "WindowHeight",
-                     "SpeedwalkDialect",
-                     "WorldMap1", "WorldMap2", "WorldMap3", "WorldMap4", "WorldMap5",
-                     "Reopen1",   "Reopen2",       "Reopen3",     "Reopen4",      "Reopen5"}));
+    EXPECT_EQ(UnreadNames(run.settings),
+              QStringList({"Path",       "StartUp",     "LineNumbers",   "ShowCommands",
+                           "ShowSpaces", "Map",         "HighlightLine", "MapWidth",
+                           "Zoom",       "Font",        "Maximized",     "WindowLeft",
+                           "WindowTop",  "WindowWidth", "WindowHeight",  "SpeedwalkDialect",
+                           "WorldMap1",  "WorldMap2",   "WorldMap3",     "WorldMap4",
+                           "WorldMap5",  "Reopen1",     "Reopen2",       "Reopen3",
+                           "Reopen4",    "Reopen5"}));
 }
 
 TEST_F(SettingsTest, AStartUpOfAnotherTypeIsIgnoredAndAnUnknownModeWrittenBack) {

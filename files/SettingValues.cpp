@@ -155,6 +155,9 @@ WayBackRules ReadExitRows(const RegistryKey& key) {
 } // namespace
 
 WayBackRules ReadExitRules(RegistryKey& key) {
+    // The command line reads the pairs the window keeps; it makes no store of its own.
+    if (!key.Exists())
+        return {};
     if (!key.Open())
         throw Failure(key.Problem());
     WayBackRules rules = ReadExitRows(key);

@@ -11,8 +11,9 @@
 
 class RegistryKey;
 
-// The exit pairs and preparing lines alone, as the command line reads them; a key that cannot be
-// opened fails as SettingValues::Read does.
+// The exit pairs and preparing lines alone, as the command line reads them: none where there is
+// no store yet, which it does not make; a store that cannot be opened fails as
+// SettingValues::Read does.
 WayBackRules ReadExitRules(RegistryKey& key);
 
 // The value of every row of the setting table, read from the settings store and written to it,

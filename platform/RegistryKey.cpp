@@ -20,6 +20,8 @@ bool RegistryKey::Open() {
     return open_;
 }
 
+bool RegistryKey::Exists() const { return store_->Exists(); }
+
 void RegistryKey::Close() { open_ = false; }
 
 bool RegistryKey::Has(const QString& name) const {

@@ -37,6 +37,8 @@ public:
     // be read in a folder that may not be written opens: its values read, writing them fails.
     // On Windows a key made here first takes the values the original program kept.
     bool Open();
+    // Whether the store holds the key already; Open would make it.
+    bool Exists() const;
     // Why the last Open failed, with the store's path and the reason.
     const QString& Problem() const { return problem_; }
     // Whether the key holds the value, of whatever type.

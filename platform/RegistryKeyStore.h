@@ -17,6 +17,9 @@ public:
     // Opens the key, creating it when missing; empty when it is open, else what is wrong, said
     // with the store's name for the user.
     virtual QString Open() = 0;
+    // Whether the key is there already, so that a reader with no need to write may leave a
+    // missing one missing.
+    virtual bool Exists() const = 0;
     // The value as the store holds it; none when it is missing.
     virtual std::optional<RegValue> Value(const QString& name) const = 0;
     // Writes the values, in order, as one change; a failure is said as that of the first value,

@@ -87,6 +87,8 @@ public:
         return QString();
     }
 
+    bool Exists() const override { return QFileInfo::exists(path_); }
+
     std::optional<RegValue> Value(const QString& name) const override {
         return file_.Value(Key, name);
     }

@@ -147,6 +147,15 @@ public:
         return QString();
     }
 
+    bool Exists() const override {
+        HKEY key = nullptr;
+        if (::RegOpenKeyExW(HKEY_CURRENT_USER, WideText(path_), 0, KEY_QUERY_VALUE, &key) !=
+            ERROR_SUCCESS)
+            return false;
+        ::RegCloseKey(key);
+        return true;
+    }
+
     std::optional<RegValue> Value(const QString& name) const override {
         return Query(key_.Get(), name);
     }

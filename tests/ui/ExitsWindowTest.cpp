@@ -69,6 +69,7 @@ private slots:
     void theWindowAndTheCommandLineGiveTheSameBytes();
     void aPairTypedInTheDialogTurnsRound();
     void importShowsEveryRowBeforeItIsTaken();
+    void theCommandLineMakesNoStoreOfItsOwn();
 };
 
 void ExitsWindowTest::theWindowAndTheCommandLineGiveTheSameBytes_data() {
@@ -173,4 +174,29 @@ void ExitsWindowTest::importShowsEveryRowBeforeItIsTaken() {
 }
 
 QTEST_MAIN(ExitsWindowTest)
+// Where the window never ran there is no store and no pair: the way back is the compass's, and
+// a home that may not be written is no reason to fail.
+void ExitsWindowTest::theCommandLineMakesNoStoreOfItsOwn() {
+    TempFolder folder;
+    const QString script = folder.Path(QStringLiteral("s.vlk"));
+    WriteBytes(script, "#c\r\nmove n\r\nclimb tree");
+    QVERIFY(QDir().mkpath(folder.Path(QStringLiteral("home"))));
+    QFile::setPermissions(folder.Path(QStringLiteral("home")),
+                          QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("XDG_CONFIG_HOME"),
+                       folder.Path(QStringLiteral("home/config")));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(VELKAR_PROGRAM),
+                  {QStringLiteral("--apply"), QStringLiteral("reverse"), script});
+    process.waitForFinished(30000);
+    QFile::setPermissions(folder.Path(QStringLiteral("home")),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    QCOMPARE(process.readAllStandardError(), QByteArray());
+    QCOMPARE(process.exitCode(), 0);
+    QCOMPARE(ReadBytes(script), QByteArray("#c\r\nclimb tree\r\nmove s\r\n"));
+    QVERIFY(!QFileInfo::exists(folder.Path(QStringLiteral("home/config"))));
+}
+
 #include "ExitsWindowTest.moc"

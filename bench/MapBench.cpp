@@ -30,11 +30,12 @@ std::string WanderingText(int lines, bool puts = true) {
                                         "put ne", "move go up", "move down", "move sneak sw"};
     static const char* const roaming[] = {"move n",  "move s",     "move e",    "move w",
                                           "move ne", "move go up", "move down", "move sneak sw"};
+    const char* const* const table = puts ? steps : roaming;
     std::string text;
     uint32_t random = 7;
     for (int k = 0; k < lines; ++k) {
         random = random * 1664525u + 1013904223u;
-        text += (puts ? steps : roaming)[random >> 29];
+        text += table[random >> 29];
         text += '\n';
     }
     return text;

@@ -57,7 +57,7 @@ std::vector<LineMove> MovesOf(const ScriptBox& box, int first, int end) {
 } // namespace
 
 WorldCheck::WorldCheck(QObject* parent, ScriptBox* box, StatusPanels* status)
-    : QObject(parent), box_(box) {
+    : QObject(parent), box_(box), viewport_(box->viewport()) {
     panel_ = new QLabel(status);
     panel_->setObjectName(QStringLiteral("sBarWorld"));
     //: What a screen reader calls the status panel of the world map's room of the caret's line.
@@ -77,7 +77,7 @@ WorldCheck::WorldCheck(QObject* parent, ScriptBox* box, StatusPanels* status)
     connect(box_, &ScriptBox::LinesEdited, box_->window(),
             [this](int first, int removed, int added) { LinesEdited(first, removed, added); });
     connect(box_, &PlainTextBox::CaretPlaced, box_->window(), [this] { ShowCaretRoom(); });
-    box_->viewport()->installEventFilter(this);
+    viewport_->installEventFilter(this);
     more_.setSingleShot(true);
     more_.setInterval(0);
     connect(&more_, &QTimer::timeout, this, [this] {
@@ -210,7 +210,7 @@ void WorldCheck::MarginOnScreen() {
 }
 
 bool WorldCheck::eventFilter(QObject* watched, QEvent* event) {
-    if (!walk_ || watched != box_->viewport())
+    if (!walk_ || watched != viewport_)
         return QObject::eventFilter(watched, event);
     if (event->type() == QEvent::Paint) {
         MarginOnScreen();

@@ -64,6 +64,8 @@ private:
     QString MarginText(int line) const;
 
     ScriptBox* box_;
+    // Kept rather than asked of the box, whose events come on while it is being destroyed.
+    QWidget* viewport_;
     QLabel* panel_;
     std::shared_ptr<const WorldMap> map_;
     std::optional<LiveWalk> walk_;

@@ -1384,8 +1384,10 @@ def a_journal_that_cannot_be_written_is_told_in_a_bar_and_the_keys_go_on(home):
     open_by_typing(editor, path)
     editor.keys("ctrl+End")
     editor.type("y" * 50)
-    wait_for(lambda: "crash" in bar_text() and "directory" in bar_text(),
-             "the bar saying the journal cannot be written, and why")
+    # "Not a directory", its last letter at times lost to the OCR by the bar's close box.
+    def told(text):
+        return "crash" in text and "Not a director" in text
+    wait_for(lambda: told(bar_text()), "the bar saying the journal cannot be written, and why")
     if prompt(editor):
         raise StepFailed("a dialog opened over the script")
     save_and_expect(editor, path, crlf("#c", "move n" + "y" * 50), "every key in the script")

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "FakeEditor.h"
 #include "TempFolder.h"
+#include "TypedEdits.h"
 #include "ui/Main.h"
 #include "ui/ScriptBox.h"
 
@@ -118,19 +119,7 @@ void KeptReportTest::theReportFollowsTheEdits() {
     Reverse();
     ScriptBox* box = Script();
     box->setFocus();
-    for (const QString& edit : edits) {
-        const QStringList words = edit.split(u' ');
-        if (words[0] == QLatin1String("at"))
-            box->setCursorPosition(words[1].toInt(), words[2].toInt());
-        else if (words[0] == QLatin1String("type"))
-            QTest::keyClicks(box, edit.mid(5));
-        else if (words[0] == QLatin1String("back"))
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else if (words[0] == QLatin1String("enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    }
+    TypeEdits(box, edits);
     QCoreApplication::processEvents();
     QCOMPARE(Marked(), marked);
     QCOMPARE(Panel2()->text(),

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ShownWindow.h"
+#include "TypedEdits.h"
 #include "tests/world/TownMaps.h"
 #include "ui/RoomChooser.h"
 #include "ui/WorldCheck.h"
@@ -163,19 +164,7 @@ void WorldMapTest::marksTheFailingLineThroughTheEdits() {
     ChooseTown(QStringLiteral("path"));
     ScriptBox* box = Box();
     box->setFocus();
-    for (const QString& edit : edits) {
-        const QStringList words = edit.split(u' ');
-        if (words[0] == QLatin1String("at"))
-            box->setCursorPosition(words[1].toInt(), words[2].toInt());
-        else if (words[0] == QLatin1String("type"))
-            QTest::keyClicks(box, edit.mid(5));
-        else if (words[0] == QLatin1String("back"))
-            QTest::keyClick(box, Qt::Key_Backspace);
-        else if (words[0] == QLatin1String("enter"))
-            QTest::keyClick(box, Qt::Key_Return);
-        else
-            QTest::keyClick(box, Qt::Key_Z, Qt::ControlModifier);
-    }
+    TypeEdits(box, edits);
     QCoreApplication::processEvents();
     QCOMPARE(Check().FailedLine(), failing);
     QCOMPARE(Panel(), panel);
